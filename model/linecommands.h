@@ -1,0 +1,22 @@
+// The three commands on the line through the two points: gradient, equation, draw.
+#pragma once
+
+#include "model/plotstate.h"
+#include "model/ports.h"
+#include "model/scale.h"
+
+namespace tarvelo {
+
+inline constexpr const char* kLineFailureMessage =
+    "There has been an error, this could well be due to you entering a perfectly verticle or "
+    "horizontal line, neither of which are supported by this programme at the moment";
+
+// Each traps: the first calculation failure stops it, what was done stays, the message is shown.
+void FindGradient(const PlotState& state, AccuracySource& accuracy, GradientWindow& gradient,
+                  MessageSink& messages);
+void FindEquation(const PlotState& state, AccuracySource& accuracy, EquationWindow& equation,
+                  MessageSink& messages);
+void DrawLine(PlotState& state, const ScaleRatio& scale, AccuracySource& accuracy,
+              PlotSurface& surface, MessageSink& messages);
+
+}  // namespace tarvelo

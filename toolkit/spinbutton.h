@@ -1,0 +1,35 @@
+// A vertical spin control: an up arrow above a down arrow, one signal for each press of an arrow.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+namespace tarvelo {
+
+class SpinButton : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SpinButton(QWidget* parent = nullptr);
+
+ signals:
+  void SpinUp();
+  void SpinDown();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  enum class Arrow { None, Up, Down };
+  void Press(Arrow arrow);
+  void Repeat();
+
+  Arrow heldArrow = Arrow::None;
+  QTimer repeatTimer;
+};
+
+}  // namespace tarvelo

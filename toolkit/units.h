@@ -1,0 +1,20 @@
+// The one place that converts twips, logical pixels and centimetres.
+#pragma once
+
+#include <QPointF>
+#include <QRect>
+
+namespace tarvelo::units {
+
+// 96 logical dots per inch: 15 twips to a logical pixel; Qt's high-DPI scaling does the rest.
+inline constexpr double kTwipsPerPixel = 15.0;
+inline constexpr double kTwipsPerCm = 1440.0 / 2.54;
+inline constexpr double kPixelsPerCm = kTwipsPerCm / kTwipsPerPixel;
+
+int TwipsToPixels(int twips);
+QRect TwipsRect(int left, int top, int width, int height);
+double CmToPixels(double cm);
+QPointF CmToPixels(double x, double y);
+double PixelsToCm(double pixels);
+
+}  // namespace tarvelo::units

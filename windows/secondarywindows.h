@@ -1,0 +1,99 @@
+// The accuracy, equation, gradient and key-in windows, each a single instance that comes into
+// existence, hidden, at its first use and is destroyed by its close box, so that its next use
+// creates it afresh.
+#pragma once
+
+#include <QPointer>
+#include <functional>
+#include <string>
+
+#include "model/ports.h"
+
+namespace tarvelo {
+
+class Form2;
+class Form3;
+class Form4;
+class Form5;
+
+// What the key-in window's Set buttons call on the main window.
+class KeyInTarget {
+ public:
+  virtual ~KeyInTarget() = default;
+  virtual void SetPointFromKeyIn(int point, const std::string& xText, const std::string& yText) = 0;
+};
+
+class SecondaryWindows {
+ public:
+  explicit SecondaryWindows(KeyInTarget& keyInTarget);
+  // Closes the windows that exist, then runs the termination hook (the accuracy window object ends).
+  ~SecondaryWindows();
+  SecondaryWindows(const SecondaryWindows&) = delete;
+  SecondaryWindows& operator=(const SecondaryWindows&) = delete;
+
+  // Each creates its window, hidden, when it does not exist.
+  Form2& AccuracyWindow();
+  Form3& EquationWindowForm();
+  Form4& GradientWindowForm();
+  Form5& KeyInWindow();
+
+  // The window if it exists now, else nullptr; never creates it.
+  Form2* ExistingAccuracyWindow() const { return accuracy; }
+  Form3* ExistingEquationWindow() const { return equation; }
+  Form4* ExistingGradientWindow() const { return gradient; }
+  Form5* ExistingKeyInWindow() const { return keyIn; }
+
+  // "Accuracy" and "Key in X,Y values": make the window visible, modeless.
+  void OpenAccuracyWindow();
+  void OpenKeyInWindow();
+
+  // What the model reads and writes through.
+  AccuracySource& AccuracyPort() { return accuracyPort; }
+  GradientWindow& GradientPort() { return gradientPort; }
+  EquationWindow& EquationPort() { return equationPort; }
+
+  // Runs when this object, which holds the accuracy window, is destroyed at the program's end.
+  void SetTerminationHook(std::function<void()> hook) { terminationHook = std::move(hook); }
+
+ private:
+  class AccuracyAdapter : public AccuracySource {
+   public:
+    explicit AccuracyAdapter(SecondaryWindows& owner) : windows(owner) {}
+    std::string AccuracyDigits() override;
+
+   private:
+    SecondaryWindows& windows;
+  };
+  class GradientAdapter : public GradientWindow {
+   public:
+    explicit GradientAdapter(SecondaryWindows& owner) : windows(owner) {}
+    void ShowWindow() override;
+    void HideWindow() override;
+    void SetGradientText(const std::string& text) override;
+
+   private:
+    SecondaryWindows& windows;
+  };
+  class EquationAdapter : public EquationWindow {
+   public:
+    explicit EquationAdapter(SecondaryWindows& owner) : windows(owner) {}
+    void ShowWindow() override;
+    void SetPartText(EquationPart part, const std::string& text) override;
+    std::string PartText(EquationPart part) override;
+
+   private:
+    SecondaryWindows& windows;
+  };
+
+  KeyInTarget& keyInTarget;
+  QPointer<Form2> accuracy;
+  QPointer<Form3> equation;
+  QPointer<Form4> gradient;
+  QPointer<Form5> keyIn;
+  AccuracyAdapter accuracyPort{*this};
+  GradientAdapter gradientPort{*this};
+  EquationAdapter equationPort{*this};
+  std::function<void()> terminationHook;
+};
+
+}  // namespace tarvelo
