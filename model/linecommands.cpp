@@ -1,0 +1,126 @@
+#include "model/linecommands.h"
+
+#include "model/drawing.h"
+#include "model/numbers.h"
+
+namespace tarvelo {
+
+namespace {
+
+constexpr const char* kGradientCaption = "The Gradient is ";
+
+double Factor(AccuracySource& accuracy) {
+  return AccuracyFactor(accuracy.AccuracyDigits());
+}
+
+// m = (Y2 - Y1) / (X2 - X1), each text read in that order; fails for a vertical line or one point.
+double GradientOf(const PlotState& state) {
+  const double x1 = ParseNumber(state.X1);
+  const double x2 = ParseNumber(state.X2);
+  const double dx = CheckedDifference(x2, x1);
+  const double y1 = ParseNumber(state.Y1);
+  const double y2 = ParseNumber(state.Y2);
+  const double dy = CheckedDifference(y2, y1);
+  return CheckedQuotient(dy, dx);
+}
+
+// c = Y1 - X1 * m, from the unreduced gradient and the texts read afresh.
+double InterceptOf(const PlotState& state, double gradient) {
+  const double y1 = ParseNumber(state.Y1);
+  const double x1 = ParseNumber(state.X1);
+  return CheckedDifference(y1, CheckedProduct(x1, gradient));
+}
+
+struct Line {
+  double gradient = 0;
+  double intercept = 0;
+};
+
+Line LineThroughPoints(const PlotState& state) {
+  Line line;
+  line.gradient = GradientOf(state);
+  line.intercept = InterceptOf(state, line.gradient);
+  return line;
+}
+
+}  // namespace
+
+void FindGradient(const PlotState& state, AccuracySource& accuracy, GradientWindow& gradient,
+                  MessageSink& messages) {
+  try {
+    const double factor = Factor(accuracy);
+    // The window comes up before the points are read.
+    gradient.ShowWindow();
+    const double reduced = RoundToAccuracy(GradientOf(state), factor);
+    gradient.SetGradientText(kGradientCaption + NumberText(reduced));
+  } catch (const CalculationFailure&) {
+    gradient.HideWindow();
+    messages.ShowMessage(kLineFailureMessage);
+  }
+}
+
+void FindEquation(const PlotState& state, AccuracySource& accuracy, EquationWindow& equation,
+                  MessageSink& messages) {
+  try {
+    const double factor = Factor(accuracy);
+    Line line = LineThroughPoints(state);
+    // The sign goes on the unreduced intercept, which is then shown without its own sign.
+    if (line.intercept < 0) {
+      equation.SetPartText(EquationPart::Sign, "- ");
+      line.intercept = -line.intercept;
+    } else if (line.intercept > 0) {
+      equation.SetPartText(EquationPart::Sign, "+ ");
+    } else {
+      equation.SetPartText(EquationPart::Sign, "");
+    }
+    equation.SetPartText(EquationPart::Gradient,
+                         NumberText(RoundToAccuracy(line.gradient, factor)));
+    equation.SetPartText(EquationPart::Intercept,
+                         NumberText(RoundToAccuracy(line.intercept, factor)));
+    equation.ShowWindow();
+    // Built from what the labels now hold, read in the order they appear.
+    std::string text = "Y = ";
+    text += equation.PartText(EquationPart::Gradient);
+    text += " X ";
+    text += equation.PartText(EquationPart::Sign);
+    if (line.intercept != 0) {
+      text += equation.PartText(EquationPart::Intercept);
+    }
+    equation.SetPartText(EquationPart::Equation, text);
+  } catch (const CalculationFailure&) {
+    messages.ShowMessage(kLineFailureMessage);
+  }
+}
+
+void DrawLine(PlotState& state, const ScaleRatio& scale, AccuracySource& accuracy,
+              PlotSurface& surface, MessageSink& messages) {
+  try {
+    if (ParseNumber(state.PointCount) != 2) {
+      return;
+    }
+  } catch (const CalculationFailure&) {
+    return;
+  }
+  state.LineStatus = kLineDrawn;
+  try {
+    const double factor = Factor(accuracy);
+    const Line line = LineThroughPoints(state);
+    const double gradient = RoundToAccuracy(line.gradient, factor);
+    const double intercept = RoundToAccuracy(line.intercept, factor);
+    const double leftX = AreaToGraphX(scale, 0.0);
+    const double rightX = AreaToGraphX(scale, 10.0);
+    const double rightY = CheckedSum(CheckedProduct(gradient, rightX), intercept);
+    const double leftY = CheckedSum(CheckedProduct(gradient, leftX), intercept);
+    const double leftAreaY = GraphToAreaY(scale, leftY);
+    const double rightAreaY = GraphToAreaY(scale, rightY);
+    state.LineLeftY = NumberText(leftAreaY);
+    state.LineRightY = NumberText(rightAreaY);
+    DrawStoredLine(surface, state);
+  } catch (const CalculationFailure&) {
+    messages.ShowMessage(kLineFailureMessage);
+    // Only once the message is gone: a repaint while it is open still sees "drawn".
+    state.LineStatus = kLineNotDrawn;
+  }
+}
+
+}  // namespace tarvelo
