@@ -2,11 +2,14 @@
 // shows the model's texts; the arithmetic is the model's.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "model/plotstate.h"
+#include "model/pointentry.h"
 #include "model/ports.h"
 #include "model/scale.h"
 #include "windows/secondarywindows.h"
@@ -15,9 +18,11 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWindow;
 
 namespace tarvelo {
 
+class AxisLine;
 class PlotScreen;
 class SpinButton;
 
@@ -43,16 +48,58 @@ class Form1 : public QWidget, private KeyInTarget, private MessageSink {
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SetPointFromKeyIn(int point, const std::string& xText, const std::string& yText) override;
   void ShowMessage(std::string_view message) override;
 
+  void BuildControls();
+  void WireControls();
+  // Runs one handler's model operation: a calculation failure stops it silently, and the boxes
+  // and scale labels then show what the completed steps wrote.
+  template <typename Operation>
+  void Run(Operation&& operation);
+  void ShowTexts();
+  // The window system asked for the picture: white, the axis elements, then the plot state.
+  void RebuildPicture();
+  void WatchWindowHandle();
+  void FocusMoved(QWidget* now);
+
   PlotState state;
   ScaleRatio scale;
+
+  QCheckBox* check1 = nullptr;
+  QLabel* label3 = nullptr;
+  SpinButton* spinButton2 = nullptr;
+  QLabel* label2 = nullptr;
+  QLabel* label13 = nullptr;
+  QLabel* label1 = nullptr;
+  SpinButton* spinButton1 = nullptr;
+  std::array<QLabel*, 4> boxLabels{};
+  // Text1 to Text4: X1, Y1, X2, Y2.
+  std::array<QLineEdit*, 4> boxes{};
+  QPushButton* command1 = nullptr;
+  QPushButton* command2 = nullptr;
+  QPushButton* command3 = nullptr;
+  QPushButton* command4 = nullptr;
+  QPushButton* command5 = nullptr;
+  QPushButton* command6 = nullptr;
+  AxisLine* line1 = nullptr;
+  AxisLine* line2 = nullptr;
+
+  // What each box and scale label shows now, so that a pointer move writes only what changed.
+  std::array<std::string, 4> shownBoxTexts;
+  std::string shownScaleUnits;
+  std::string shownScaleCm;
+  // The coordinate box that holds the window's focus, or -1; kept while another window is active.
+  int focusedBox = -1;
+  QPointer<QWindow> watchedWindow;
+  QMetaObject::Connection focusConnection;
+
   std::unique_ptr<PlotScreen> screen;
   std::unique_ptr<SecondaryWindows> windows;
-  // Further controls and helpers are private details of the main window.
 };
 
 }  // namespace tarvelo

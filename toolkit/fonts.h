@@ -6,7 +6,8 @@
 
 namespace tarvelo {
 
-// "MS Sans Serif" -> a sans-serif, "Times New Roman" -> Liberation Serif, "Comic Sans MS" -> Comic Neue.
+// "MS Sans Serif" -> a sans-serif, "Times New Roman" -> Liberation Serif,
+// "Comic Sans MS" -> Comic Neue.
 void RegisterFontSubstitutes();
 
 QFont NamedFont(const QString& family, double points, bool bold = false, bool underline = false);

@@ -22,11 +22,13 @@ class SpinButton : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   enum class Arrow { None, Up, Down };
   void Press(Arrow arrow);
   void Repeat();
+  void Release();
 
   Arrow heldArrow = Arrow::None;
   QTimer repeatTimer;

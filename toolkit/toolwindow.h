@@ -17,4 +17,7 @@ void SetUpToolWindow(QWidget& window, const char* objectName, const QString& cap
 void PlaceControl(QWidget& control, const char* objectName, int leftTwips, int topTwips,
                   int widthTwips, int heightTwips);
 
+// A white background for a control, whichever palette role its kind paints with.
+void SetWhiteBackground(QWidget& control);
+
 }  // namespace tarvelo

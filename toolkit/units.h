@@ -17,4 +17,9 @@ double CmToPixels(double cm);
 QPointF CmToPixels(double x, double y);
 double PixelsToCm(double pixels);
 
+// A drawing position in device pixels, unrounded.
+QPointF CmToDevicePixels(double x, double y, double devicePixelRatio);
+// A pen width in logical pixels as whole device pixels, at least one.
+int DevicePenWidth(int logicalPixels, double devicePixelRatio);
+
 }  // namespace tarvelo::units

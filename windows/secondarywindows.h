@@ -26,7 +26,8 @@ class KeyInTarget {
 class SecondaryWindows {
  public:
   explicit SecondaryWindows(KeyInTarget& keyInTarget);
-  // Closes the windows that exist, then runs the termination hook (the accuracy window object ends).
+  // Closes the windows that exist, then runs the termination hook (the accuracy window object
+  // ends).
   ~SecondaryWindows();
   SecondaryWindows(const SecondaryWindows&) = delete;
   SecondaryWindows& operator=(const SecondaryWindows&) = delete;
@@ -38,10 +39,10 @@ class SecondaryWindows {
   Form5& KeyInWindow();
 
   // The window if it exists now, else nullptr; never creates it.
-  Form2* ExistingAccuracyWindow() const { return accuracy; }
-  Form3* ExistingEquationWindow() const { return equation; }
-  Form4* ExistingGradientWindow() const { return gradient; }
-  Form5* ExistingKeyInWindow() const { return keyIn; }
+  Form2* ExistingAccuracyWindow() const;
+  Form3* ExistingEquationWindow() const;
+  Form4* ExistingGradientWindow() const;
+  Form5* ExistingKeyInWindow() const;
 
   // "Accuracy" and "Key in X,Y values": make the window visible, modeless.
   void OpenAccuracyWindow();

@@ -1,0 +1,328 @@
+#include "mainwindow/form1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QWindow>
+#include <exception>
+
+#include "mainwindow/axisline.h"
+#include "mainwindow/plotscreen.h"
+#include "model/drawing.h"
+#include "model/linecommands.h"
+#include "model/numbers.h"
+#include "toolkit/commandbutton.h"
+#include "toolkit/fonts.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/spinbutton.h"
+#include "toolkit/toolwindow.h"
+#include "toolkit/units.h"
+
+namespace tarvelo {
+
+namespace {
+
+constexpr int kBoxCount = 4;
+constexpr std::array<CoordinateBox, kBoxCount> kBoxOrder{CoordinateBox::X1, CoordinateBox::Y1,
+                                                         CoordinateBox::X2, CoordinateBox::Y2};
+constexpr std::array<const char*, kBoxCount> kBoxNames{"Text1", "Text2", "Text3", "Text4"};
+constexpr std::array<const char*, kBoxCount> kBoxCaptionNames{"Label9", "Label10", "Label11",
+                                                              "Label12"};
+constexpr std::array<const char*, kBoxCount> kBoxCaptions{"X1", "Y1", "X2", "Y2"};
+constexpr std::array<int, kBoxCount> kBoxTops{2040, 2520, 3000, 3480};
+
+QFont PanelFont() {
+  return NamedFont(QStringLiteral("MS Sans Serif"), 12);
+}
+
+QLabel* PanelLabel(QWidget& window, const char* name, const char* text, int left, int top,
+                   int width, int height) {
+  auto* label = new QLabel(QString::fromLatin1(text), &window);
+  PlaceControl(*label, name, left, top, width, height);
+  label->setFont(PanelFont());
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetWhiteBackground(*label);
+  return label;
+}
+
+QPushButton* PanelButton(QWidget& window, const char* name, const char* caption, int left, int top,
+                         bool white) {
+  auto* button = new CommandButton(QString::fromLatin1(caption), &window);
+  PlaceControl(*button, name, left, top, 1215, 495);
+  if (white) {
+    SetWhiteBackground(*button);
+  }
+  return button;
+}
+
+SpinButton* ScaleSpin(QWidget& window, const char* name, int left, const char* accessibleName) {
+  auto* spin = new SpinButton(&window);
+  PlaceControl(*spin, name, left, 960, 255, 375);
+  spin->setAccessibleName(QString::fromLatin1(accessibleName));
+  return spin;
+}
+
+// Only a changed text reaches the control.
+bool Changed(std::string& shown, const std::string& text) {
+  if (shown == text) {
+    return false;
+  }
+  shown = text;
+  return true;
+}
+
+QString ToQString(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void ShowText(QLabel& label, std::string& shown, const std::string& text) {
+  if (Changed(shown, text)) {
+    label.setText(ToQString(text));
+  }
+}
+
+void ShowText(QLineEdit& box, std::string& shown, const std::string& text) {
+  if (Changed(shown, text)) {
+    box.setText(ToQString(text));
+    // A number wider than the box shows its leading digits.
+    box.home(false);
+  }
+}
+
+}  // namespace
+
+Form1::Form1() {
+  SetUpToolWindow(*this, "Form1", QString::fromLatin1(kApplicationTitle), 150, 1950, 8535, 5715);
+  // Moves arrive without a button held, for the live readout.
+  setMouseTracking(true);
+  BuildControls();
+  // 2835 and 5669 twips are 5 and 10 cm; held in centimetres, the very values DrawAxes paints.
+  line1 = new AxisLine(this, "Line1", QPointF(0, 5), QPointF(10, 5), 3);
+  line2 = new AxisLine(this, "Line2", QPointF(5, 0), QPointF(5, 10), 3);
+  screen = std::make_unique<PlotScreen>(*this, *check1);
+  windows = std::make_unique<SecondaryWindows>(static_cast<KeyInTarget&>(*this));
+  WireControls();
+  ShowTexts();
+  check1->setFocus();
+}
+
+Form1::~Form1() {
+  // The secondary windows go first; a focus change they cause must not reach this window.
+  QObject::disconnect(focusConnection);
+  windows.reset();
+}
+
+int Form1::drawWidth() const {
+  return screen->DrawWidth();
+}
+
+void Form1::BuildControls() {
+  // Created in the layout's order, top to bottom; the focus order is set apart from it.
+  check1 = new QCheckBox(QStringLiteral("Show Grid"), this);
+  PlaceControl(*check1, "Check1", 5880, 0, 2295, 300);
+  check1->setFont(PanelFont());
+  SetWhiteBackground(*check1);
+
+  label3 = PanelLabel(*this, "Label3", "Scale", 5880, 960, 735, 375);
+  spinButton2 = ScaleSpin(*this, "SpinButton2", 6840, "Scale units: down arrow increases");
+  label2 = PanelLabel(*this, "Label2", "", 7080, 960, 135, 375);
+  label13 = PanelLabel(*this, "Label13", ":", 7320, 960, 135, 375);
+  label1 = PanelLabel(*this, "Label1", "", 7440, 960, 255, 375);
+  spinButton1 = ScaleSpin(*this, "SpinButton1", 7680, "Scale centimetres: down arrow increases");
+
+  for (int box = 0; box < kBoxCount; ++box) {
+    const auto at = static_cast<std::size_t>(box);
+    boxLabels[at] =
+        PanelLabel(*this, kBoxCaptionNames[at], kBoxCaptions[at], 6000, kBoxTops[at], 735, 375);
+    auto* edit = new QLineEdit(this);
+    PlaceControl(*edit, kBoxNames[at], 6840, kBoxTops[at], 1335, 375);
+    // Locked: the text can be selected and copied, not typed over.
+    edit->setReadOnly(true);
+    edit->setAccessibleName(QString::fromLatin1(kBoxCaptions[at]));
+    SetWhiteBackground(*edit);
+    boxes[at] = edit;
+  }
+
+  command2 = PanelButton(*this, "Command2", "Draw", 5880, 4080, true);
+  command6 = PanelButton(*this, "Command6", "Key in X,Y values", 7080, 4080, false);
+  command3 = PanelButton(*this, "Command3", "Reset", 5880, 4560, true);
+  command4 = PanelButton(*this, "Command4", "Accuracy", 7080, 4560, true);
+  command5 = PanelButton(*this, "Command5", "Find Gradient", 5880, 5040, false);
+  command1 = PanelButton(*this, "Command1", "Find Equation", 7080, 5040, true);
+
+  // By tab index; the chain closes back on "Show Grid".
+  const std::array<QWidget*, 13> focusOrder{check1,   spinButton1, spinButton2, boxes[0], boxes[1],
+                                            boxes[2], boxes[3],    command2,    command3, command1,
+                                            command4, command5,    command6};
+  for (std::size_t at = 1; at < focusOrder.size(); ++at) {
+    setTabOrder(focusOrder[at - 1], focusOrder[at]);
+  }
+}
+
+void Form1::WireControls() {
+  connect(check1, &QCheckBox::clicked, this, [this] { Run([&] { ToggleGrid(*screen, state); }); });
+
+  // On both spin buttons the down arrow increases and the up arrow decreases.
+  connect(spinButton2, &SpinButton::SpinDown, this,
+          [this] { Run([&] { IncrementScaleValue(scale.ScaleUnits); }); });
+  connect(spinButton2, &SpinButton::SpinUp, this,
+          [this] { Run([&] { DecrementScaleValue(scale.ScaleUnits); }); });
+  connect(spinButton1, &SpinButton::SpinDown, this,
+          [this] { Run([&] { IncrementScaleValue(scale.ScaleCm); }); });
+  connect(spinButton1, &SpinButton::SpinUp, this,
+          [this] { Run([&] { DecrementScaleValue(scale.ScaleCm); }); });
+
+  connect(command2, &QPushButton::clicked, this, [this] {
+    Run([&] { DrawLine(state, scale, windows->AccuracyPort(), *screen, *this); });
+  });
+  connect(command1, &QPushButton::clicked, this, [this] {
+    Run([&] { FindEquation(state, windows->AccuracyPort(), windows->EquationPort(), *this); });
+  });
+  connect(command5, &QPushButton::clicked, this, [this] {
+    Run([&] { FindGradient(state, windows->AccuracyPort(), windows->GradientPort(), *this); });
+  });
+  connect(command3, &QPushButton::clicked, this,
+          [this] { Run([&] { ResetPlot(*screen, state); }); });
+  connect(command4, &QPushButton::clicked, this,
+          [this] { Run([&] { windows->OpenAccuracyWindow(); }); });
+  connect(command6, &QPushButton::clicked, this,
+          [this] { Run([&] { windows->OpenKeyInWindow(); }); });
+
+  if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    focusConnection = connect(application, &QApplication::focusChanged, this,
+                              [this](QWidget* /*old*/, QWidget* now) { FocusMoved(now); });
+  }
+}
+
+template <typename Operation>
+void Form1::Run(Operation&& operation) {
+  try {
+    operation();
+  } catch (const CalculationFailure&) {
+    // The handlers that do not trap stop at the failing step; what came before it stays done.
+  } catch (const std::exception& failure) {
+    qCritical("Tarvelo: %s", failure.what());
+  }
+  try {
+    ShowTexts();
+  } catch (const std::exception& failure) {
+    qCritical("Tarvelo: %s", failure.what());
+  }
+}
+
+void Form1::ShowTexts() {
+  ShowText(*boxes[0], shownBoxTexts[0], state.X1);
+  ShowText(*boxes[1], shownBoxTexts[1], state.Y1);
+  ShowText(*boxes[2], shownBoxTexts[2], state.X2);
+  ShowText(*boxes[3], shownBoxTexts[3], state.Y2);
+  ShowText(*label2, shownScaleUnits, scale.ScaleUnits);
+  ShowText(*label1, shownScaleCm, scale.ScaleCm);
+}
+
+void Form1::RebuildPicture() {
+  screen->Clear();
+  screen->PaintAxisLine(*line1);
+  screen->PaintAxisLine(*line2);
+  try {
+    RepaintPlot(*screen, state);
+  } catch (const std::exception& failure) {
+    qCritical("Tarvelo: %s", failure.what());
+  }
+}
+
+void Form1::WatchWindowHandle() {
+  QWindow* handle = windowHandle();
+  if (handle == nullptr || handle == watchedWindow) {
+    return;
+  }
+  if (watchedWindow != nullptr) {
+    watchedWindow->removeEventFilter(this);
+  }
+  handle->installEventFilter(this);
+  watchedWindow = handle;
+}
+
+void Form1::FocusMoved(QWidget* now) {
+  // Focus going to another window (a message box, a secondary window) leaves no box.
+  if (now == nullptr || now->window() != this) {
+    return;
+  }
+  int entered = -1;
+  for (int box = 0; box < kBoxCount; ++box) {
+    if (boxes[static_cast<std::size_t>(box)] == now) {
+      entered = box;
+    }
+  }
+  const int left = focusedBox;
+  focusedBox = entered;
+  if (left >= 0 && left != entered) {
+    Run([&] { CoordinateFieldLeft(state, scale, kBoxOrder[static_cast<std::size_t>(left)]); });
+  }
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF at = event->position();
+  const auto x = static_cast<float>(units::PixelsToCm(at.x()));
+  const auto y = static_cast<float>(units::PixelsToCm(at.y()));
+  Run([&] { PointerMove(state, scale, windows->AccuracyPort(), x, y); });
+}
+
+void Form1::mousePressEvent(QMouseEvent* event) {
+  // Any button; a double click's second press arrives here too.
+  const QPointF at = event->position();
+  const auto x = static_cast<float>(units::PixelsToCm(at.x()));
+  const auto y = static_cast<float>(units::PixelsToCm(at.y()));
+  Run([&] { PointerPress(state, scale, windows->AccuracyPort(), *screen, x, y); });
+}
+
+void Form1::paintEvent(QPaintEvent* event) {
+  // Only shows the picture; grab() and flushes after drawing must not rebuild it.
+  QPainter painter(this);
+  screen->Show(painter, event->rect());
+}
+
+void Form1::showEvent(QShowEvent* event) {
+  WatchWindowHandle();
+  RebuildPicture();
+  QWidget::showEvent(event);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  event->accept();
+  emit Closed();
+}
+
+void Form1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) {
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) != 0 && !isMinimized()) {
+      RebuildPicture();
+    }
+  }
+  QWidget::changeEvent(event);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  // Uncovered or mapped again: the window system wants the picture, which is rebuilt.
+  if (watched == watchedWindow && event->type() == QEvent::Expose && watchedWindow->isExposed()) {
+    RebuildPicture();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Form1::SetPointFromKeyIn(int point, const std::string& xText, const std::string& yText) {
+  Run([&] { tarvelo::SetPointFromKeyIn(state, scale, *screen, *this, point, xText, yText); });
+}
+
+void Form1::ShowMessage(std::string_view message) {
+  // The box shows the state as the completed steps left it.
+  ShowTexts();
+  ShowMessageBox(this, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+}
+
+}  // namespace tarvelo

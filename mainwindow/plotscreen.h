@@ -1,0 +1,52 @@
+// The main window's drawing surface: the picture as the window system would hold it on screen.
+// Each figure is painted into it at once; only a repaint that the window system asks for
+// rebuilds it, so figures that the plot state no longer counts stay until then.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+
+#include "model/ports.h"
+
+class QCheckBox;
+class QPainter;
+class QRect;
+class QWidget;
+
+namespace tarvelo {
+
+class AxisLine;
+
+class PlotScreen : public PlotSurface {
+ public:
+  PlotScreen(QWidget& window, const QCheckBox& showGrid);
+
+  void SetDrawWidth(int pixels) override;
+  void DrawSegment(float x1, float y1, float x2, float y2, PenColour colour) override;
+  void DrawCircle(float centreX, float centreY, float radius, PenColour colour) override;
+  bool GridShown() const override;
+
+  int DrawWidth() const { return drawWidth; }
+
+  // White all over, at the window's present size and pixel ratio.
+  void Clear();
+  // The axis elements go through the same pen as the figures, so DrawAxes covers them exactly.
+  void PaintAxisLine(const AxisLine& line);
+  // Copies the part of the picture under a logical rectangle of the window.
+  void Show(QPainter& painter, const QRect& logical) const;
+
+ private:
+  void PaintSegment(QPointF fromCm, QPointF toCm, int widthPixels, QColor colour);
+  QColor ColourOf(PenColour colour) const;
+  // Schedules the window to show a rectangle of the picture, given in device pixels.
+  void Flush(const QRectF& device);
+
+  QWidget& window;
+  const QCheckBox& showGrid;
+  QImage picture;
+  double pixelRatio = 1.0;
+  int drawWidth = 1;
+};
+
+}  // namespace tarvelo

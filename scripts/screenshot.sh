@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the screenshot program and runs it under Xvfb: the main window with two points placed and
+# the grid shown, saved as docs/screenshot-main.png. The whole screen, taken with ImageMagick while
+# the window is open, goes beside it into the build directory, to check the real window.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${TARVELO_BUILD_DIR:-$root/build}"
+cd "$root"
+
+if [ -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" >/dev/null
+else
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --parallel "$(nproc)" --target screenshot_main
+
+window_png="$root/docs/screenshot-main.png"
+screen_png="$build/screenshot-screen.png"
+rm -f "$window_png" "$screen_png"
+
+# Inside the X server: start the program, wait for its own picture, take the screen, let it end.
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  set -euo pipefail
+  QT_QPA_PLATFORM=xcb "$1" "$2" 3000 &
+  program=$!
+  for _ in $(seq 1 100); do
+    [ -s "$2" ] && break
+    sleep 0.1
+  done
+  [ -s "$2" ] || { echo "no window picture" >&2; kill "$program"; exit 1; }
+  sleep 0.5
+  import -window root "$3"
+  wait "$program"
+' screenshot "$build/tests/ui/screenshot_main" "$window_png" "$screen_png"
+
+echo "window: $window_png"
+echo "screen: $screen_png"

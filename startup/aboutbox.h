@@ -1,0 +1,51 @@
+// The start-up window: title, contact line, web link, notices and a countdown from 5, after which
+// its button leads to the main window.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace tarvelo {
+
+inline constexpr const char* WebPageAddress = "https://tarvelo.example.org/";
+inline constexpr const char* ContactAddress = "tarvelo@example.org";
+
+class AboutBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The main window is shown by "Start the Application".
+  explicit AboutBox(QWidget& mainWindow);
+
+  // One tick of Timer1; the countdown's text is its only state.
+  void CountdownTick();
+
+ signals:
+  // The user closed the window before the main window was ever shown.
+  void ClosedBeforeStart();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void StartCountdown();
+  void EnterMainWindow();
+  void OpenWebPage();
+
+  QWidget& mainWindow;
+  bool started = false;
+  QLabel* label2 = nullptr;
+  QLabel* label5 = nullptr;
+  QLabel* label7 = nullptr;
+  QLabel* label3 = nullptr;
+  QLabel* label4 = nullptr;
+  QPushButton* command1 = nullptr;
+  QLabel* label1 = nullptr;
+  QTimer* timer1 = nullptr;
+};
+
+}  // namespace tarvelo

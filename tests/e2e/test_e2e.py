@@ -1,0 +1,825 @@
+#!/usr/bin/python3
+"""Tarvelo in a real window, driven only through the X server, as a user meets it.
+
+Usage: test_e2e.py <tarvelo executable>
+
+Starts a private Xvfb, a private D-Bus session with the accessibility bus, then the program. It
+waits out the start-up countdown, presses "Start the Application", places two points with the
+pointer, presses "Draw", checks the screenshot, presses "Find Equation" and "Find Gradient", reads
+the texts through AT-SPI as a screen reader does, and closes the main window with the window
+system's close request. Every process it started is gone when it ends. On a failure the
+screenshots and the program's output are kept in ./e2e-artifacts; TARVELO_E2E_KEEP=<dir> keeps
+them after a pass too.
+"""
+
+import ctypes
+import ctypes.util
+import os
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+# Logical pixels: 15 twips each, so 1440 / 2.54 / 15 of them to a centimetre.
+PIXELS_PER_CM = 1440.0 / 2.54 / 15.0
+MAIN_WINDOW_SIZE = (569, 381)  # 8535 x 5715 twips
+AXIS_PIXEL = 5 * PIXELS_PER_CM
+ACCURACY_FACTOR = 100.0  # "2" decimal places until the accuracy window is used
+
+# Where the user presses, in the main window's client pixels. Chosen well away from the axes and
+# from any rounding tie, so the pixel grid cannot tip a hundredth. Worked by hand: (95, 280) is
+# area (2.51, 7.41) cm, graph (-2.49, -2.41); (300, 110) is area (7.94, 2.91) cm, graph
+# (2.94, 2.09); m = 4.5 / 5.43 = 0.8287..., c = -0.3464...
+PRESS_1 = (95, 280)
+PRESS_2 = (300, 110)
+WORKED_TEXTS = ["-2.49", "-2.41", "2.94", "2.09"]
+WORKED_EQUATION = "Y = 0.83 X - 0.35"
+WORKED_GRADIENT = "The Gradient is 0.83"
+
+START_BUTTON = "Start the Application"
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe, timeout, interval=0.05):
+    """Polls probe() until it gives a true value; fails with `what` after `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(interval)
+
+
+# --- The program's number rules, to work out what the windows must show --------------------------
+
+
+def single(value):
+    return struct.unpack("f", struct.pack("f", value))[0]
+
+
+def round_to_accuracy(value, factor):
+    # Python's round() takes an exact double half-way case to the even neighbour, as the program does.
+    n = round(value * factor)
+    if n < -32768 or n > 32767:
+        raise Failure(f"{value} would overflow the rounding")
+    return n / factor
+
+
+def number_text(value):
+    text = "%.15g" % value
+    return "0" if text == "-0" else text
+
+
+def pointer_cm(pixel):
+    return single(pixel / PIXELS_PER_CM)
+
+
+def tie_distance(pixel):
+    product = float(pointer_cm(pixel)) * ACCURACY_FACTOR
+    return abs((product - int(product)) - 0.5)
+
+
+class Expected:
+    """What the program must show after the two presses, by its own rules at scale 1 : 1."""
+
+    def __init__(self, press1, press2):
+        for pixel in press1 + press2:
+            check(tie_distance(pixel) > 0.1, f"press pixel {pixel} lies too near a rounding tie")
+        self.readout = []
+        self.area = []
+        self.texts = []
+        for px, py in (press1, press2):
+            x, y = pointer_cm(px), pointer_cm(py)
+            self.readout.append(
+                (
+                    number_text(round_to_accuracy(single(x - 5.0), ACCURACY_FACTOR)),
+                    number_text(round_to_accuracy(single(5.0 - y), ACCURACY_FACTOR)),
+                )
+            )
+            ax = float(number_text(round_to_accuracy(x, ACCURACY_FACTOR)))
+            ay = float(number_text(round_to_accuracy(y, ACCURACY_FACTOR)))
+            self.area.append((ax, ay))
+            self.texts += [number_text(ax - 5.0), number_text(5.0 - ay)]
+        x1, y1, x2, y2 = (float(t) for t in self.texts)
+        m = (y2 - y1) / (x2 - x1)
+        c = y1 - x1 * m
+        self.gradient = "The Gradient is " + number_text(round_to_accuracy(m, ACCURACY_FACTOR))
+        sign = "- " if c < 0 else "+ " if c > 0 else ""
+        shown_c = -c if c < 0 else c
+        self.equation = (
+            "Y = "
+            + number_text(round_to_accuracy(m, ACCURACY_FACTOR))
+            + " X "
+            + sign
+            + (number_text(round_to_accuracy(shown_c, ACCURACY_FACTOR)) if shown_c != 0 else "")
+        )
+        # The drawn line: reduced m and c, heights at the plot's left and right edges.
+        rm, rc = round_to_accuracy(m, ACCURACY_FACTOR), round_to_accuracy(c, ACCURACY_FACTOR)
+        y_right = rm * 5.0 + rc
+        y_left = rm * -5.0 + rc
+        self.line_left = single(float(number_text(5.0 - y_left)))
+        self.line_right = single(float(number_text(5.0 - y_right)))
+
+    def line_y_pixel(self, x_pixel):
+        left, right = self.line_left * PIXELS_PER_CM, self.line_right * PIXELS_PER_CM
+        return left + (right - left) * x_pixel / (10 * PIXELS_PER_CM)
+
+    def marker_pixels(self):
+        return [(ax * PIXELS_PER_CM, ay * PIXELS_PER_CM) for ax, ay in self.area]
+
+
+# --- The X server ---------------------------------------------------------------------------------
+
+
+class XClientMessageData(ctypes.Union):
+    _fields_ = [("b", ctypes.c_char * 20), ("s", ctypes.c_short * 10), ("l", ctypes.c_long * 5)]
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong),
+        ("format", ctypes.c_int),
+        ("data", XClientMessageData),
+    ]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def send_close_request(display_name, window):
+    """Sends WM_DELETE_WINDOW as a window manager does for a click on the close box."""
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [
+        ctypes.c_void_p,
+        ctypes.c_ulong,
+        ctypes.c_int,
+        ctypes.c_long,
+        ctypes.POINTER(XEvent),
+    ]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(display_name.encode())
+    check(display, f"cannot open display {display_name}")
+    try:
+        event = XEvent()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.send_event = 1
+        event.xclient.display = display
+        event.xclient.window = window
+        event.xclient.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data.l[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.xclient.data.l[1] = 0  # CurrentTime
+        check(xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event)), "XSendEvent failed")
+        xlib.XFlush(display)
+    finally:
+        xlib.XCloseDisplay(display)
+
+
+class Session:
+    """The private X server, D-Bus session and accessibility bus, and the program under test."""
+
+    def __init__(self, work):
+        self.work = work
+        self.services = []
+        self.app = None
+        self.env = dict(os.environ)
+        runtime = os.path.join(work, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env.update(
+            {
+                "XDG_RUNTIME_DIR": runtime,
+                "HOME": os.path.join(work, "home"),
+                "LC_ALL": "C.UTF-8",
+            }
+        )
+        os.mkdir(self.env["HOME"])
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "XAUTHORITY"):
+            self.env.pop(name, None)
+
+    def _start_service(self, argv, reports=False):
+        """Starts a service in its own process group. With `reports`, "{fd}" in argv names a pipe
+        on which the service writes one line when it is ready; gives that line."""
+        if not reports:
+            self.services.append(
+                subprocess.Popen(
+                    argv, env=self.env, start_new_session=True, stdout=self.log, stderr=self.log
+                )
+            )
+            return None
+        read_end, write_end = os.pipe()
+        process = subprocess.Popen(
+            [arg.replace("{fd}", str(write_end)) for arg in argv],
+            env=self.env,
+            start_new_session=True,
+            pass_fds=[write_end],
+            stdout=self.log,
+            stderr=self.log,
+        )
+        self.services.append(process)
+        os.close(write_end)
+        line = b""
+        deadline = time.monotonic() + 20
+        try:
+            while not line.endswith(b"\n"):
+                remaining = deadline - time.monotonic()
+                check(remaining > 0, f"{argv[0]} did not report in time")
+                ready, _, _ = select.select([read_end], [], [], remaining)
+                if ready:
+                    chunk = os.read(read_end, 256)
+                    check(chunk, f"{argv[0]} ended before it reported")
+                    line += chunk
+        finally:
+            os.close(read_end)
+        return line.decode().strip()
+
+    def start(self):
+        _adopt_orphans()
+        self.log = open(os.path.join(self.work, "services.log"), "wb")
+        display = self._start_service(
+            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-dpi", "96"]
+            + ["-nolisten", "tcp"],
+            reports=True,
+        )
+        self.display = ":" + display
+        self.env["DISPLAY"] = self.display
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_service(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"], reports=True
+        )
+        launcher = next(
+            (
+                path
+                for path in (
+                    "/usr/libexec/at-spi-bus-launcher",
+                    "/usr/lib/at-spi2-core/at-spi-bus-launcher",
+                )
+                if os.path.exists(path)
+            ),
+            None,
+        )
+        check(launcher, "at-spi-bus-launcher not found (install at-spi2-core)")
+        self._start_service([launcher, "--launch-immediately", "--a11y=1"])
+
+    def start_program(self, executable):
+        env = dict(self.env)
+        env.update(
+            {
+                "QT_QPA_PLATFORM": "xcb",
+                "QT_ACCESSIBILITY": "1",
+                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                "QT_ENABLE_HIGHDPI_SCALING": "0",
+                "QT_SCALE_FACTOR": "1",
+            }
+        )
+        self.app_log = open(os.path.join(self.work, "tarvelo.log"), "wb")
+        self.app = subprocess.Popen(
+            [executable], env=env, start_new_session=True, stdout=self.app_log, stderr=self.app_log
+        )
+        return self.app
+
+    def run(self, argv, timeout=15):
+        return subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=timeout)
+
+    def stop(self):
+        processes = ([self.app] if self.app else []) + list(reversed(self.services))
+        for process in processes:
+            _end_group(process)
+        _end_adopted()
+        if getattr(self, "log", None):
+            self.log.close()
+        if getattr(self, "app_log", None):
+            self.app_log.close()
+
+
+def _adopt_orphans():
+    """Makes this process the reaper of whatever its services leave behind (D-Bus activation
+    detaches the accessibility registry from its parent), so that the clean-up can find it."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    PR_SET_CHILD_SUBREAPER = 36
+    libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
+
+def _children():
+    mine = os.getpid()
+    found = []
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    # The command may hold blanks and brackets; the parent follows the last ")".
+                    fields = stat.read().rsplit(")", 1)[1].split()
+                if int(fields[1]) == mine:
+                    found.append(int(entry))
+            except (OSError, IndexError, ValueError):
+                continue
+    return found
+
+
+def _end_adopted():
+    """Ends and reaps every remaining child, the adopted ones included."""
+    deadline = time.monotonic() + 3
+    while time.monotonic() < deadline + 3:
+        children = _children()
+        if not children:
+            return
+        for pid in children:
+            try:
+                os.kill(pid, signal.SIGTERM if time.monotonic() < deadline else signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        time.sleep(0.05)
+        for pid in children:
+            try:
+                os.waitpid(pid, os.WNOHANG)
+            except ChildProcessError:
+                pass
+
+
+def _end_group(process):
+    """Ends a started process and whatever it started in its process group."""
+    for sig, grace in ((signal.SIGTERM, 3.0), (signal.SIGKILL, 3.0)):
+        try:
+            os.killpg(process.pid, sig)
+        except ProcessLookupError:
+            pass
+        try:
+            process.wait(timeout=grace)
+        except subprocess.TimeoutExpired:
+            continue
+        # The leader is gone; end any member of its group that outlived it.
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        return
+
+
+# --- What the user sees: X windows and the screen -------------------------------------------------
+
+
+class Screen:
+    def __init__(self, session):
+        self.session = session
+
+    def xdotool(self, *args):
+        return self.session.run(["xdotool", *map(str, args)])
+
+    def visible_windows(self, title):
+        result = self.xdotool("search", "--onlyvisible", "--name", f"^{title}$")
+        return [int(w) for w in result.stdout.split()]
+
+    def geometry(self, window):
+        result = self.xdotool("getwindowgeometry", "--shell", window)
+        check(result.returncode == 0, f"no geometry for window {window}: {result.stderr}")
+        values = dict(line.split("=", 1) for line in result.stdout.split() if "=" in line)
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def move(self, x, y):
+        check(self.xdotool("mousemove", "--sync", x, y).returncode == 0, "xdotool mousemove failed")
+
+    def click_at(self, x, y):
+        self.move(x, y)
+        check(self.xdotool("click", 1).returncode == 0, "xdotool click failed")
+
+    def shot(self, path):
+        command = ["import", "-window", "root", "-depth", "8", f"ppm:{path}"]
+        result = self.session.run(command, timeout=30)
+        check(result.returncode == 0, f"screenshot failed: {result.stderr}")
+        return Picture(path)
+
+
+class Picture:
+    def __init__(self, path):
+        with open(path, "rb") as source:
+            data = source.read()
+        fields = []
+        position = 0
+        while len(fields) < 4:
+            while data[position : position + 1].isspace():
+                position += 1
+            if data[position : position + 1] == b"#":
+                position = data.index(b"\n", position)
+                continue
+            end = position
+            while not data[end : end + 1].isspace():
+                end += 1
+            fields.append(data[position:end])
+            position = end
+        check(fields[0] == b"P6" and fields[3] == b"255", "the screenshot is not an 8-bit PPM")
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[position + 1 :]
+
+    def rgb(self, x, y):
+        offset = 3 * (y * self.width + x)
+        return tuple(self.pixels[offset : offset + 3])
+
+    def dark(self, x, y):
+        return max(self.rgb(x, y)) < 100
+
+    def white(self, x, y):
+        return min(self.rgb(x, y)) >= 250
+
+
+# --- What a screen reader hears: AT-SPI -----------------------------------------------------------
+
+
+class Reader:
+    def __init__(self, session, pid):
+        os.environ.update({k: session.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
+        os.environ["XDG_RUNTIME_DIR"] = session.env["XDG_RUNTIME_DIR"]
+        import pyatspi  # after the environment names our private buses
+        from gi.repository import GLib
+
+        self.pyatspi = pyatspi
+        self.context = GLib.MainContext.default()
+        self.pid = pid
+        self.app = None
+
+    def _pump(self):
+        while self.context.iteration(False):
+            pass
+
+    def application(self):
+        self._pump()
+        if self.app is None:
+            desktop = self.pyatspi.Registry.getDesktop(0)
+            for index in range(desktop.childCount):
+                try:
+                    child = desktop.getChildAtIndex(index)
+                    if child is not None and child.get_process_id() == self.pid:
+                        child.set_cache_mask(0)  # read every property afresh from the program
+                        self.app = child
+                except Exception:
+                    continue
+        else:
+            self.app.clear_cache()
+        return self.app
+
+    def find(self, predicate, root=None):
+        app = self.application()
+        if app is None:
+            return []
+        found = []
+        stack = [root or app]
+        while stack:
+            node = stack.pop()
+            try:
+                if predicate(node):
+                    found.append(node)
+                stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+            except Exception:
+                continue
+        return [node for node in found if node is not None]
+
+    def showing(self, node):
+        states = node.getState()
+        return states.contains(self.pyatspi.STATE_SHOWING) and states.contains(
+            self.pyatspi.STATE_VISIBLE
+        )
+
+    def frames(self, title):
+        """The program's top-level windows with this caption, hidden ones included."""
+        app = self.application()
+        if app is None:
+            return []
+        found = []
+        for index in range(app.childCount):
+            try:
+                window = app.getChildAtIndex(index)
+                if window is not None and window.name == title:
+                    found.append(window)
+            except Exception:
+                continue
+        return found
+
+    def buttons(self, name):
+        return self.find(lambda n: n.getRole() == self.pyatspi.ROLE_PUSH_BUTTON and n.name == name)
+
+    def showing_button(self, name):
+        shown = [b for b in self.buttons(name) if self.showing(b)]
+        return shown[0] if shown else None
+
+    def centre(self, node):
+        extents = node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return extents.x + extents.width // 2, extents.y + extents.height // 2
+
+    def text(self, node):
+        try:
+            text = node.queryText()
+            return text.getText(0, text.characterCount)
+        except NotImplementedError:
+            return node.name
+
+    def coordinate_box(self, name):
+        """The main window's text box that a screen reader announces by this name."""
+        text_roles = (self.pyatspi.ROLE_TEXT, self.pyatspi.ROLE_ENTRY, self.pyatspi.ROLE_EDITBAR)
+        boxes = []
+        for window in self.frames("Tarvelo"):
+            boxes += self.find(lambda n: n.name == name and n.getRole() in text_roles, root=window)
+        check(len(boxes) == 1, f"expected one coordinate box named {name!r}, found {len(boxes)}")
+        return boxes[0]
+
+    def coordinate_texts(self):
+        return [self.text(self.coordinate_box(name)) for name in ("X1", "Y1", "X2", "Y2")]
+
+    def countdown_digit(self):
+        """The digit the start-up window shows, if any."""
+        for window in self.frames("Tarvelo"):
+            if self.showing(window):
+                for label in self.find(lambda n: n.getRole() == self.pyatspi.ROLE_LABEL, root=window):
+                    text = self.text(label)
+                    if len(text) == 1 and text.isdigit() and self.showing(label):
+                        return text
+        return None
+
+    def labels_in(self, frame_title):
+        texts = []
+        for frame in self.frames(frame_title):
+            for label in self.find(lambda n: n.getRole() == self.pyatspi.ROLE_LABEL, root=frame):
+                if self.showing(label):
+                    texts.append(self.text(label))
+        return texts
+
+
+# --- The test -------------------------------------------------------------------------------------
+
+
+def log(message, started=time.monotonic()):
+    print(f"[{time.monotonic() - started:6.2f} s] {message}", flush=True)
+
+
+class UserRun:
+    """One use of the program, step by step, as a user at the screen does it."""
+
+    def __init__(self, session, app, work):
+        self.session = session
+        self.app = app
+        self.work = work
+        self.screen = Screen(session)
+        self.reader = Reader(session, app.pid)
+        self.expected = Expected(PRESS_1, PRESS_2)
+        worked = (self.expected.texts, self.expected.equation, self.expected.gradient)
+        check(
+            worked == (WORKED_TEXTS, WORKED_EQUATION, WORKED_GRADIENT),
+            f"the test's own rules give {worked}, not the values worked by hand",
+        )
+
+    def click_button(self, name):
+        button = self.reader.showing_button(name)
+        check(button is not None, f"no {name!r} button on screen")
+        self.screen.click_at(*self.reader.centre(button))
+
+    def wait_out_countdown(self):
+        """The start-up window comes first, alone; it counts down 5 to 1, and only then, about
+        five seconds on, does its start button show in the digit's place."""
+        screen, reader = self.screen, self.reader
+        windows = wait_for("the start-up window", lambda: screen.visible_windows("Tarvelo"), 20)
+        check(len(windows) == 1, f"expected the start-up window alone on screen, found {len(windows)}")
+        self.about = windows[0]
+        appeared = time.monotonic()
+        log("start-up window on screen")
+        wait_for("the program on the accessibility bus", lambda: reader.frames("Tarvelo"), 20)
+        digits = []
+
+        def countdown_over():
+            check(screen.visible_windows("Tarvelo") == [self.about], "a window came up in the countdown")
+            button = reader.showing_button(START_BUTTON)
+            digit = reader.countdown_digit()
+            if digit is not None and (not digits or digits[-1] != digit):
+                digits.append(digit)
+            return button
+
+        button = wait_for("the start button", countdown_over, 12)
+        shown_after = time.monotonic() - appeared
+        log(f"start button shown {shown_after:.2f} s after the start-up window appeared")
+        check(3.5 <= shown_after <= 8.0, f"the start button came after {shown_after:.2f} s, not about 5 s")
+        log(f"the countdown showed {digits}")
+        check(
+            len(digits) >= 4 and digits == ["5", "4", "3", "2", "1"][-len(digits) :],
+            f"the countdown showed {digits}, not 5, 4, 3, 2, 1",
+        )
+        check(reader.countdown_digit() is None, "the countdown still shows beside the start button")
+        ax, ay, aw, ah = screen.geometry(self.about)
+        self.start_button = reader.centre(button)
+        bx, by = self.start_button
+        check(ax <= bx < ax + aw and ay <= by < ay + ah, "the start button is not in its window")
+
+    def enter_main_window(self):
+        screen = self.screen
+        screen.click_at(*self.start_button)
+
+        def main_window_alone():
+            windows = screen.visible_windows("Tarvelo")
+            return windows if windows and self.about not in windows else None
+
+        windows = wait_for("the main window in place of the start-up window", main_window_alone, 10)
+        check(len(windows) == 1, f"expected the main window alone on screen, found {len(windows)}")
+        self.form1 = windows[0]
+        self.origin_x, self.origin_y, width, height = screen.geometry(self.form1)
+        log(f"main window at ({self.origin_x}, {self.origin_y}), {width} x {height}")
+        check(
+            (width, height) == MAIN_WINDOW_SIZE,
+            f"main window client area {width} x {height}, not {MAIN_WINDOW_SIZE}",
+        )
+        icon = self.session.run(["xprop", "-id", str(self.form1), "_NET_WM_ICON"]).stdout
+        check("Icon (32 x 32)" in icon, "the main window does not show the 32 x 32 icon")
+        protocols = self.session.run(["xprop", "-id", str(self.form1), "WM_PROTOCOLS"]).stdout
+        check("WM_DELETE_WINDOW" in protocols, f"no WM_DELETE_WINDOW in the main window's {protocols}")
+
+    def place_points(self):
+        """Each point is read out live while the pointer rests on it, then placed by a press."""
+        reader = self.reader
+        for index, (px, py) in enumerate((PRESS_1, PRESS_2)):
+            self.screen.move(self.origin_x + px, self.origin_y + py)
+            boxes = slice(2 * index, 2 * index + 2)
+            readout = list(self.expected.readout[index])
+            wait_for(
+                f"the readout {readout} of point {index + 1}",
+                lambda: reader.coordinate_texts()[boxes] == readout,
+                5,
+            )
+            check(self.screen.xdotool("click", 1).returncode == 0, "xdotool click failed")
+            placed = self.expected.texts[boxes]
+            wait_for(
+                f"point {index + 1} placed at {placed}",
+                lambda: reader.coordinate_texts()[boxes] == placed,
+                5,
+            )
+        log(f"points placed: {reader.coordinate_texts()}")
+
+    def check_drawing(self):
+        """After "Draw": the line, the two marker circles and the axes, where the coordinates say."""
+        self.click_button("Draw")
+        expected, ox, oy = self.expected, self.origin_x, self.origin_y
+        columns = [x for x in range(6, 372, 6) if abs(x - AXIS_PIXEL) > 6]
+        markers = expected.marker_pixels()
+
+        def near_marker(x, y, reach):
+            return any(abs(x - mx) <= reach and abs(y - my) <= reach for mx, my in markers)
+
+        def line_pixels_dark(picture):
+            for x in columns:
+                y = expected.line_y_pixel(x + 0.5)
+                if 3 < y < 375 and abs(y - AXIS_PIXEL) >= 4 and not near_marker(x, y, 5):
+                    if not any(picture.dark(ox + x, oy + int(y) + d) for d in (-1, 0, 1)):
+                        return False
+            return True
+
+        path = os.path.join(self.work, "after-draw.ppm")
+
+        def drawn_picture():
+            picture = self.screen.shot(path)
+            return picture if line_pixels_dark(picture) else None
+
+        picture = wait_for("the line on screen", drawn_picture, 10, 0.2)
+        for x in columns:
+            y = expected.line_y_pixel(x + 0.5)
+            for offset in (-9, -6, 6, 9):
+                wy = int(y) + offset
+                if 2 < wy < 376 and abs(wy - AXIS_PIXEL) > 4 and not near_marker(x, wy, 7):
+                    check(picture.white(ox + x, oy + wy), f"plot pixel ({x}, {wy}) beside the line not white")
+        for mx, my in markers:
+            cx, cy = int(round(mx)), int(round(my))
+            ring = []
+            for dx in range(-4, 5):
+                for dy in range(-4, 5):
+                    distance = (dx * dx + dy * dy) ** 0.5
+                    line_gap = abs(cy + dy + 0.5 - expected.line_y_pixel(cx + dx + 0.5))
+                    if 1.5 <= distance <= 3.5 and line_gap > 1.5:
+                        ring.append(picture.dark(ox + cx + dx, oy + cy + dy))
+            check(sum(ring) >= 6, f"no marker circle at ({cx}, {cy}): {sum(ring)} dark of {len(ring)}")
+            check(
+                any(picture.dark(ox + cx + dx, oy + cy + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)),
+                f"the line does not pass through the marker at ({cx}, {cy})",
+            )
+            for dx, dy in ((-8, 0), (8, 0), (0, -8), (0, 8)):
+                if abs(cy + dy + 0.5 - expected.line_y_pixel(cx + dx + 0.5)) > 2:
+                    check(
+                        picture.white(ox + cx + dx, oy + cy + dy),
+                        f"ink around the marker at ({cx}, {cy})",
+                    )
+        axis = int(AXIS_PIXEL)
+        for t in (30, 120, 250, 350):
+            if abs(expected.line_y_pixel(t) - axis) > 4:
+                check(picture.dark(ox + t, oy + axis), f"no horizontal axis at x {t}")
+            if abs(expected.line_y_pixel(axis) - t) > 4:
+                check(picture.dark(ox + axis, oy + t), f"no vertical axis at y {t}")
+        log("screenshot: markers, line and axes in place")
+
+    def check_results(self):
+        """The equation and gradient windows, and the coordinate boxes, as a screen reader hears them."""
+        expected, reader = self.expected, self.reader
+        self.click_button("Find Equation")
+        wait_for(
+            f"the equation {expected.equation!r}",
+            lambda: expected.equation in reader.labels_in("Equation"),
+            10,
+        )
+        self.click_button("Find Gradient")
+        wait_for(
+            f"the gradient {expected.gradient!r}",
+            lambda: expected.gradient in reader.labels_in("Gradient"),
+            10,
+        )
+        texts = reader.coordinate_texts()
+        check(texts == expected.texts, f"the coordinate boxes changed: {texts}")
+        log(f"equation window reads {reader.labels_in('Equation')}")
+        log(f"gradient window reads {reader.labels_in('Gradient')}")
+        self.screen.shot(os.path.join(self.work, "after-results.ppm"))
+
+    def close_main_window(self):
+        """The close box: the window system asks the main window to close, and the program ends."""
+        send_close_request(self.session.display, self.form1)
+        try:
+            status = self.app.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program still runs 5 s after its main window was asked to close")
+        check(status == 0, f"the program ended with status {status}")
+        log("main window closed; the program ended with status 0")
+
+
+def run(executable, work):
+    session = Session(work)
+    try:
+        session.start()
+        log(f"Xvfb on {session.display}, private D-Bus session and accessibility bus up")
+        user = UserRun(session, session.start_program(executable), work)
+        user.wait_out_countdown()
+        user.enter_main_window()
+        user.place_points()
+        user.check_drawing()
+        user.check_results()
+        user.close_main_window()
+    finally:
+        session.stop()
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    executable = os.path.abspath(sys.argv[1])
+    for tool in ("Xvfb", "dbus-daemon", "xdotool", "xprop", "import"):
+        if shutil.which(tool) is None:
+            print(f"e2e: {tool} is missing; scripts/install-deps.sh installs it", file=sys.stderr)
+            return 1
+    work = tempfile.mkdtemp(prefix="tarvelo-e2e-")
+
+    def give_up(signum, frame):
+        raise Failure("the whole test took longer than 150 s" if signum == signal.SIGALRM else "terminated")
+
+    # Every wait has its own timeout; these make sure the clean-up runs even when CTest steps in.
+    signal.signal(signal.SIGALRM, give_up)
+    signal.signal(signal.SIGTERM, give_up)
+    signal.alarm(150)
+    try:
+        run(executable, work)
+    except Failure as failure:
+        kept = os.path.join(os.getcwd(), "e2e-artifacts")
+        shutil.rmtree(kept, ignore_errors=True)
+        shutil.copytree(work, kept, ignore=shutil.ignore_patterns("runtime", "home"))
+        print(f"FAIL: {failure}", file=sys.stderr)
+        print(f"e2e: screenshots and logs kept in {kept}", file=sys.stderr)
+        for name in ("tarvelo.log",):
+            path = os.path.join(work, name)
+            if os.path.exists(path):
+                with open(path, errors="replace") as source:
+                    print(f"--- {name} ---\n{source.read()}", file=sys.stderr)
+        return 1
+    finally:
+        signal.alarm(0)
+        keep = os.environ.get("TARVELO_E2E_KEEP")
+        if keep:
+            shutil.rmtree(keep, ignore_errors=True)
+            shutil.copytree(work, keep, ignore=shutil.ignore_patterns("runtime", "home"))
+        shutil.rmtree(work, ignore_errors=True)
+    print("e2e: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,151 @@
+// The three drawing flows on the main window's real drawing surface, with two points, a drawn line
+// and the grid: RepaintPlot, ToggleGrid and ResetPlot. Each must take well under a millisecond.
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "mainwindow/form1.h"
+#include "mainwindow/plotscreen.h"
+#include "model/drawing.h"
+#include "windows/form5.h"
+#include "windows/secondarywindows.h"
+
+using namespace tarvelo;
+
+namespace {
+
+template <typename Control = QWidget>
+Control* Find(QWidget& window, const char* name) {
+  return window.findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+// The median of many runs, in microseconds, printed beside QBENCHMARK's own figure.
+void PrintMicroseconds(const char* what, const std::function<void()>& run) {
+  constexpr int kRuns = 2001;
+  std::vector<double> micros;
+  micros.reserve(kRuns);
+  for (int i = 0; i < kRuns; ++i) {
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    micros.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
+  }
+  std::nth_element(micros.begin(), micros.begin() + kRuns / 2, micros.end());
+  qInfo("%s: median %.1f us", what, micros[kRuns / 2]);
+}
+
+}  // namespace
+
+class BenchDrawing : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void repaintPlot();
+  void toggleGrid_data();
+  void toggleGrid();
+  void resetPlot();
+  void windowRepaint();
+  void microseconds();
+
+ private:
+  Form1 form1;
+  QCheckBox* showGrid = nullptr;
+};
+
+// Two points keyed in at 2 : 1 scale, the line drawn, the grid ticked: every figure is there.
+void BenchDrawing::initTestCase() {
+  form1.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form1));
+  showGrid = Find<QCheckBox>(form1, "Check1");
+  QVERIFY(showGrid != nullptr);
+
+  form1.secondaryWindows().OpenKeyInWindow();
+  Form5& keyIn = form1.secondaryWindows().KeyInWindow();
+  const char* texts[][2] = {{"Text1", "-2"}, {"Text2", "1"}, {"Text3", "4"}, {"Text4", "-2"}};
+  for (const auto& [name, text] : texts) {
+    Find<QLineEdit>(keyIn, name)->setText(QString::fromLatin1(text));
+  }
+  Find<QPushButton>(keyIn, "Command1")->click();
+  Find<QPushButton>(keyIn, "Command2")->click();
+  Find<QPushButton>(form1, "Command2")->click();
+  showGrid->click();
+
+  const PlotState& state = form1.plotState();
+  QCOMPARE(state.PointCount, std::string("2"));
+  QCOMPARE(state.LineStatus, std::string(kLineDrawn));
+  QVERIFY(showGrid->isChecked());
+}
+
+void BenchDrawing::repaintPlot() {
+  PlotScreen screen(form1, *showGrid);
+  const PlotState& state = form1.plotState();
+  QBENCHMARK {
+    RepaintPlot(screen, state);
+  }
+  QCOMPARE(screen.DrawWidth(), 1);
+}
+
+void BenchDrawing::toggleGrid_data() {
+  QTest::addColumn<bool>("ticked");
+  QTest::newRow("grid ticked: drawn") << true;
+  QTest::newRow("grid unticked: erased and the rest redrawn") << false;
+}
+
+void BenchDrawing::toggleGrid() {
+  QFETCH(bool, ticked);
+  showGrid->setChecked(ticked);
+  PlotScreen screen(form1, *showGrid);
+  const PlotState& state = form1.plotState();
+  QBENCHMARK {
+    ToggleGrid(screen, state);
+  }
+  QCOMPARE(screen.DrawWidth(), 1);
+  showGrid->setChecked(true);
+}
+
+// Reset clears the state it erases, so each run starts from a fresh copy of it.
+void BenchDrawing::resetPlot() {
+  PlotScreen screen(form1, *showGrid);
+  const PlotState full = form1.plotState();
+  PlotState state = full;
+  QBENCHMARK {
+    state = full;
+    ResetPlot(screen, state);
+  }
+  QCOMPARE(state.PointCount, std::string("0"));
+  QCOMPARE(screen.DrawWidth(), 1);
+}
+
+// What the user waits for: the window painting its picture, after the flows have drawn into it.
+void BenchDrawing::windowRepaint() {
+  QBENCHMARK {
+    form1.repaint();
+  }
+}
+
+// QBENCHMARK may run a function more than once; the medians are printed once, here.
+void BenchDrawing::microseconds() {
+  PlotScreen screen(form1, *showGrid);
+  const PlotState full = form1.plotState();
+  PlotState state = full;
+  PrintMicroseconds("RepaintPlot, grid, line and both markers", [&] { RepaintPlot(screen, full); });
+  PrintMicroseconds("ToggleGrid, grid ticked", [&] { ToggleGrid(screen, full); });
+  showGrid->setChecked(false);
+  PrintMicroseconds("ToggleGrid, grid unticked", [&] { ToggleGrid(screen, full); });
+  showGrid->setChecked(true);
+  PrintMicroseconds("ResetPlot, line, both markers and grid", [&] {
+    state = full;
+    ResetPlot(screen, state);
+  });
+  PrintMicroseconds("Form1 repaint of the whole window", [&] { form1.repaint(); });
+  QCOMPARE(screen.DrawWidth(), 1);
+}
+
+QTEST_MAIN(BenchDrawing)
+#include "bench_drawing.moc"

@@ -1,0 +1,1022 @@
+// The main window with the real model and secondary windows behind it, driven through pointer,
+// key and button events and checked by its texts and by the pixels of its picture.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QExposeEvent>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+#include "mainwindow/form1.h"
+#include "messagecatcher.h"
+#include "model/linecommands.h"
+#include "model/pointentry.h"
+#include "pointerevents.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/spinbutton.h"
+#include "toolkit/units.h"
+#include "windows/form2.h"
+#include "windows/form4.h"
+#include "windows/form5.h"
+
+using namespace tarvelo;
+using tarvelo::test::ClickPointer;
+using tarvelo::test::CmToWindow;
+using tarvelo::test::MessageCatcher;
+using tarvelo::test::MovePointer;
+
+// Moves and presses on the main window's own surface, at positions in centimetres.
+void Move(QWidget& form, double xCm, double yCm) {
+  tarvelo::test::MoveOnSurface(form, CmToWindow(xCm, yCm));
+}
+
+void Press(QWidget& form, double xCm, double yCm, Qt::MouseButton button = Qt::LeftButton) {
+  tarvelo::test::PressOnSurface(form, CmToWindow(xCm, yCm), button);
+}
+
+namespace {
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// The device pixel a position in centimetres falls on.
+QPoint Pixel(const QImage& picture, double xCm, double yCm) {
+  const double ratio = picture.devicePixelRatio();
+  return {static_cast<int>(std::lround(units::CmToPixels(xCm) * ratio)),
+          static_cast<int>(std::lround(units::CmToPixels(yCm) * ratio))};
+}
+
+QRect Around(QPoint centre, int reach) {
+  return {centre.x() - reach, centre.y() - reach, 2 * reach + 1, 2 * reach + 1};
+}
+
+// A marker is a circle 0.125 cm across: about 5 pixels at 96 dots per inch, plus its pen.
+constexpr int kMarkerReach = 4;
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void layout_data();
+  void layout();
+  void windowFrame();
+  void focusOrderFollowsTheTabIndex();
+  void firstShowingShowsOnlyTheAxes();
+
+  void readout_data();
+  void readout();
+  void readoutFollowsTheSecondPointThenStops();
+  void readoutFailureStopsTheMoveAndTheProgramGoesOn_data();
+  void readoutFailureStopsTheMoveAndTheProgramGoesOn();
+
+  void press_data();
+  void press();
+  void secondAndThirdPress();
+  void pressOnAControlPlacesNoPoint_data();
+  void pressOnAControlPlacesNoPoint();
+
+  void spinArrows_data();
+  void spinArrows();
+  void spinKeys();
+
+  void tabWalkPlacesBothPointsFromTheBoxes();
+  void leavingABoxAfterResetStopsAtTheEmptyText();
+  void focusInAnotherWindowLeavesNoBox();
+  void lockedBoxesCanBeCopiedNotTyped();
+
+  void gridDrawnAndErasedLeavesTheAxesWhole();
+  void spaceBarTicksShowGridAtStart();
+  void reset_data();
+  void reset();
+  void resetAfterLeavingX1LeavesTheSecondMarker();
+  void resetErasesOnlyTheLastLine();
+
+  void windowSystemRepaintRebuildsThePicture_data();
+  void windowSystemRepaintRebuildsThePicture();
+  void grabShowsLeftovers();
+  void repaintDuringFailedDrawSkipsTheUnreadLine();
+  void messageShowsTheBoxesAsTheCompletedStepsLeftThem();
+  void drawCommandsRouteToTheModel();
+
+ private:
+  QImage Picture() const;
+  QWidget& Control(const char* name) const;
+  QPointF CentreOf(const char* name) const;
+  void Click(const char* name);
+  void ClickArrow(const char* spin, bool up);
+  void TickShowGrid();
+  bool ChooseAccuracy(int digits);
+  void SetScale(int unitsDownClicks, int cmDownClicks);
+  bool Activate(QWidget& window);
+  bool KeyIn(int point, const char* x, const char* y);
+  QRgb Fore() const { return form->palette().color(QPalette::WindowText).rgb(); }
+  const PlotState& State() const { return form->plotState(); }
+  QString BoxText(const char* name) const;
+  QRect Changes(const QImage& before, const QImage& after) const;
+
+  std::unique_ptr<Form1> form;
+  QImage initialPicture;
+};
+
+void TestMainWindow::init() {
+  form = std::make_unique<Form1>();
+  form->show();
+  QVERIFY(Activate(*form));
+  initialPicture = Picture();
+}
+
+void TestMainWindow::cleanup() {
+  form.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QImage TestMainWindow::Picture() const {
+  return form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The smallest rectangle holding every pixel of the window's own surface that differs (the
+// controls, which grab() paints too, left out); empty when the pictures agree.
+QRect TestMainWindow::Changes(const QImage& before, const QImage& after) const {
+  QRegion controls;
+  for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    controls |= control->geometry();
+  }
+  QRect changed;
+  for (int y = 0; y < before.height(); ++y) {
+    for (int x = 0; x < before.width(); ++x) {
+      if (before.pixel(x, y) != after.pixel(x, y) && !controls.contains(QPoint(x, y))) {
+        changed |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  return changed;
+}
+
+QWidget& TestMainWindow::Control(const char* name) const {
+  auto* control = form->findChild<QWidget*>(QString::fromLatin1(name));
+  QTEST_ASSERT(control != nullptr);
+  return *control;
+}
+
+QPointF TestMainWindow::CentreOf(const char* name) const {
+  return QRectF(Control(name).geometry()).center();
+}
+
+QString TestMainWindow::BoxText(const char* name) const {
+  return qobject_cast<QLineEdit*>(&Control(name))->text();
+}
+
+// A pointer click where the control lies, found by the window as the window system would.
+void TestMainWindow::Click(const char* name) {
+  ClickPointer(*form, CentreOf(name));
+}
+
+void TestMainWindow::ClickArrow(const char* spin, bool up) {
+  const QRect place = Control(spin).geometry();
+  const double y = place.top() + place.height() * (up ? 0.25 : 0.75);
+  ClickPointer(*form, QPointF(place.center().x(), y));
+}
+
+void TestMainWindow::TickShowGrid() {
+  // A check box takes clicks on its box and caption only.
+  const QRect place = Control("Check1").geometry();
+  ClickPointer(*form, QPointF(place.left() + place.height() / 2.0, place.center().y()));
+}
+
+bool TestMainWindow::Activate(QWidget& window) {
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+// Through the accuracy window, as the user chooses: "Accuracy", the option, "OK".
+bool TestMainWindow::ChooseAccuracy(int digits) {
+  Click("Command4");
+  Form2& accuracy = form->secondaryWindows().AccuracyWindow();
+  if (!accuracy.isVisible()) {
+    return false;
+  }
+  auto* option = accuracy.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(digits + 1));
+  if (option == nullptr) {
+    return false;
+  }
+  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
+  QTest::mouseClick(accuracy.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+  return accuracy.AccuracyDigits() == QString::number(digits) && !accuracy.isVisible() &&
+         Activate(*form);
+}
+
+// Through the key-in window: "Key in X,Y values", the two texts, "Set X1,Y1" or "Set X2,Y2".
+bool TestMainWindow::KeyIn(int point, const char* x, const char* y) {
+  Click("Command6");
+  Form5& keyIn = form->secondaryWindows().KeyInWindow();
+  if (!keyIn.isVisible()) {
+    return false;
+  }
+  const int first = point == 1 ? 1 : 3;
+  auto* xBox = keyIn.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(first));
+  auto* yBox = keyIn.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(first + 1));
+  xBox->clear();
+  QTest::keyClicks(xBox, QString::fromLatin1(x));
+  yBox->clear();
+  QTest::keyClicks(yBox, QString::fromLatin1(y));
+  QTest::mouseClick(keyIn.findChild<QPushButton*>(QStringLiteral("Command%1").arg(point)),
+                    Qt::LeftButton);
+  return Activate(*form);
+}
+
+void TestMainWindow::SetScale(int unitsDownClicks, int cmDownClicks) {
+  for (int click = 0; click < unitsDownClicks; ++click) {
+    ClickArrow("SpinButton2", false);
+  }
+  for (int click = 0; click < cmDownClicks; ++click) {
+    ClickArrow("SpinButton1", false);
+  }
+}
+
+void TestMainWindow::layout_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("pixels");  // twips / 15
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("panelFont");  // "MS Sans Serif" 12 pt, else the window's font
+  QTest::addColumn<bool>("white");
+  QTest::addColumn<QString>("accessibleName");
+
+  QTest::newRow("Show Grid") << "Check1" << QRect(392, 0, 153, 20) << "Show Grid" << true << true
+                             << "";
+  QTest::newRow("Scale caption") << "Label3" << QRect(392, 64, 49, 25) << "Scale" << true << true
+                                 << "";
+  QTest::newRow("ScaleUnits spin") << "SpinButton2" << QRect(456, 64, 17, 25) << "" << false
+                                   << false << "Scale units: down arrow increases";
+  QTest::newRow("ScaleUnits label")
+      << "Label2" << QRect(472, 64, 9, 25) << "1" << true << true << "";
+  QTest::newRow("ratio colon") << "Label13" << QRect(488, 64, 9, 25) << ":" << true << true << "";
+  QTest::newRow("ScaleCm label") << "Label1" << QRect(496, 64, 17, 25) << "1" << true << true << "";
+  QTest::newRow("ScaleCm spin") << "SpinButton1" << QRect(512, 64, 17, 25) << "" << false << false
+                                << "Scale centimetres: down arrow increases";
+  QTest::newRow("X1 caption") << "Label9" << QRect(400, 136, 49, 25) << "X1" << true << true << "";
+  QTest::newRow("X1 box") << "Text1" << QRect(456, 136, 89, 25) << "0" << false << true << "X1";
+  QTest::newRow("Y2 caption") << "Label12" << QRect(400, 232, 49, 25) << "Y2" << true << true << "";
+  QTest::newRow("Y2 box") << "Text4" << QRect(456, 232, 89, 25) << "0" << false << true << "Y2";
+  QTest::newRow("Draw") << "Command2" << QRect(392, 272, 81, 33) << "Draw" << false << true << "";
+  QTest::newRow("Key in") << "Command6" << QRect(472, 272, 81, 33) << "Key in X,Y values" << false
+                          << false << "";
+  QTest::newRow("Reset") << "Command3" << QRect(392, 304, 81, 33) << "Reset" << false << true << "";
+  QTest::newRow("Find Gradient") << "Command5" << QRect(392, 336, 81, 33) << "Find Gradient"
+                                 << false << false << "";
+  QTest::newRow("Find Equation") << "Command1" << QRect(472, 336, 81, 33) << "Find Equation"
+                                 << false << true << "";
+}
+
+void TestMainWindow::layout() {
+  QFETCH(QString, name);
+  QFETCH(QRect, pixels);
+  QFETCH(QString, text);
+  QFETCH(bool, panelFont);
+  QFETCH(bool, white);
+  QFETCH(QString, accessibleName);
+
+  QWidget& control = Control(qPrintable(name));
+  QCOMPARE(control.geometry(), pixels);
+  QVERIFY(control.testAttribute(Qt::WA_NoMousePropagation));
+  if (auto* label = qobject_cast<QLabel*>(&control)) {
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+    QCOMPARE(button->text(), text);
+    if (auto* push = qobject_cast<QPushButton*>(button)) {
+      QVERIFY(!push->isDefault() && !push->autoDefault());
+    }
+  } else if (auto* box = qobject_cast<QLineEdit*>(&control)) {
+    QCOMPARE(box->text(), text);
+    QVERIFY(box->isReadOnly());
+  }
+  if (panelFont) {
+    QCOMPARE(control.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(control.font().pointSizeF(), 12.0);
+    QVERIFY(!control.font().bold() && !control.font().italic());
+    const QString shown = QFontInfo(control.font()).family();
+    QVERIFY2(shown == u"Liberation Sans" || shown == u"DejaVu Sans", qPrintable(shown));
+  } else {
+    QCOMPARE(control.font(), form->font());
+  }
+  QCOMPARE(control.palette().color(control.backgroundRole()) == QColor(Qt::white), white);
+  QCOMPARE(control.accessibleName(), accessibleName);
+}
+
+void TestMainWindow::windowFrame() {
+  QCOMPARE(form->objectName(), QStringLiteral("Form1"));
+  QCOMPARE(form->windowTitle(), QStringLiteral("Tarvelo"));
+  QCOMPARE(form->size(), QSize(569, 381));
+  QCOMPARE(form->minimumSize(), form->maximumSize());
+  const Qt::WindowFlags flags = form->windowFlags();
+  QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+  QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+  QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::white));
+  QVERIFY(form->autoFillBackground());
+  QVERIFY(form->hasMouseTracking());
+  QCOMPARE(form->findChild<QObject*>(QStringLiteral("Line1"))->metaObject()->className(),
+           "tarvelo::AxisLine");
+  QVERIFY(form->findChild<QObject*>(QStringLiteral("Line2")) != nullptr);
+  QCOMPARE(form->drawWidth(), 1);
+
+  QSignalSpy closed(form.get(), &Form1::Closed);
+  QVERIFY(form->close());
+  QCOMPARE(closed.count(), 1);
+}
+
+void TestMainWindow::focusOrderFollowsTheTabIndex() {
+  const QStringList order{"SpinButton1", "SpinButton2", "Text1",    "Text2",    "Text3",
+                          "Text4",       "Command2",    "Command3", "Command1", "Command4",
+                          "Command5",    "Command6",    "Check1"};
+  QCOMPARE(QApplication::focusWidget(), &Control("Check1"));
+  QStringList visited;
+  for (int step = 0; step < order.size(); ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << QApplication::focusWidget()->objectName();
+  }
+  QCOMPARE(visited, order);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command6"));
+}
+
+void TestMainWindow::firstShowingShowsOnlyTheAxes() {
+  const QImage picture = initialPicture;
+  const QRgb white = qRgb(255, 255, 255);
+  const int axis = Pixel(picture, 5, 5).y();
+  const int far = Pixel(picture, 10, 10).x();
+  // Three pixels wide, centred on 5 cm, edge to edge of the plotting area.
+  for (int along = 0; along < far; ++along) {
+    for (int across = axis - 1; across <= axis + 1; ++across) {
+      QCOMPARE(picture.pixel(along, across), Fore());
+      QCOMPARE(picture.pixel(across, along), Fore());
+    }
+    if (along < axis - 4 || along > axis + 4) {
+      QCOMPARE(picture.pixel(along, axis - 2), white);
+      QCOMPARE(picture.pixel(along, axis + 2), white);
+    }
+  }
+  QCOMPARE(picture.pixel(Pixel(picture, 2.5, 2.5)), white);
+  QCOMPARE(picture.pixel(Pixel(picture, 0, 0)), white);
+  QCOMPARE(State().PointCount, "0");
+}
+
+void TestMainWindow::readout_data() {
+  QTest::addColumn<int>("digits");
+  QTest::addColumn<int>("unitsDowns");
+  QTest::addColumn<int>("cmDowns");
+  QTest::addColumn<QPointF>("at");  // cm
+  QTest::addColumn<QString>("x1");
+  QTest::addColumn<QString>("y1");
+
+  QTest::newRow("rounded to two decimals") << 2 << 0 << 0 << QPointF(3.4567, 7.891) << "-1.54"
+                                           << "-2.89";
+  QTest::newRow("ties go to the even hundredth") << 2 << 0 << 0 << QPointF(4.875, 7.125) << "-0.12"
+                                                 << "-2.12";
+  QTest::newRow("just inside the right edge") << 2 << 0 << 0 << QPointF(9.999, 5) << "5"
+                                              << "0";
+  QTest::newRow("the right edge itself reads nothing") << 2 << 0 << 0 << QPointF(10, 3) << "0"
+                                                       << "0";
+  QTest::newRow("one graph unit to three centimetres")
+      << 2 << 0 << 2 << QPointF(3.4567, 7.891) << "-0.51"
+      << "-0.96";
+  QTest::newRow("no decimals") << 0 << 0 << 0 << QPointF(3.4567, 7.891) << "-2"
+                               << "-3";
+  QTest::newRow("ten to one at the 16-bit limit") << 3 << 9 << 0 << QPointF(1.7232, 5) << "-32.768"
+                                                  << "0";
+}
+
+void TestMainWindow::readout() {
+  QFETCH(int, digits);
+  QFETCH(int, unitsDowns);
+  QFETCH(int, cmDowns);
+  QFETCH(QPointF, at);
+  QFETCH(QString, x1);
+  QFETCH(QString, y1);
+
+  if (digits != 2) {
+    QVERIFY(ChooseAccuracy(digits));
+  }
+  SetScale(unitsDowns, cmDowns);
+  const QImage before = Picture();
+
+  Move(*form, at.x(), at.y());
+
+  QCOMPARE(BoxText("Text1"), x1);
+  QCOMPARE(BoxText("Text2"), y1);
+  QCOMPARE(Text(State().X1), x1);
+  QCOMPARE(BoxText("Text3"), QStringLiteral("0"));
+  QCOMPARE(State().PointCount, "0");
+  QCOMPARE(Changes(before, Picture()), QRect());
+}
+
+void TestMainWindow::readoutFollowsTheSecondPointThenStops() {
+  Press(*form, 3.4567, 7.891);
+  Move(*form, 6, 4);
+  QCOMPARE(BoxText("Text1"), QStringLiteral("-1.54"));
+  QCOMPARE(BoxText("Text3"), QStringLiteral("1"));
+  QCOMPARE(BoxText("Text4"), QStringLiteral("1"));
+
+  Press(*form, 6, 4);
+  Move(*form, 2, 2);
+  QCOMPARE(BoxText("Text1"), QStringLiteral("-1.54"));
+  QCOMPARE(BoxText("Text3"), QStringLiteral("1"));
+  QCOMPARE(BoxText("Text4"), QStringLiteral("1"));
+}
+
+void TestMainWindow::readoutFailureStopsTheMoveAndTheProgramGoesOn_data() {
+  QTest::addColumn<QPointF>("failing");
+  QTest::addColumn<QString>("x1");  // after the failing move
+  QTest::addColumn<QString>("y1");
+
+  // Graph x -32.8 x 1000 is beyond -32768.5: X1 is not written.
+  QTest::newRow("x fails first") << QPointF(1.72, 5) << "-32.768"
+                                 << "0";
+  // Graph y 33 fails after X1 has been written.
+  QTest::newRow("y fails after x") << QPointF(5.5, 1.7) << "5"
+                                   << "0";
+}
+
+void TestMainWindow::readoutFailureStopsTheMoveAndTheProgramGoesOn() {
+  QFETCH(QPointF, failing);
+  QFETCH(QString, x1);
+  QFETCH(QString, y1);
+
+  QVERIFY(ChooseAccuracy(3));
+  SetScale(9, 0);
+  QCOMPARE(Text(form->scaleRatio().ScaleUnits), QStringLiteral("10"));
+  QCOMPARE(qobject_cast<QLabel*>(&Control("Label2"))->text(), QStringLiteral("10"));
+  Move(*form, 1.7232, 5);
+  QCOMPARE(BoxText("Text1"), QStringLiteral("-32.768"));
+
+  Move(*form, failing.x(), failing.y());
+  QCOMPARE(BoxText("Text1"), x1);
+  QCOMPARE(BoxText("Text2"), y1);
+  QCOMPARE(Text(State().X1), x1);
+
+  // Still working: the next move reads out, the next press places a point.
+  Move(*form, 5.1, 4.9);
+  QCOMPARE(BoxText("Text1"), QStringLiteral("1"));
+  QCOMPARE(BoxText("Text2"), QStringLiteral("1"));
+  Press(*form, 1.72, 5);
+  QCOMPARE(State().PointCount, "1");
+  QCOMPARE(State().P1AreaX, "1.72");
+  QCOMPARE(BoxText("Text1"), QStringLiteral("-32.8"));
+}
+
+void TestMainWindow::press_data() {
+  QTest::addColumn<int>("digits");
+  QTest::addColumn<int>("cmDowns");
+  QTest::addColumn<QPointF>("at");
+  QTest::addColumn<QString>("areaX");
+  QTest::addColumn<QString>("areaY");
+  QTest::addColumn<QString>("x1");
+  QTest::addColumn<QString>("y1");
+
+  QTest::newRow("one to one") << 2 << 0 << QPointF(3.4567, 7.891) << "3.46"
+                              << "7.89"
+                              << "-1.54"
+                              << "-2.89";
+  QTest::newRow("one to three shows the whole quotient")
+      << 2 << 2 << QPointF(3.4567, 7.891) << "3.46"
+      << "7.89"
+      << "-0.513333333333333"
+      << "-0.963333333333333";
+  QTest::newRow("no decimals puts the marker on whole centimetres")
+      << 0 << 0 << QPointF(3.4567, 7.891) << "3"
+      << "8"
+      << "-2"
+      << "-3";
+  QTest::newRow("the subtraction's residue shows near the axes")
+      << 2 << 0 << QPointF(5.01, 4.9) << "5.01"
+      << "4.9"
+      << "0.00999999999999979"
+      << "0.0999999999999996";
+  QTest::newRow("ties go to the even whole product") << 2 << 0 << QPointF(4.875, 7.125) << "4.88"
+                                                     << "7.12"
+                                                     << "-0.12"
+                                                     << "-2.12";
+  QTest::newRow("bare part of the command panel") << 2 << 0 << QPointF(12.3, 3) << "12.3"
+                                                  << "3"
+                                                  << "7.3"
+                                                  << "2";
+}
+
+void TestMainWindow::press() {
+  QFETCH(int, digits);
+  QFETCH(int, cmDowns);
+  QFETCH(QPointF, at);
+  QFETCH(QString, areaX);
+  QFETCH(QString, areaY);
+  QFETCH(QString, x1);
+  QFETCH(QString, y1);
+
+  if (digits != 2) {
+    QVERIFY(ChooseAccuracy(digits));
+  }
+  SetScale(0, cmDowns);
+  QWidget* focused = QApplication::focusWidget();
+  const QImage before = Picture();
+
+  Press(*form, at.x(), at.y());
+
+  QCOMPARE(State().PointCount, "1");
+  QCOMPARE(Text(State().P1AreaX), areaX);
+  QCOMPARE(Text(State().P1AreaY), areaY);
+  QCOMPARE(BoxText("Text1"), x1);
+  QCOMPARE(BoxText("Text2"), y1);
+  // A long number shows its leading digits.
+  QCOMPARE(qobject_cast<QLineEdit*>(&Control("Text1"))->cursorPosition(), 0);
+  // A press on the window's surface takes no focus.
+  QCOMPARE(QApplication::focusWidget(), focused);
+  // One small circle, around the stored position rather than the pointer.
+  const QImage after = Picture();
+  const QPoint centre = Pixel(after, areaX.toDouble(), areaY.toDouble());
+  const QRect changed = Changes(before, after);
+  QVERIFY(!changed.isEmpty());
+  QVERIFY2(Around(centre, kMarkerReach).contains(changed),
+           qPrintable(QStringLiteral("changed %1,%2 %3x%4")
+                          .arg(changed.x())
+                          .arg(changed.y())
+                          .arg(changed.width())
+                          .arg(changed.height())));
+  QCOMPARE(form->drawWidth(), 1);
+}
+
+void TestMainWindow::secondAndThirdPress() {
+  Press(*form, 3, 7);
+  const QImage one = Picture();
+  Press(*form, 7, 3, Qt::RightButton);
+  QCOMPARE(State().PointCount, "2");
+  QCOMPARE(State().P2AreaX, "7");
+  QCOMPARE(State().P2AreaY, "3");
+  QCOMPARE(BoxText("Text3"), QStringLiteral("2"));
+  QCOMPARE(BoxText("Text4"), QStringLiteral("2"));
+  const QImage two = Picture();
+  const QRect second = Changes(one, two);
+  QVERIFY(!second.isEmpty());
+  QVERIFY(Around(Pixel(two, 7, 3), kMarkerReach).contains(second));
+
+  const PlotState kept = State();
+  Press(*form, 8, 8, Qt::MiddleButton);
+  QCOMPARE(State().PointCount, kept.PointCount);
+  QCOMPARE(State().P1AreaX, kept.P1AreaX);
+  QCOMPARE(State().P2AreaX, kept.P2AreaX);
+  QCOMPARE(State().X2, kept.X2);
+  QCOMPARE(Changes(two, Picture()), QRect());
+}
+
+void TestMainWindow::pressOnAControlPlacesNoPoint_data() {
+  QTest::addColumn<QString>("control");
+  QTest::newRow("Scale caption") << "Label3";
+  QTest::newRow("ScaleUnits label") << "Label2";
+  QTest::newRow("ratio colon") << "Label13";
+  QTest::newRow("X1 caption") << "Label9";
+  QTest::newRow("Y2 caption") << "Label12";
+  QTest::newRow("X1 box") << "Text1";
+  QTest::newRow("Show Grid") << "Check1";
+  QTest::newRow("ScaleCm spin") << "SpinButton1";
+  QTest::newRow("Draw") << "Command2";
+}
+
+void TestMainWindow::pressOnAControlPlacesNoPoint() {
+  QFETCH(QString, control);
+  // Counts the pointer events that reach the window's own handlers.
+  class PointerCounter : public QObject {
+   public:
+    int moves = 0;
+    int presses = 0;
+
+   protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+      moves += event->type() == QEvent::MouseMove ? 1 : 0;
+      presses += event->type() == QEvent::MouseButtonPress ? 1 : 0;
+      return false;
+    }
+  } counter;
+  form->installEventFilter(&counter);
+
+  MovePointer(*form, CentreOf(qPrintable(control)));
+  ClickPointer(*form, CentreOf(qPrintable(control)));
+  QCOMPARE(counter.moves, 0);
+  QCOMPARE(counter.presses, 0);
+  QCOMPARE(State().PointCount, "0");
+  QCOMPARE(State().P1AreaX, "0");
+
+  // Beside the control, on the bare panel, the same press places the point.
+  const QRect place = Control(qPrintable(control)).geometry();
+  ClickPointer(*form, QPointF(place.left() - 3.5, place.top() - 3.5));
+  QCOMPARE(counter.presses, 1);
+  QCOMPARE(State().PointCount, "1");
+}
+
+void TestMainWindow::spinArrows_data() {
+  QTest::addColumn<QString>("spin");
+  QTest::addColumn<QString>("arrows");  // u = up arrow, d = down arrow
+  QTest::addColumn<QString>("units");
+  QTest::addColumn<QString>("cm");
+
+  QTest::newRow("ScaleCm up arrow stops at 1") << "SpinButton1"
+                                               << "u"
+                                               << "1"
+                                               << "1";
+  QTest::newRow("ScaleCm down arrow increases") << "SpinButton1"
+                                                << "d"
+                                                << "1"
+                                                << "2";
+  QTest::newRow("ScaleCm down then up") << "SpinButton1"
+                                        << "du"
+                                        << "1"
+                                        << "1";
+  QTest::newRow("ScaleUnits up arrow stops at 1") << "SpinButton2"
+                                                  << "uu"
+                                                  << "1"
+                                                  << "1";
+  QTest::newRow("ScaleUnits nine to ten, no upper limit") << "SpinButton2"
+                                                          << "ddddddddd"
+                                                          << "10"
+                                                          << "1";
+  QTest::newRow("ScaleUnits three down, one up") << "SpinButton2"
+                                                 << "dddu"
+                                                 << "3"
+                                                 << "1";
+}
+
+void TestMainWindow::spinArrows() {
+  QFETCH(QString, spin);
+  QFETCH(QString, arrows);
+  QFETCH(QString, units);
+  QFETCH(QString, cm);
+
+  Move(*form, 6, 4);
+  for (const QChar arrow : arrows) {
+    ClickArrow(qPrintable(spin), arrow == u'u');
+  }
+  QCOMPARE(Text(form->scaleRatio().ScaleUnits), units);
+  QCOMPARE(Text(form->scaleRatio().ScaleCm), cm);
+  QCOMPARE(qobject_cast<QLabel*>(&Control("Label2"))->text(), units);
+  QCOMPARE(qobject_cast<QLabel*>(&Control("Label1"))->text(), cm);
+  // Nothing is converted again: the readout keeps the old ratio until the next move.
+  QCOMPARE(BoxText("Text1"), QStringLiteral("1"));
+  QCOMPARE(Changes(initialPicture, Picture()), QRect());
+}
+
+void TestMainWindow::spinKeys() {
+  Control("SpinButton2").setFocus();
+  QTest::keyClick(&Control("SpinButton2"), Qt::Key_Down);
+  QTest::keyClick(&Control("SpinButton2"), Qt::Key_Down);
+  QTest::keyClick(&Control("SpinButton2"), Qt::Key_Up);
+  QCOMPARE(form->scaleRatio().ScaleUnits, "2");
+  QCOMPARE(form->scaleRatio().ScaleCm, "1");
+}
+
+void TestMainWindow::tabWalkPlacesBothPointsFromTheBoxes() {
+  for (int step = 0; step < 7; ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  QCOMPARE(QApplication::focusWidget(), &Control("Command2"));
+  QCOMPARE(State().PointCount, "2");
+  QCOMPARE(State().P1AreaX, "5");
+  QCOMPARE(State().P1AreaY, "5");
+  QCOMPARE(State().P2AreaX, "5");
+  QCOMPARE(State().P2AreaY, "5");
+  // No marker until the next repaint.
+  QCOMPARE(Changes(initialPicture, Picture()), QRect());
+}
+
+void TestMainWindow::leavingABoxAfterResetStopsAtTheEmptyText() {
+  Press(*form, 3, 7);
+  Click("Command3");
+  QCOMPARE(BoxText("Text1"), QString());
+  Click("Text1");
+  QCOMPARE(QApplication::focusWidget(), &Control("Text1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(State().PointCount, "1");
+  QCOMPARE(State().P1AreaX, "3");
+  // The program goes on: the next press places point 2, the count being "1".
+  Press(*form, 7, 3);
+  QCOMPARE(State().PointCount, "2");
+  QCOMPARE(BoxText("Text3"), QStringLiteral("2"));
+}
+
+void TestMainWindow::focusInAnotherWindowLeavesNoBox() {
+  Click("Text3");
+  QCOMPARE(QApplication::focusWidget(), &Control("Text3"));
+  QCOMPARE(State().PointCount, "0");
+
+  form->secondaryWindows().OpenKeyInWindow();
+  Form5& keyIn = form->secondaryWindows().KeyInWindow();
+  QVERIFY(Activate(keyIn));
+  QCOMPARE(QApplication::focusWidget()->window(), &keyIn);
+  QVERIFY(Activate(*form));
+  QCOMPARE(QApplication::focusWidget(), &Control("Text3"));
+  QCOMPARE(State().PointCount, "0");
+
+  // A message box takes the focus away as well, and gives it back.
+  MessageCatcher catcher;
+  QString focusWhileOpen;
+  catcher.WhileOpen([&] { focusWhileOpen = QApplication::focusWidget()->window()->objectName(); });
+  ShowMessageBox(form.get(), QStringLiteral("look"));
+  QCOMPARE(catcher.messages.size(), 1);
+  QVERIFY(focusWhileOpen != u"Form1");
+  QVERIFY(Activate(*form));
+  QCOMPARE(State().PointCount, "0");
+
+  // Only another control of the main window leaves the box.
+  Click("Command2");
+  QCOMPARE(State().PointCount, "2");
+  QCOMPARE(State().P2AreaX, "5");
+}
+
+void TestMainWindow::lockedBoxesCanBeCopiedNotTyped() {
+  Move(*form, 3.4567, 7.891);
+  Click("Text1");
+  auto& box = *qobject_cast<QLineEdit*>(&Control("Text1"));
+  QTest::keyClicks(&box, "12");
+  QTest::keyClick(&box, Qt::Key_Backspace);
+  QCOMPARE(box.text(), QStringLiteral("-1.54"));
+  QCOMPARE(State().X1, "-1.54");
+  box.selectAll();
+  QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-1.54"));
+}
+
+void TestMainWindow::gridDrawnAndErasedLeavesTheAxesWhole() {
+  Press(*form, 3, 7);
+  const QImage withMarker = Picture();
+
+  TickShowGrid();
+  QVERIFY(qobject_cast<QCheckBox*>(&Control("Check1"))->isChecked());
+  const QImage grid = Picture();
+  for (int v = 0; v <= 10; ++v) {
+    for (int cell = 0; cell < 10; ++cell) {
+      QCOMPARE(grid.pixel(Pixel(grid, cell + 0.5, v)), Fore());
+      QCOMPARE(grid.pixel(Pixel(grid, v, cell + 0.5)), Fore());
+    }
+  }
+  QCOMPARE(grid.pixel(Pixel(grid, 2.5, 2.5)), qRgb(255, 255, 255));
+  // The grid ends at the plotting area's edge.
+  QCOMPARE(grid.pixel(Pixel(grid, 10.2, 3.0)), qRgb(255, 255, 255));
+  QCOMPARE(form->drawWidth(), 1);
+
+  TickShowGrid();
+  QVERIFY(!qobject_cast<QCheckBox*>(&Control("Check1"))->isChecked());
+  // The white grid cut the axes and the marker; both are painted again, with no seam.
+  QCOMPARE(Changes(withMarker, Picture()), QRect());
+  QCOMPARE(form->drawWidth(), 1);
+}
+
+void TestMainWindow::spaceBarTicksShowGridAtStart() {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QVERIFY(qobject_cast<QCheckBox*>(&Control("Check1"))->isChecked());
+  QCOMPARE(Picture().pixel(Pixel(initialPicture, 0.5, 1)), Fore());
+}
+
+void TestMainWindow::reset_data() {
+  QTest::addColumn<bool>("gridShown");
+  QTest::newRow("grid hidden") << false;
+  QTest::newRow("grid shown") << true;
+}
+
+void TestMainWindow::reset() {
+  QFETCH(bool, gridShown);
+  if (gridShown) {
+    TickShowGrid();
+  }
+  const QImage bare = Picture();
+  // Two points and the line through them: Y = -1 X + 0 runs corner to corner, across the axes.
+  Press(*form, 3, 3);
+  Press(*form, 7, 7);
+  Click("Command2");
+  QCOMPARE(State().LineStatus, "drawn");
+  QCOMPARE(State().LineLeftY, "0");
+  QCOMPARE(State().LineRightY, "10");
+  QVERIFY(Picture().pixel(Pixel(bare, 2, 2)) == Fore());
+
+  Click("Command3");
+
+  for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) {
+    QCOMPARE(BoxText(box), QString());
+  }
+  QCOMPARE(State().PointCount, "0");
+  QCOMPARE(State().LineStatus, "Not drawn");
+  QCOMPARE(State().P2AreaX, "7");
+  QCOMPARE(State().LineRightY, "10");
+  // Line and markers gone; grid and axes whole.
+  QCOMPARE(Changes(bare, Picture()), QRect());
+  QCOMPARE(form->drawWidth(), 1);
+  // A later repaint draws neither line nor markers.
+  form->hide();
+  form->show();
+  QCOMPARE(Changes(bare, Picture()), QRect());
+}
+
+void TestMainWindow::resetAfterLeavingX1LeavesTheSecondMarker() {
+  Press(*form, 3, 7);
+  Press(*form, 7, 3);
+  Click("Text1");
+  Click("Command3");
+
+  QCOMPARE(State().PointCount, "0");
+  const QImage after = Picture();
+  const QRect left = Changes(initialPicture, after);
+  // Only the second circle stays on the screen.
+  QVERIFY(!left.isEmpty());
+  QVERIFY(Around(Pixel(after, 7, 3), kMarkerReach).contains(left));
+
+  // Until the window system asks for the picture again.
+  form->hide();
+  form->show();
+  QCOMPARE(Changes(initialPicture, Picture()), QRect());
+}
+
+void TestMainWindow::resetErasesOnlyTheLastLine() {
+  // Y = 0.5 X + 0.5 from (0, 7) to (10, 2); then Y = -1.5 X + 2.5 from (0, -5) to (10, 10).
+  QVERIFY(KeyIn(1, "1", "1"));
+  QVERIFY(KeyIn(2, "3", "2"));
+  Click("Command2");
+  QVERIFY(KeyIn(2, "3", "-2"));
+  Click("Command2");
+  QCOMPARE(State().LineLeftY, "-5");
+  const QImage two = Picture();
+  const auto touches = [this](const QImage& picture, double xCm, double yCm) {
+    const QPoint at = Pixel(picture, xCm, yCm);
+    for (int y = at.y() - 1; y <= at.y() + 1; ++y) {
+      for (int x = at.x() - 1; x <= at.x() + 1; ++x) {
+        if (picture.pixel(x, y) == Fore()) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  QVERIFY(touches(two, 2, 6));
+  QVERIFY(touches(two, 7, 5.5));
+
+  Click("Command3");
+  const QImage after = Picture();
+  QVERIFY(touches(after, 2, 6));
+  QVERIFY(!touches(after, 7, 5.5));
+}
+
+void TestMainWindow::windowSystemRepaintRebuildsThePicture_data() {
+  QTest::addColumn<QString>("repaint");
+  QTest::newRow("shown again after being hidden") << "show";
+  QTest::newRow("uncovered") << "expose";
+  QTest::newRow("restored from minimised") << "restore";
+}
+
+void TestMainWindow::windowSystemRepaintRebuildsThePicture() {
+  QFETCH(QString, repaint);
+  // A leftover marker: point 1 placed, then set again through the key-in window.
+  Press(*form, 3, 7);
+  QVERIFY(KeyIn(1, "1", "1"));
+  QCOMPARE(State().P1AreaX, "6");
+  const QImage leftover = Picture();
+  const QRect oldCircle = Around(Pixel(leftover, 3, 7), kMarkerReach);
+  const QRect newCircle = Around(Pixel(leftover, 6, 4), kMarkerReach);
+  QVERIFY(Changes(initialPicture, leftover).intersects(oldCircle));
+  QVERIFY(Changes(initialPicture, leftover).intersects(newCircle));
+  TickShowGrid();
+
+  if (repaint == u"show") {
+    form->hide();
+    form->show();
+  } else if (repaint == u"expose") {
+    QExposeEvent uncovered{QRegion(form->rect())};
+    QCoreApplication::sendEvent(form->windowHandle(), &uncovered);
+  } else {
+    form->showMinimized();
+    QTRY_VERIFY_WITH_TIMEOUT(form->isMinimized(), 2000);
+    form->showNormal();
+    QTRY_VERIFY_WITH_TIMEOUT(!form->isMinimized(), 2000);
+  }
+
+  // Around the old place only the grid lines through it are left; the new circle and the grid
+  // are painted.
+  const QImage rebuilt = Picture();
+  const QPoint oldCentre = Pixel(rebuilt, 3, 7);
+  int newCirclePixels = 0;
+  for (int y = oldCircle.top(); y <= oldCircle.bottom(); ++y) {
+    for (int x = oldCircle.left(); x <= oldCircle.right(); ++x) {
+      const bool onGrid = x == oldCentre.x() || y == oldCentre.y();
+      QCOMPARE(rebuilt.pixel(x, y) == Fore(), onGrid);
+    }
+  }
+  const QPoint newCentre = Pixel(rebuilt, 6, 4);
+  for (int y = newCircle.top(); y <= newCircle.bottom(); ++y) {
+    for (int x = newCircle.left(); x <= newCircle.right(); ++x) {
+      const bool onGrid = x == newCentre.x() || y == newCentre.y();
+      newCirclePixels += !onGrid && rebuilt.pixel(x, y) == Fore() ? 1 : 0;
+    }
+  }
+  QVERIFY(newCirclePixels >= 8);
+  QCOMPARE(rebuilt.pixel(Pixel(rebuilt, 2.5, 2.5)), qRgb(255, 255, 255));
+  QCOMPARE(form->drawWidth(), 1);
+}
+
+void TestMainWindow::grabShowsLeftovers() {
+  Press(*form, 3, 7);
+  QVERIFY(KeyIn(1, "1", "1"));
+  const QImage first = Picture();
+  form->repaint();
+  QCoreApplication::processEvents();
+  const QImage second = Picture();
+  QCOMPARE(Changes(first, second), QRect());
+  QVERIFY(Changes(initialPicture, second).contains(Pixel(second, 3, 7)));
+}
+
+void TestMainWindow::repaintDuringFailedDrawSkipsTheUnreadLine() {
+  TickShowGrid();
+  // Point 1 at (3, 7); the readout takes X2 and Y2 to (3, 2), straight above it.
+  Press(*form, 3, 7);
+  Move(*form, 3, 2);
+  // Through the boxes: leaving X2 and Y2 makes the count "2" with point 2 at (3, 2), unmarked.
+  for (int step = 0; step < 6; ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  const QImage before = Picture();
+  MessageCatcher catcher;
+  QString statusWhileOpen;
+  catcher.WhileOpen([&] {
+    statusWhileOpen = Text(State().LineStatus);
+    // The window system repaints behind the box; "Label15" must not break the rebuild.
+    QExposeEvent uncovered{QRegion(form->rect())};
+    QCoreApplication::sendEvent(form->windowHandle(), &uncovered);
+  });
+  Click("Command2");
+
+  QCOMPARE(catcher.messages.size(), 1);
+  QCOMPARE(catcher.messages[0].text, QString::fromLatin1(kLineFailureMessage));
+  QCOMPARE(catcher.messages[0].title, QStringLiteral("Tarvelo"));
+  QCOMPARE(statusWhileOpen, QStringLiteral("drawn"));
+  QCOMPARE(State().LineStatus, "Not drawn");
+  QCOMPARE(State().LineLeftY, "Label15");
+  // The rebuild ran to its end: past the unreadable line to the grid, with point 2's marker.
+  const QImage after = Picture();
+  const QRect rebuilt = Changes(before, after);
+  QVERIFY(!rebuilt.isEmpty());
+  QVERIFY(Around(Pixel(after, 3, 2), kMarkerReach).contains(rebuilt));
+  QCOMPARE(after.pixel(Pixel(after, 0.5, 1)), Fore());
+  QCOMPARE(form->drawWidth(), 1);
+}
+
+void TestMainWindow::messageShowsTheBoxesAsTheCompletedStepsLeftThem() {
+  // Too large for single precision: the texts are written, then the marker fails.
+  Click("Command6");
+  Form5& keyIn = form->secondaryWindows().KeyInWindow();
+  QVERIFY(keyIn.isVisible());
+  auto* x = keyIn.findChild<QLineEdit*>(QStringLiteral("Text1"));
+  auto* y = keyIn.findChild<QLineEdit*>(QStringLiteral("Text2"));
+  QTest::keyClicks(x, "1e300");
+  QTest::keyClicks(y, "2");
+  MessageCatcher catcher;
+  QString shownWhileOpen;
+  catcher.WhileOpen([&] { shownWhileOpen = BoxText("Text1"); });
+  QTest::mouseClick(keyIn.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+
+  QCOMPARE(catcher.messages.size(), 1);
+  QCOMPARE(catcher.messages[0].text, QString::fromLatin1(kKeyInFailureMessage));
+  QCOMPARE(shownWhileOpen, QStringLiteral("1e300"));
+  QCOMPARE(State().PointCount, "1");
+  QCOMPARE(BoxText("Text2"), QStringLiteral("2"));
+  QCOMPARE(Changes(initialPicture, Picture()), QRect());
+}
+
+void TestMainWindow::drawCommandsRouteToTheModel() {
+  MessageCatcher catcher;
+  // (1, 1) and (3, 2) at 1 : 1.
+  QVERIFY(KeyIn(1, "1", "1"));
+  QVERIFY(KeyIn(2, "3", "2"));
+  QCOMPARE(State().PointCount, "2");
+  QCOMPARE(BoxText("Text3"), QStringLiteral("3"));
+
+  Click("Command5");
+  QCOMPARE(form->secondaryWindows().GradientWindowForm().GradientText(),
+           QStringLiteral("The Gradient is 0.5"));
+  QVERIFY(form->secondaryWindows().GradientWindowForm().isVisible());
+  Click("Command1");
+  QCOMPARE(Text(form->secondaryWindows().EquationPort().PartText(EquationPart::Equation)),
+           QStringLiteral("Y = 0.5 X + 0.5"));
+  Click("Command2");
+  QCOMPARE(State().LineLeftY, "7");
+  QCOMPARE(State().LineRightY, "2");
+  QCOMPARE(catcher.messages.size(), 0);
+  // The line runs from (0, 7) to (10, 2).
+  QCOMPARE(Picture().pixel(Pixel(initialPicture, 2, 6)), Fore());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

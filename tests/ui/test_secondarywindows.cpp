@@ -1,0 +1,561 @@
+// The accuracy, equation, gradient and key-in windows on their own, behind a recording stand-in for
+// the main window.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "messagecatcher.h"
+#include "model/numbers.h"
+#include "toolkit/units.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+#include "windows/form4.h"
+#include "windows/form5.h"
+#include "windows/secondarywindows.h"
+
+using namespace tarvelo;
+
+namespace {
+
+struct KeyInCall {
+  int point;
+  std::string x;
+  std::string y;
+  bool operator==(const KeyInCall&) const = default;
+};
+
+class RecordingTarget : public KeyInTarget {
+ public:
+  void SetPointFromKeyIn(int point, const std::string& xText, const std::string& yText) override {
+    calls.push_back({point, xText, yText});
+    if (failWith) throw CalculationFailure(FailureKind::NotANumber);
+  }
+  std::vector<KeyInCall> calls;
+  bool failWith = false;
+};
+
+QString ControlText(const QWidget& control) {
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+  if (const auto* box = qobject_cast<const QLineEdit*>(&control)) return box->text();
+  return {};
+}
+
+template <typename Control = QWidget>
+Control* Find(QWidget& window, const char* name) {
+  auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+  if (control == nullptr) qWarning("no control %s in %s", name, qPrintable(window.objectName()));
+  return control;
+}
+
+// On the round indicator: a radio button takes clicks only on its indicator and caption.
+void ChooseOption(QWidget& window, const char* name) {
+  QWidget* option = Find(window, name);
+  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
+}
+
+void TypeInto(QLineEdit& box, const QString& text) {
+  box.clear();
+  QTest::keyClicks(&box, text);
+}
+
+}  // namespace
+
+class TestSecondaryWindows : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    target = std::make_unique<RecordingTarget>();
+    windows = std::make_unique<SecondaryWindows>(*target);
+  }
+  void cleanup() {
+    windows.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void layout_data();
+  void layout();
+  void fonts_data();
+  void fonts();
+  void equationPartsLieBelowTheClientArea();
+
+  void accuracyReadsTwoBeforeAnyOpening();
+  void choiceActsBeforeOk_data();
+  void choiceActsBeforeOk();
+  void choiceByArrowKeys();
+  void okHidesAndReopeningShowsTheLastChoice();
+  void openingAVisibleAccuracyWindowChangesNothing();
+  void closeBoxDiscardsTheChoice();
+  void okRejectsDigitsThatDoNotConvert();
+  void accuracyFocusStartsOnOkThenGoesToTheOptions();
+
+  void setPassesTextsAsTyped_data();
+  void setPassesTextsAsTyped();
+  void doneKeepsTextsAndCloseBoxEmptiesThem();
+  void keyInFocusOrder();
+  void failingTargetDoesNotUnwindThroughTheWindow();
+
+  void equationPortWritesAndReadsItsLabels();
+  void gradientPortShowsHidesAndWrites();
+  void closedResultWindowsComeBackWithTheirInitialTexts();
+
+  void destructionDeletesWindowsBeforeTheTerminationHook();
+
+ private:
+  QWidget& Window(const QString& name) {
+    if (name == u"Form2") return windows->AccuracyWindow();
+    if (name == u"Form3") return windows->EquationWindowForm();
+    if (name == u"Form4") return windows->GradientWindowForm();
+    return windows->KeyInWindow();
+  }
+
+  std::unique_ptr<RecordingTarget> target;
+  std::unique_ptr<SecondaryWindows> windows;
+};
+
+void TestSecondaryWindows::layout_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("control");  // empty: the window's caption and client size
+  QTest::addColumn<QRect>("twips");
+  QTest::addColumn<QString>("text");
+
+  QTest::newRow("accuracy window") << "Form2"
+                                   << "" << QRect(0, 0, 1560, 2310) << "Accuracy";
+  QTest::newRow("accuracy OK") << "Form2"
+                               << "Command1" << QRect(120, 1920, 1215, 255) << "OK";
+  QTest::newRow("accuracy option 2") << "Form2"
+                                     << "Option3" << QRect(120, 960, 1335, 255) << "2";
+  QTest::newRow("accuracy option 0") << "Form2"
+                                     << "Option1" << QRect(120, 480, 1095, 255) << "0";
+  QTest::newRow("accuracy heading") << "Form2"
+                                    << "Label1" << QRect(120, 120, 1695, 255) << "Give values to";
+  QTest::newRow("accuracy footer") << "Form2"
+                                   << "Label2" << QRect(120, 1560, 1455, 255) << "decimal places.";
+  QTest::newRow("accuracy digits box") << "Form2"
+                                       << "Text1" << QRect(2040, 600, 615, 975) << "2";
+
+  QTest::newRow("equation window") << "Form3"
+                                   << "" << QRect(0, 0, 2430, 570) << "Equation";
+  QTest::newRow("equation text") << "Form3"
+                                 << "Label6" << QRect(0, 0, 2295, 495) << "";
+  QTest::newRow("equation sign") << "Form3"
+                                 << "Label5" << QRect(960, 1800, 495, 255) << "Label5";
+  QTest::newRow("equation gradient") << "Form3"
+                                     << "Label2" << QRect(1440, 840, 1215, 375) << "Label2";
+  QTest::newRow("equation intercept") << "Form3"
+                                      << "Label4" << QRect(1560, 1320, 1095, 375) << "Label4";
+  QTest::newRow("equation unused 1") << "Form3"
+                                     << "Label1" << QRect(120, 840, 855, 375) << "Label1";
+  QTest::newRow("equation unused 3") << "Form3"
+                                     << "Label3" << QRect(120, 1320, 735, 375) << "Label3";
+
+  QTest::newRow("gradient window") << "Form4"
+                                   << "" << QRect(0, 0, 2460, 510) << "Gradient";
+  QTest::newRow("gradient text") << "Form4"
+                                 << "Label1" << QRect(120, 120, 2295, 615)
+                                 << "The Gradient is 0.000";
+
+  QTest::newRow("key-in window") << "Form5"
+                                 << "" << QRect(0, 0, 5085, 1845) << "Manualy enter values";
+  QTest::newRow("key-in Y1 label") << "Form5"
+                                   << "Label2" << QRect(2040, 120, 375, 375) << "Y1";
+  QTest::newRow("key-in X2 label") << "Form5"
+                                   << "Label3" << QRect(120, 840, 375, 375) << "X2";
+  QTest::newRow("key-in X1 box") << "Form5"
+                                 << "Text1" << QRect(600, 120, 1095, 375) << "";
+  QTest::newRow("key-in Y2 box") << "Form5"
+                                 << "Text4" << QRect(2520, 840, 1095, 375) << "";
+  QTest::newRow("key-in set 1") << "Form5"
+                                << "Command1" << QRect(3720, 120, 1335, 375) << "Set X1,Y1";
+  QTest::newRow("key-in set 2") << "Form5"
+                                << "Command2" << QRect(3720, 840, 1335, 375) << "Set X2,Y2";
+  QTest::newRow("key-in done") << "Form5"
+                               << "Command3" << QRect(1800, 1320, 1335, 375) << "Done";
+}
+
+void TestSecondaryWindows::layout() {
+  QFETCH(QString, window);
+  QFETCH(QString, control);
+  QFETCH(QRect, twips);
+  QFETCH(QString, text);
+
+  QWidget& form = Window(window);
+  QCOMPARE(form.objectName(), window);
+  QVERIFY(form.isWindow());
+  QVERIFY(form.parentWidget() == nullptr);
+  QVERIFY(form.testAttribute(Qt::WA_DeleteOnClose));
+  if (control.isEmpty()) {
+    QCOMPARE(form.windowTitle(), text);
+    QCOMPARE(form.size(), units::TwipsRect(0, 0, twips.width(), twips.height()).size());
+    return;
+  }
+  QWidget* widget = Find(form, qPrintable(control));
+  QVERIFY(widget != nullptr);
+  QCOMPARE(widget->geometry(),
+           units::TwipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
+  QCOMPARE(ControlText(*widget), text);
+}
+
+void TestSecondaryWindows::fonts_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<double>("points");
+
+  QTest::newRow("equation text") << "Form3"
+                                 << "Label6" << 12.0;
+  QTest::newRow("gradient text") << "Form4"
+                                 << "Label1" << 12.0;
+  QTest::newRow("key-in X1 label") << "Form5"
+                                   << "Label1" << 12.0;
+  QTest::newRow("key-in Y2 label") << "Form5"
+                                   << "Label4" << 12.0;
+}
+
+void TestSecondaryWindows::fonts() {
+  QFETCH(QString, window);
+  QFETCH(QString, control);
+  QFETCH(double, points);
+
+  QWidget* widget = Find(Window(window), qPrintable(control));
+  QVERIFY(widget != nullptr);
+  QCOMPARE(widget->font().pointSizeF(), points);
+  QVERIFY(!widget->font().bold());
+  QVERIFY(!widget->font().italic());
+}
+
+void TestSecondaryWindows::equationPartsLieBelowTheClientArea() {
+  Form3& form = windows->EquationWindowForm();
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
+    auto* label = Find<QLabel>(form, name);
+    QVERIFY(label != nullptr);
+    QVERIFY2(label->y() >= form.height(), name);
+    QVERIFY2(label->visibleRegion().isEmpty(), name);
+  }
+  QVERIFY(!Find(form, "Label6")->visibleRegion().isEmpty());
+}
+
+void TestSecondaryWindows::accuracyReadsTwoBeforeAnyOpening() {
+  QVERIFY(windows->ExistingAccuracyWindow() == nullptr);
+  QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("2"));
+  QCOMPARE(AccuracyFactor(windows->AccuracyPort().AccuracyDigits()), 100.0);
+  Form2* form = windows->ExistingAccuracyWindow();
+  QVERIFY(form != nullptr);
+  QVERIFY(!form->isVisible());
+  QVERIFY(Find<QRadioButton>(*form, "Option3")->isChecked());
+  QVERIFY(!Find(*form, "Text1")->isVisibleTo(form));
+  // A second reading finds the same window, still hidden.
+  windows->AccuracyPort().AccuracyDigits();
+  QCOMPARE(windows->ExistingAccuracyWindow(), form);
+  QVERIFY(!form->isVisible());
+}
+
+void TestSecondaryWindows::choiceActsBeforeOk_data() {
+  QTest::addColumn<QString>("option");
+  QTest::addColumn<QString>("digits");
+
+  QTest::newRow("no decimals") << "Option1"
+                               << "0";
+  QTest::newRow("one decimal") << "Option2"
+                               << "1";
+  QTest::newRow("three decimals") << "Option4"
+                                  << "3";
+  QTest::newRow("two again after another choice") << "Option3"
+                                                  << "2";
+}
+
+void TestSecondaryWindows::choiceActsBeforeOk() {
+  QFETCH(QString, option);
+  QFETCH(QString, digits);
+
+  windows->OpenAccuracyWindow();
+  Form2& form = windows->AccuracyWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  if (option == u"Option3") ChooseOption(form, "Option1");
+  ChooseOption(form, qPrintable(option));
+
+  QCOMPARE(QString::fromStdString(windows->AccuracyPort().AccuracyDigits()), digits);
+  QCOMPARE(form.AccuracyDigits(), digits);
+  QVERIFY(form.isVisible());
+  int checked = 0;
+  for (auto* button : form.findChildren<QRadioButton*>()) checked += button->isChecked() ? 1 : 0;
+  QCOMPARE(checked, 1);
+}
+
+void TestSecondaryWindows::choiceByArrowKeys() {
+  windows->OpenAccuracyWindow();
+  Form2& form = windows->AccuracyWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  auto* option3 = Find<QRadioButton>(form, "Option3");
+  option3->setFocus();
+  QTest::keyClick(option3, Qt::Key_Up);
+  QVERIFY(Find<QRadioButton>(form, "Option2")->isChecked());
+  QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QVERIFY(Find<QRadioButton>(form, "Option4")->isChecked());
+  QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("3"));
+}
+
+void TestSecondaryWindows::okHidesAndReopeningShowsTheLastChoice() {
+  windows->OpenAccuracyWindow();
+  QPointer<Form2> form = &windows->AccuracyWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(form));
+  ChooseOption(*form, "Option2");
+  QTest::mouseClick(Find(*form, "Command1"), Qt::LeftButton);
+  QVERIFY(!form->isVisible());
+  QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("1"));
+
+  windows->OpenAccuracyWindow();
+  QCOMPARE(windows->ExistingAccuracyWindow(), form.data());
+  QVERIFY(form->isVisible());
+  QVERIFY(Find<QRadioButton>(*form, "Option2")->isChecked());
+  QCOMPARE(form->AccuracyDigits(), QStringLiteral("1"));
+}
+
+void TestSecondaryWindows::openingAVisibleAccuracyWindowChangesNothing() {
+  windows->OpenAccuracyWindow();
+  Form2* form = &windows->AccuracyWindow();
+  ChooseOption(*form, "Option4");
+  windows->OpenAccuracyWindow();
+  QCOMPARE(windows->ExistingAccuracyWindow(), form);
+  QVERIFY(form->isVisible());
+  QVERIFY(Find<QRadioButton>(*form, "Option4")->isChecked());
+  QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("3"));
+}
+
+void TestSecondaryWindows::closeBoxDiscardsTheChoice() {
+  windows->OpenAccuracyWindow();
+  QPointer<Form2> old = &windows->AccuracyWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(old));
+  ChooseOption(*old, "Option1");
+  QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("0"));
+
+  QVERIFY(old->close());
+  // Gone at once for the program, even before Qt has deleted the object.
+  QVERIFY(windows->ExistingAccuracyWindow() == nullptr);
+  QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("2"));
+  Form2* fresh = windows->ExistingAccuracyWindow();
+  QVERIFY(fresh != nullptr);
+  QVERIFY(fresh != old.data());
+  QVERIFY(!fresh->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), 5000);
+
+  windows->OpenAccuracyWindow();
+  QCOMPARE(windows->ExistingAccuracyWindow(), fresh);
+  QVERIFY(Find<QRadioButton>(*fresh, "Option3")->isChecked());
+}
+
+void TestSecondaryWindows::okRejectsDigitsThatDoNotConvert() {
+  windows->OpenAccuracyWindow();
+  Form2& form = windows->AccuracyWindow();
+  // Only ChooseAccuracy writes the box in use; a damaged text stands for the case OK guards.
+  Find<QLineEdit>(form, "Text1")->setText(QStringLiteral("two"));
+
+  test::MessageCatcher catcher;
+  bool visibleWhileOpen = false;
+  catcher.WhileOpen([&] { visibleWhileOpen = form.isVisible(); });
+  QTest::mouseClick(Find(form, "Command1"), Qt::LeftButton);
+
+  QCOMPARE(catcher.messages.size(), 1);
+  QCOMPARE(catcher.messages[0].text,
+           QStringLiteral("You have entered an invalid value for the accuracy"));
+  QCOMPARE(catcher.messages[0].title, QStringLiteral("Tarvelo"));
+  QVERIFY(visibleWhileOpen);
+  QVERIFY(form.isVisible());
+  QCOMPARE(form.AccuracyDigits(), QStringLiteral("two"));
+  QVERIFY(Find<QRadioButton>(form, "Option3")->isChecked());
+}
+
+void TestSecondaryWindows::accuracyFocusStartsOnOkThenGoesToTheOptions() {
+  windows->OpenAccuracyWindow();
+  Form2& form = windows->AccuracyWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QWidget* ok = Find(form, "Command1");
+  QCOMPARE(QApplication::focusWidget(), ok);
+  QTest::keyClick(ok, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), Find(form, "Option3"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), ok);
+  // The group is entered at the option chosen last, and left again with one Tab.
+  QTest::keyClick(ok, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), Find(form, "Option2"));
+  QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("1"));
+}
+
+void TestSecondaryWindows::setPassesTextsAsTyped_data() {
+  QTest::addColumn<int>("point");
+  QTest::addColumn<QString>("x");
+  QTest::addColumn<QString>("y");
+
+  QTest::newRow("trailing zero kept") << 1 << "2.50"
+                                      << "3";
+  QTest::newRow("blanks kept") << 2 << " -1 "
+                               << " 4";
+  QTest::newRow("letters and empty passed on") << 1 << "abc"
+                                               << "";
+  QTest::newRow("exponent as typed") << 2 << "1E+39"
+                                     << "-0.004";
+}
+
+void TestSecondaryWindows::setPassesTextsAsTyped() {
+  QFETCH(int, point);
+  QFETCH(QString, x);
+  QFETCH(QString, y);
+
+  windows->OpenKeyInWindow();
+  Form5& form = windows->KeyInWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  const char* xBox = point == 1 ? "Text1" : "Text3";
+  const char* yBox = point == 1 ? "Text2" : "Text4";
+  TypeInto(*Find<QLineEdit>(form, xBox), x);
+  TypeInto(*Find<QLineEdit>(form, yBox), y);
+  QTest::mouseClick(Find(form, point == 1 ? "Command1" : "Command2"), Qt::LeftButton);
+
+  const std::vector<KeyInCall> expected{{point, x.toStdString(), y.toStdString()}};
+  QVERIFY(target->calls == expected);
+  QVERIFY(form.isVisible());
+  QCOMPARE(Find<QLineEdit>(form, xBox)->text(), x);
+  QCOMPARE(Find<QLineEdit>(form, yBox)->text(), y);
+}
+
+void TestSecondaryWindows::doneKeepsTextsAndCloseBoxEmptiesThem() {
+  windows->OpenKeyInWindow();
+  QPointer<Form5> form = &windows->KeyInWindow();
+  const QStringList texts{"1", "2", "3", "4"};
+  const QStringList boxes{"Text1", "Text2", "Text3", "Text4"};
+  for (int i = 0; i < boxes.size(); ++i) {
+    TypeInto(*Find<QLineEdit>(*form, qPrintable(boxes[i])), texts[i]);
+  }
+  QTest::mouseClick(Find(*form, "Command3"), Qt::LeftButton);
+  QVERIFY(!form->isVisible());
+  QVERIFY(target->calls.empty());
+
+  windows->OpenKeyInWindow();
+  QCOMPARE(windows->ExistingKeyInWindow(), form.data());
+  QVERIFY(form->isVisible());
+  for (int i = 0; i < boxes.size(); ++i) {
+    QCOMPARE(Find<QLineEdit>(*form, qPrintable(boxes[i]))->text(), texts[i]);
+  }
+
+  QVERIFY(form->close());
+  windows->OpenKeyInWindow();
+  Form5& fresh = windows->KeyInWindow();
+  QVERIFY(&fresh != form.data());
+  QVERIFY(fresh.isVisible());
+  for (const QString& box : boxes)
+    QVERIFY(Find<QLineEdit>(fresh, qPrintable(box))->text().isEmpty());
+}
+
+void TestSecondaryWindows::keyInFocusOrder() {
+  windows->OpenKeyInWindow();
+  Form5& form = windows->KeyInWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QStringList order{QApplication::focusWidget()->objectName()};
+  for (int i = 0; i < 7; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    order << QApplication::focusWidget()->objectName();
+  }
+  QCOMPARE(order, QStringList({"Text1", "Text2", "Text3", "Text4", "Command1", "Command2",
+                               "Command3", "Text1"}));
+}
+
+void TestSecondaryWindows::failingTargetDoesNotUnwindThroughTheWindow() {
+  target->failWith = true;
+  windows->OpenKeyInWindow();
+  Form5& form = windows->KeyInWindow();
+  QTest::mouseClick(Find(form, "Command1"), Qt::LeftButton);
+  QTest::mouseClick(Find(form, "Command2"), Qt::LeftButton);
+  QCOMPARE(target->calls.size(), std::size_t{2});
+  QVERIFY(form.isVisible());
+}
+
+void TestSecondaryWindows::equationPortWritesAndReadsItsLabels() {
+  EquationWindow& port = windows->EquationPort();
+  QVERIFY(windows->ExistingEquationWindow() == nullptr);
+  port.SetPartText(EquationPart::Sign, "- ");
+  Form3* form = windows->ExistingEquationWindow();
+  QVERIFY(form != nullptr);
+  QVERIFY(!form->isVisible());
+  port.SetPartText(EquationPart::Gradient, "3");
+  port.SetPartText(EquationPart::Intercept, "1");
+  port.SetPartText(EquationPart::Equation, "Y = 3 X - 1");
+
+  QCOMPARE(Find<QLabel>(*form, "Label5")->text(), QStringLiteral("- "));
+  QCOMPARE(Find<QLabel>(*form, "Label2")->text(), QStringLiteral("3"));
+  QCOMPARE(Find<QLabel>(*form, "Label4")->text(), QStringLiteral("1"));
+  QCOMPARE(Find<QLabel>(*form, "Label6")->text(), QStringLiteral("Y = 3 X - 1"));
+  QCOMPARE(Find<QLabel>(*form, "Label1")->text(), QStringLiteral("Label1"));
+  QCOMPARE(Find<QLabel>(*form, "Label3")->text(), QStringLiteral("Label3"));
+  QCOMPARE(port.PartText(EquationPart::Sign), std::string("- "));
+  QCOMPARE(port.PartText(EquationPart::Equation), std::string("Y = 3 X - 1"));
+
+  port.ShowWindow();
+  QVERIFY(form->isVisible());
+  QCOMPARE(windows->ExistingEquationWindow(), form);
+}
+
+void TestSecondaryWindows::gradientPortShowsHidesAndWrites() {
+  GradientWindow& port = windows->GradientPort();
+  port.SetGradientText("The Gradient is 0.5");
+  Form4* form = windows->ExistingGradientWindow();
+  QVERIFY(form != nullptr);
+  QVERIFY(!form->isVisible());
+  port.ShowWindow();
+  QVERIFY(form->isVisible());
+  port.HideWindow();
+  QVERIFY(!form->isVisible());
+  QCOMPARE(windows->ExistingGradientWindow(), form);
+  QCOMPARE(Find<QLabel>(*form, "Label1")->text(), QStringLiteral("The Gradient is 0.5"));
+}
+
+void TestSecondaryWindows::closedResultWindowsComeBackWithTheirInitialTexts() {
+  windows->GradientPort().SetGradientText("The Gradient is 3");
+  windows->GradientPort().ShowWindow();
+  windows->EquationPort().SetPartText(EquationPart::Equation, "Y = 3 X - 1");
+  windows->EquationPort().SetPartText(EquationPart::Sign, "- ");
+  windows->EquationPort().ShowWindow();
+
+  QVERIFY(windows->GradientWindowForm().close());
+  QVERIFY(windows->EquationWindowForm().close());
+  QVERIFY(windows->ExistingGradientWindow() == nullptr);
+  QVERIFY(windows->ExistingEquationWindow() == nullptr);
+
+  QCOMPARE(windows->GradientWindowForm().GradientText(), QStringLiteral("The Gradient is 0.000"));
+  QVERIFY(!windows->GradientWindowForm().isVisible());
+  QCOMPARE(windows->EquationPort().PartText(EquationPart::Equation), std::string());
+  QCOMPARE(windows->EquationPort().PartText(EquationPart::Sign), std::string("Label5"));
+  QVERIFY(!windows->EquationWindowForm().isVisible());
+}
+
+void TestSecondaryWindows::destructionDeletesWindowsBeforeTheTerminationHook() {
+  windows->OpenAccuracyWindow();
+  windows->OpenKeyInWindow();
+  windows->GradientPort().ShowWindow();
+  windows->EquationPort().SetPartText(EquationPart::Sign, "+ ");
+  QList<QPointer<QWidget>> made{&windows->AccuracyWindow(), &windows->KeyInWindow(),
+                                &windows->GradientWindowForm(), &windows->EquationWindowForm()};
+  int hookRuns = 0;
+  bool allGoneFirst = false;
+  windows->SetTerminationHook([&] {
+    ++hookRuns;
+    allGoneFirst = std::all_of(made.begin(), made.end(), [](const auto& w) { return w.isNull(); });
+  });
+  windows.reset();
+  QCOMPARE(hookRuns, 1);
+  QVERIFY(allGoneFirst);
+}
+
+QTEST_MAIN(TestSecondaryWindows)
+#include "test_secondarywindows.moc"

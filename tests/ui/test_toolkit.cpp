@@ -1,0 +1,231 @@
+// Our window-system layer on its own: units, the tool-window frame, fonts, the message box and the
+// spin button.
+#include <QFontInfo>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "messagecatcher.h"
+#include "toolkit/fonts.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/spinbutton.h"
+#include "toolkit/toolwindow.h"
+#include "toolkit/units.h"
+
+using namespace tarvelo;
+using tarvelo::test::MessageCatcher;
+
+class TestToolkit : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void twipsToPixels_data();
+  void twipsToPixels();
+  void centimetres();
+  void toolWindowFrame();
+  void placedControlKeepsItsPointerEvents();
+  void fonts_data();
+  void fonts();
+  void messageBox();
+
+  void spinArrowHalves_data();
+  void spinArrowHalves();
+  void spinHeldArrowRepeatsUntilReleased();
+  void spinKeysAndFocus();
+};
+
+void TestToolkit::twipsToPixels_data() {
+  QTest::addColumn<int>("twips");
+  QTest::addColumn<int>("pixels");
+  QTest::newRow("main window width") << 8535 << 569;
+  QTest::newRow("main window height") << 5715 << 381;
+  QTest::newRow("command panel start") << 5880 << 392;
+  QTest::newRow("one pixel") << 15 << 1;
+  QTest::newRow("half a pixel rounds up") << 8 << 1;
+  QTest::newRow("under half a pixel") << 7 << 0;
+}
+
+void TestToolkit::twipsToPixels() {
+  QFETCH(int, twips);
+  QFETCH(int, pixels);
+  QCOMPARE(units::TwipsToPixels(twips), pixels);
+}
+
+void TestToolkit::centimetres() {
+  // 96 logical dots per inch.
+  QCOMPARE(units::CmToPixels(2.54), 96.0);
+  QCOMPARE(units::CmToPixels(10, 5), QPointF(96 * 10 / 2.54, 96 * 5 / 2.54));
+  QCOMPARE(static_cast<float>(units::PixelsToCm(units::CmToPixels(4.875))), 4.875f);
+  QCOMPARE(units::CmToDevicePixels(2.54, 5.08, 2.0), QPointF(192, 384));
+  QCOMPARE(units::DevicePenWidth(3, 1.0), 3);
+  QCOMPARE(units::DevicePenWidth(1, 0.5), 1);
+  QCOMPARE(units::DevicePenWidth(3, 2.0), 6);
+  QCOMPARE(units::TwipsRect(5880, 960, 735, 375), QRect(392, 64, 49, 25));
+}
+
+void TestToolkit::toolWindowFrame() {
+  QWidget window;
+  SetUpToolWindow(window, "FormX", QStringLiteral("Caption"), 150, 1950, 8535, 5715);
+  QCOMPARE(window.objectName(), QStringLiteral("FormX"));
+  QCOMPARE(window.windowTitle(), QStringLiteral("Caption"));
+  QCOMPARE(window.size(), QSize(569, 381));
+  QCOMPARE(window.minimumSize(), QSize(569, 381));
+  QCOMPARE(window.maximumSize(), QSize(569, 381));
+  QCOMPARE(window.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+  QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+  QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
+  QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::white));
+  QVERIFY(window.autoFillBackground());
+  QCOMPARE(window.pos(), QPoint(10, 130));
+  QVERIFY(!window.windowIcon().isNull());
+}
+
+void TestToolkit::placedControlKeepsItsPointerEvents() {
+  QWidget window;
+  window.resize(200, 100);
+  auto* label = new QLabel(QStringLiteral("caption"), &window);
+  PlaceControl(*label, "Label7", 150, 300, 735, 375);
+  QCOMPARE(label->objectName(), QStringLiteral("Label7"));
+  QCOMPARE(label->geometry(), QRect(10, 20, 49, 25));
+
+  // The window records a press that reaches it; a label ignores it, and it must stop there.
+  class Recording : public QWidget {
+   public:
+    int presses = 0;
+
+   protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+  } parent;
+  parent.resize(200, 100);
+  auto* placed = new QLabel(QStringLiteral("x"), &parent);
+  PlaceControl(*placed, "Label1", 0, 0, 300, 300);
+  auto* unplaced = new QLabel(QStringLiteral("y"), &parent);
+  unplaced->setGeometry(50, 0, 20, 20);
+  QTest::mouseClick(placed, Qt::LeftButton);
+  QCOMPARE(parent.presses, 0);
+  QTest::mouseClick(unplaced, Qt::LeftButton);
+  QCOMPARE(parent.presses, 1);
+}
+
+void TestToolkit::fonts_data() {
+  QTest::addColumn<QString>("family");
+  QTest::addColumn<double>("points");
+  QTest::addColumn<bool>("bold");
+  QTest::addColumn<bool>("underline");
+  QTest::addColumn<QStringList>("shownAs");
+
+  QTest::newRow("panel labels") << "MS Sans Serif" << 12.0 << false << false
+                                << QStringList{"Liberation Sans", "DejaVu Sans"};
+  QTest::newRow("link, underlined")
+      << "MS Sans Serif" << 8.25 << false << true << QStringList{"Liberation Sans", "DejaVu Sans"};
+  QTest::newRow("contact line, bold") << "Times New Roman" << 11.25 << true << false
+                                      << QStringList{"Liberation Serif", "DejaVu Serif"};
+  QTest::newRow("countdown") << "Comic Sans MS" << 21.75 << false << false
+                             << QStringList{"Comic Neue"};
+}
+
+void TestToolkit::fonts() {
+  QFETCH(QString, family);
+  QFETCH(double, points);
+  QFETCH(bool, bold);
+  QFETCH(bool, underline);
+  QFETCH(QStringList, shownAs);
+
+  const QFont font = NamedFont(family, points, bold, underline);
+  QCOMPARE(font.family(), family);
+  QCOMPARE(font.pointSizeF(), points);
+  QCOMPARE(font.bold(), bold);
+  QCOMPARE(font.underline(), underline);
+  QVERIFY(!font.italic());
+  const QFontInfo shown(font);
+  QVERIFY2(shownAs.contains(shown.family()), qPrintable(shown.family()));
+  QCOMPARE(shown.bold(), bold);
+}
+
+void TestToolkit::messageBox() {
+  QWidget owner;
+  owner.show();
+  MessageCatcher catcher;
+  bool modal = false;
+  int buttons = 0;
+  catcher.WhileOpen([&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    modal = box->isModal();
+    buttons = static_cast<int>(box->buttons().size());
+  });
+  ShowMessageBox(&owner, QStringLiteral("You have entered an invalid value"));
+  // Returns only once the box has been dismissed.
+  QCOMPARE(catcher.messages.size(), 1);
+  QCOMPARE(catcher.messages[0].title, QStringLiteral("Tarvelo"));
+  QCOMPARE(catcher.messages[0].text, QStringLiteral("You have entered an invalid value"));
+  QVERIFY(modal);
+  QCOMPARE(buttons, 1);
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestToolkit::spinArrowHalves_data() {
+  QTest::addColumn<int>("y");
+  QTest::addColumn<int>("ups");
+  QTest::addColumn<int>("downs");
+  // 17 x 25 as in the main window's scale row.
+  QTest::newRow("top edge") << 0 << 1 << 0;
+  QTest::newRow("just above the middle") << 12 << 1 << 0;
+  QTest::newRow("just below the middle") << 13 << 0 << 1;
+  QTest::newRow("bottom edge") << 24 << 0 << 1;
+}
+
+void TestToolkit::spinArrowHalves() {
+  QFETCH(int, y);
+  QFETCH(int, ups);
+  QFETCH(int, downs);
+  SpinButton spin;
+  spin.resize(17, 25);
+  spin.show();
+  QSignalSpy up(&spin, &SpinButton::SpinUp);
+  QSignalSpy down(&spin, &SpinButton::SpinDown);
+  QTest::mouseClick(&spin, Qt::LeftButton, {}, QPoint(8, y));
+  QCOMPARE(up.count(), ups);
+  QCOMPARE(down.count(), downs);
+  // Only the primary button presses an arrow.
+  QTest::mouseClick(&spin, Qt::RightButton, {}, QPoint(8, y));
+  QCOMPARE(up.count() + down.count(), 1);
+}
+
+void TestToolkit::spinHeldArrowRepeatsUntilReleased() {
+  SpinButton spin;
+  spin.resize(17, 25);
+  spin.show();
+  QSignalSpy down(&spin, &SpinButton::SpinDown);
+  QTest::mousePress(&spin, Qt::LeftButton, {}, QPoint(8, 20));
+  QCOMPARE(down.count(), 1);
+  QTRY_VERIFY_WITH_TIMEOUT(down.count() >= 3, 5000);
+  QTest::mouseRelease(&spin, Qt::LeftButton, {}, QPoint(8, 20));
+  const auto released = down.count();
+  // No further step comes once the arrow is let go.
+  QVERIFY(!down.wait(600));
+  QCOMPARE(down.count(), released);
+}
+
+void TestToolkit::spinKeysAndFocus() {
+  QWidget window;
+  auto* spin = new SpinButton(&window);
+  spin->setAccessibleName(QStringLiteral("Scale units: down arrow increases"));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QCOMPARE(spin->focusPolicy(), Qt::StrongFocus);
+  spin->setFocus();
+  QCOMPARE(QApplication::focusWidget(), spin);
+  QSignalSpy up(spin, &SpinButton::SpinUp);
+  QSignalSpy down(spin, &SpinButton::SpinDown);
+  QTest::keyClick(spin, Qt::Key_Down);
+  QTest::keyClick(spin, Qt::Key_Down);
+  QTest::keyClick(spin, Qt::Key_Up);
+  QTest::keyClick(spin, Qt::Key_Left);
+  QCOMPARE(down.count(), 2);
+  QCOMPARE(up.count(), 1);
+  QCOMPARE(spin->accessibleName(), QStringLiteral("Scale units: down arrow increases"));
+}
+
+QTEST_MAIN(TestToolkit)
+#include "test_toolkit.moc"

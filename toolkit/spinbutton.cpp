@@ -1,0 +1,140 @@
+#include "toolkit/spinbutton.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
+
+namespace tarvelo {
+
+namespace {
+
+QRectF UpperHalf(const QRectF& all) {
+  return {all.left(), all.top(), all.width(), all.height() / 2};
+}
+
+QRectF LowerHalf(const QRectF& all) {
+  return {all.left(), all.top() + all.height() / 2, all.width(), all.height() / 2};
+}
+
+void PaintArrowButton(QPainter& painter, const QPalette& palette, const QRectF& place, bool up,
+                      bool held) {
+  const QRectF face = place.adjusted(0.5, 0.5, -0.5, -0.5);
+  painter.setPen(palette.color(QPalette::Dark));
+  painter.setBrush(held ? palette.color(QPalette::Mid) : palette.color(QPalette::Button));
+  painter.drawRect(face);
+
+  // A small solid triangle, about half the button's width, centred in its half.
+  const double half = std::max(2.0, std::min(face.width(), face.height()) / 3.5);
+  const QPointF centre = face.center();
+  const double tip = up ? -half / 2 : half / 2;
+  const QPolygonF arrow{QPointF(centre.x() - half, centre.y() - tip),
+                        QPointF(centre.x() + half, centre.y() - tip),
+                        QPointF(centre.x(), centre.y() + tip)};
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(palette.color(QPalette::ButtonText));
+  painter.drawPolygon(arrow);
+}
+
+}  // namespace
+
+SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  // It paints itself in the button colour, not the window's.
+  setBackgroundRole(QPalette::Button);
+  repeatTimer.setSingleShot(false);
+  connect(&repeatTimer, &QTimer::timeout, this, &SpinButton::Repeat);
+}
+
+void SpinButton::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  const QRectF all = rect();
+  PaintArrowButton(painter, palette(), UpperHalf(all), true, heldArrow == Arrow::Up);
+  PaintArrowButton(painter, palette(), LowerHalf(all), false, heldArrow == Arrow::Down);
+  if (hasFocus()) {
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
+}
+
+void SpinButton::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() != Qt::LeftButton || heldArrow != Arrow::None) {
+    return;
+  }
+  Press(event->position().y() < height() / 2.0 ? Arrow::Up : Arrow::Down);
+}
+
+void SpinButton::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() != Qt::LeftButton) {
+    return;
+  }
+  Release();
+}
+
+void SpinButton::keyPressEvent(QKeyEvent* event) {
+  // The keyboard's own repeat gives one event for each step while a key is held.
+  switch (event->key()) {
+    case Qt::Key_Up:
+      event->accept();
+      emit SpinUp();
+      return;
+    case Qt::Key_Down:
+      event->accept();
+      emit SpinDown();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void SpinButton::focusOutEvent(QFocusEvent* event) {
+  // A release that goes to another window must not leave the arrow repeating.
+  Release();
+  QWidget::focusOutEvent(event);
+}
+
+void SpinButton::hideEvent(QHideEvent* event) {
+  Release();
+  QWidget::hideEvent(event);
+}
+
+void SpinButton::Press(Arrow arrow) {
+  heldArrow = arrow;
+  update();
+  repeatTimer.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, this));
+  if (arrow == Arrow::Up) {
+    emit SpinUp();
+  } else {
+    emit SpinDown();
+  }
+}
+
+void SpinButton::Release() {
+  repeatTimer.stop();
+  if (heldArrow != Arrow::None) {
+    heldArrow = Arrow::None;
+    update();
+  }
+}
+
+void SpinButton::Repeat() {
+  repeatTimer.setInterval(
+      style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, this));
+  if (heldArrow == Arrow::Up) {
+    emit SpinUp();
+  } else if (heldArrow == Arrow::Down) {
+    emit SpinDown();
+  } else {
+    repeatTimer.stop();
+  }
+}
+
+}  // namespace tarvelo

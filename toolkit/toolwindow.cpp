@@ -1,0 +1,44 @@
+#include "toolkit/toolwindow.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include "toolkit/appicon.h"
+#include "toolkit/units.h"
+
+namespace tarvelo {
+
+void SetUpToolWindow(QWidget& window, const char* objectName, const QString& caption, int leftTwips,
+                     int topTwips, int clientWidthTwips, int clientHeightTwips) {
+  window.setObjectName(QString::fromLatin1(objectName));
+  window.setWindowTitle(caption);
+  window.setWindowIcon(ApplicationIcon());
+  // Qt::Tool keeps the window out of the task bar; the hints leave only the caption and close box.
+  window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint);
+  window.setFixedSize(units::TwipsToPixels(clientWidthTwips),
+                      units::TwipsToPixels(clientHeightTwips));
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  window.setPalette(palette);
+  window.setAutoFillBackground(true);
+  window.move(units::TwipsToPixels(leftTwips), units::TwipsToPixels(topTwips));
+}
+
+void PlaceControl(QWidget& control, const char* objectName, int leftTwips, int topTwips,
+                  int widthTwips, int heightTwips) {
+  control.setObjectName(QString::fromLatin1(objectName));
+  control.setGeometry(units::TwipsRect(leftTwips, topTwips, widthTwips, heightTwips));
+  // Qt hands an event a control ignores (a label ignores every click) on to the window.
+  control.setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void SetWhiteBackground(QWidget& control) {
+  QPalette palette = control.palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  palette.setColor(QPalette::Button, Qt::white);
+  palette.setColor(QPalette::Base, Qt::white);
+  control.setPalette(palette);
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,34 @@
+// The equation window: shows the equation of the line and keeps its parts in labels that lie
+// below the client area, where they are never seen.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "model/ports.h"
+
+class QLabel;
+
+namespace tarvelo {
+
+class Form3 : public QWidget {
+  Q_OBJECT
+
+ public:
+  Form3();
+
+  QString PartText(EquationPart part) const;
+  void SetPartText(EquationPart part, const QString& text);
+
+ private:
+  QLabel* PartLabel(EquationPart part) const;
+
+  QLabel* label6 = nullptr;
+  QLabel* label1 = nullptr;
+  QLabel* label2 = nullptr;
+  QLabel* label3 = nullptr;
+  QLabel* label4 = nullptr;
+  QLabel* label5 = nullptr;
+};
+
+}  // namespace tarvelo

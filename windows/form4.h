@@ -1,0 +1,24 @@
+// The gradient window: one label with the gradient of the line.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace tarvelo {
+
+class Form4 : public QWidget {
+  Q_OBJECT
+
+ public:
+  Form4();
+
+  QString GradientText() const;
+  void SetGradientText(const QString& text);
+
+ private:
+  QLabel* label1 = nullptr;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,73 @@
+#include "windows/form5.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <exception>
+
+#include "toolkit/fonts.h"
+#include "toolkit/toolwindow.h"
+#include "windows/secondarywindows.h"
+
+namespace tarvelo {
+
+namespace {
+
+QLabel* BoxLabel(QWidget& window, const char* name, const char* caption, int left, int top) {
+  auto* label = new QLabel(QString::fromLatin1(caption), &window);
+  PlaceControl(*label, name, left, top, 375, 375);
+  label->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
+  SetWhiteBackground(*label);
+  return label;
+}
+
+QLineEdit* CoordinateBox(QWidget& window, const char* name, int left, int top) {
+  auto* box = new QLineEdit(&window);
+  PlaceControl(*box, name, left, top, 1095, 375);
+  return box;
+}
+
+QPushButton* Button(QWidget& window, const char* name, const char* caption, int left, int top) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), &window);
+  PlaceControl(*button, name, left, top, 1335, 375);
+  return button;
+}
+
+}  // namespace
+
+Form5::Form5(KeyInTarget& target) : keyInTarget(target) {
+  SetUpToolWindow(*this, "Form5", QStringLiteral("Manualy enter values"), 2130, 1545, 5085, 1845);
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  // Created in tab order; the labels take no focus, so the X1 box has it first.
+  label1 = BoxLabel(*this, "Label1", "X1", 120, 120);
+  label2 = BoxLabel(*this, "Label2", "Y1", 2040, 120);
+  label3 = BoxLabel(*this, "Label3", "X2", 120, 840);
+  label4 = BoxLabel(*this, "Label4", "Y2", 2040, 840);
+  text1 = CoordinateBox(*this, "Text1", 600, 120);
+  text2 = CoordinateBox(*this, "Text2", 2520, 120);
+  text3 = CoordinateBox(*this, "Text3", 600, 840);
+  text4 = CoordinateBox(*this, "Text4", 2520, 840);
+  command1 = Button(*this, "Command1", "Set X1,Y1", 3720, 120);
+  command2 = Button(*this, "Command2", "Set X2,Y2", 3720, 840);
+  command3 = Button(*this, "Command3", "Done", 1800, 1320);
+
+  // Only the X1 box is white; the others keep the usual text-box background.
+  SetWhiteBackground(*text1);
+
+  text1->setFocus();
+
+  connect(command1, &QPushButton::clicked, this, [this] { SetPoint(1, *text1, *text2); });
+  connect(command2, &QPushButton::clicked, this, [this] { SetPoint(2, *text3, *text4); });
+  connect(command3, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void Form5::SetPoint(int point, const QLineEdit& xBox, const QLineEdit& yBox) {
+  try {
+    keyInTarget.SetPointFromKeyIn(point, xBox.text().toStdString(), yBox.text().toStdString());
+  } catch (const std::exception&) {
+    // The target traps and reports its own failures; nothing may unwind through Qt.
+  }
+}
+
+}  // namespace tarvelo
