@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "model/numbers.h"
+#include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
 #include "toolkit/toolwindow.h"
 
@@ -68,7 +69,7 @@ AboutBox::AboutBox(QWidget& mainWindowToShow) : mainWindow(mainWindowToShow) {
   label4->setWordWrap(true);
   SetTextColour(*label4, Qt::black);
 
-  command1 = new QPushButton(QStringLiteral("Start the Application"), this);
+  command1 = new CommandButton(QStringLiteral("Start the Application"), this);
   PlaceControl(*command1, "Command1", 1440, 5400, 1215, 735);
 
   // Made after the button so that it lies on top of it, in the place the button takes later.
