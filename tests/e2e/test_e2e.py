@@ -736,13 +736,13 @@ class UserRun:
         self.click_button("Find Equation")
         wait_for(
             f"the equation {expected.equation!r}",
-            lambda: expected.equation in reader.labels_in("Equation"),
+            lambda: reader.labels_in("Equation") == [expected.equation],
             10,
         )
         self.click_button("Find Gradient")
         wait_for(
             f"the gradient {expected.gradient!r}",
-            lambda: expected.gradient in reader.labels_in("Gradient"),
+            lambda: reader.labels_in("Gradient") == [expected.gradient],
             10,
         )
         texts = reader.coordinate_texts()
