@@ -19,4 +19,11 @@ ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" -L sanitize
+
+# The fuzzers need clang: a build of their own that replays the seed corpus and fuzzes each
+# target for a short bounded time.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DTARVELO_FUZZ=ON -DTARVELO_BUILD_UI=OFF
+cmake --build build-fuzz --parallel "$jobs" --target fuzz_parsenumber fuzz_keyin
+ctest --test-dir build-fuzz --output-on-failure -L fuzz
 echo "All tests passed."
