@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up benchmark: Tarvelo against a bare Qt Widgets program with the same controls, under
-# Xvfb. Each run goes from the process start to the first paint of the first window, then quits
-# (TARVELO_BENCH_FIRST_PAINT=1). Runs alternate; medians of wall time and of peak resident memory
-# are compared. Targets: at most 1.15 times the bare time and 1.10 times the bare memory.
+# Xvfb. Each run goes from the process start to the first paint of the first window, then quits;
+# Tarvelo starts through StartProgram as its main() does. Runs alternate; medians of wall time and
+# of peak resident memory are compared. Targets: at most 1.15 times the bare time and 1.10 times the bare memory.
 # Usage: scripts/bench-startup.sh [runs]     (default 15; BENCH_STRICT=1 fails when over target)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,8 +11,8 @@ runs="${1:-15}"
 build="${BENCH_BUILD_DIR:-build-bench}"
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target tarvelo tarvelo_bare >/dev/null
-tarvelo="$build/startup/tarvelo"
+cmake --build "$build" --parallel "$(nproc)" --target tarvelo_firstpaint tarvelo_bare >/dev/null
+tarvelo="$build/tests/bench/tarvelo_firstpaint"
 bare="$build/tests/bench/tarvelo_bare"
 
 work="$(mktemp -d)"
@@ -30,7 +30,7 @@ xvfb_pid=$!
 read -r -t 10 display <&3 || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 exec 3<&-
 
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb TARVELO_BENCH_FIRST_PAINT=1
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 

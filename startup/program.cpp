@@ -6,7 +6,6 @@
 #include "mainwindow/form1.h"
 #include "startup/aboutbox.h"
 #include "startup/lifecycle.h"
-#include "startup/quitafterfirstpaint.h"
 #include "toolkit/appicon.h"
 #include "toolkit/fonts.h"
 
@@ -21,9 +20,6 @@ QPointer<AboutBox> startupWindow;
 void ShowStartupWindow(Form1& form1) {
   startupWindow = new AboutBox(form1);
   QObject::connect(startupWindow, &AboutBox::ClosedBeforeStart, startupWindow, &EndProgram);
-  if (qEnvironmentVariableIntValue("TARVELO_BENCH_FIRST_PAINT") == 1) {
-    startupWindow->installEventFilter(new QuitAfterFirstPaint(startupWindow));
-  }
   startupWindow->show();
   form1.hide();
 }

@@ -1,7 +1,7 @@
 // A bare Qt Widgets program with the controls of Tarvelo's start-up and main windows (labels,
 // buttons, line edits, a check box, two small custom widgets, a timer) and nothing else: no
 // fonts of its own, no icon, no model. The start-up benchmark compares Tarvelo with it.
-// With TARVELO_BENCH_FIRST_PAINT=1 it quits right after its first window's first paint.
+// It quits right after its first window's first paint.
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+
+#include "tests/bench/quitafterfirstpaint.h"
 
 namespace {
 
@@ -25,20 +27,6 @@ class ArrowPair : public QWidget {
     const int half = height() / 2;
     painter.drawRect(0, 0, width() - 1, half - 1);
     painter.drawRect(0, half, width() - 1, height() - half - 1);
-  }
-};
-
-class QuitAfterFirstPaint : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
-    return false;
   }
 };
 
@@ -113,9 +101,7 @@ int main(int argc, char* argv[]) {
   BuildMainWindow(mainWindow);
   BuildStartupWindow(startupWindow, mainWindow);
   QuitAfterFirstPaint quitter;
-  if (qEnvironmentVariableIntValue("TARVELO_BENCH_FIRST_PAINT") == 1) {
-    startupWindow.installEventFilter(&quitter);
-  }
+  startupWindow.installEventFilter(&quitter);
   startupWindow.show();
   mainWindow.hide();
   return QApplication::exec();
