@@ -14,6 +14,8 @@ packages=(
   dbus dbus-x11 at-spi2-core python3-pyatspi
   # release: package and desktop entry checks
   dpkg-dev file desktop-file-utils
+  # benchmarks: peak memory of a run
+  time
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,6 +56,8 @@ namespace {
 constexpr std::size_t kRecentEvents = 12;
 constexpr int kHangSeconds = 120;
 constexpr qsizetype kMegabyte = qsizetype{1} << 20;
+// How often the soak reports its progress, widget count and memory.
+constexpr long kProgressEvery = 100000;
 
 // The texts that may appear in a message box, and nothing else.
 const char* const kKnownMessages[] = {kKeyInFailureMessage, kAccuracyFailureMessage,
@@ -89,6 +92,16 @@ std::string Describe(const Snapshot& s) {
          Shown(p.LineRightY) + ") X1=" + Shown(p.X1) + " Y1=" + Shown(p.Y1) + " X2=" + Shown(p.X2) +
          " Y2=" + Shown(p.Y2) + " Scale=" + Shown(s.scale.ScaleUnits) + ":" +
          Shown(s.scale.ScaleCm);
+}
+
+long ResidentKilobytes() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 long PeakResidentKilobytes() {
@@ -160,6 +173,7 @@ class Soak {
   std::atomic<long> progress{0};
   ulong timestamp = 0;
   std::deque<std::string> recent;
+  std::vector<std::string> focusTrace;
   std::map<std::string, long> kinds;
   std::map<std::string, long> messages;
   QTimer dismissPoll;
@@ -189,15 +203,32 @@ void Soak::Run() {
   QObject::connect(&dismissPoll, &QTimer::timeout, [this] { DismissMessageBox(); });
   dismissPoll.start(10);
 
+  // What the focus did during the event, for the report of a broken invariant.
+  QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget* old, QWidget* now) {
+    const auto name = [](QWidget* widget) {
+      if (widget == nullptr) return std::string("nothing");
+      return widget->window()->objectName().toStdString() + "." +
+             widget->objectName().toStdString();
+    };
+    focusTrace.push_back("focus " + name(old) + " -> " + name(now));
+  });
+
   StartUp();
   for (index = 0; index < events; ++index) {
     progress = index;
+    focusTrace.clear();
     ArmDismiss();
     before = Take();
     expect = Expect::Anything;
     NextEvent();
     Settle();
     Check();
+    if ((index + 1) % kProgressEvery == 0) {
+      std::printf("soak: %ld events, %.0f s, %lld widgets, resident %ld kB\n", index + 1,
+                  static_cast<double>(clock.elapsed()) / 1000.0,
+                  static_cast<long long>(QApplication::allWidgets().size()), ResidentKilobytes());
+      std::fflush(stdout);
+    }
   }
   const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
   progress = -1;
@@ -488,10 +519,11 @@ void Soak::ClickAt(QWidget& control, QPointF at, Qt::MouseButton button) {
 }
 
 void Soak::Key(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  // Keys go to the active window only; with none active the user first clicks the main window.
+  if (QApplication::activeWindow() == nullptr) Activate(*form1);
   QWidget* window = QApplication::activeWindow();
-  if (window == nullptr || window->windowHandle() == nullptr) window = form1;
+  if (window == nullptr || window->windowHandle() == nullptr) return;
   QWindow* handle = window->windowHandle();
-  if (handle == nullptr) return;
   qt_handleKeyEvent(handle, QEvent::KeyPress, key, modifiers, text);
   qt_handleKeyEvent(handle, QEvent::KeyRelease, key, modifiers, text);
 }
@@ -605,6 +637,8 @@ void Soak::Fail(const std::string& what) {
                what.c_str());
   std::fprintf(stderr, "  last events:\n");
   for (const std::string& event : recent) std::fprintf(stderr, "    %s\n", event.c_str());
+  std::fprintf(stderr, "  during the last event:\n");
+  for (const std::string& change : focusTrace) std::fprintf(stderr, "    %s\n", change.c_str());
   if (form1 != nullptr) {
     std::fprintf(stderr, "  before: %s\n  now:    %s\n", Describe(before).c_str(),
                  Describe(Take()).c_str());
