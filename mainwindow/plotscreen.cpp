@@ -65,7 +65,8 @@ bool ClipSegment(QPointF& from, QPointF& to, const QRectF& box) {
 
 PlotScreen::PlotScreen(QWidget& surfaceWindow, const QCheckBox& gridBox)
     : window(surfaceWindow), showGrid(gridBox) {
-  Clear();
+  // The picture is made at the first showing, which rebuilds it anyway; until then a hidden
+  // window holds no image and nothing drawn on it could be seen.
 }
 
 void PlotScreen::SetDrawWidth(int pixels) {
