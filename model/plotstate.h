@@ -25,7 +25,8 @@ struct PlotState {
   std::string Y2 = "0";
 };
 
-// Reset runs in two steps: the coordinate texts first, the line status and count after erasing.
+// ResetPlotState, the state side of Reset, runs in two steps: the coordinate texts first, then,
+// after the line and the markers have been erased, the line status and the count.
 void ClearCoordinateTexts(PlotState& state);
 void ClearLineAndCount(PlotState& state);
 
