@@ -102,13 +102,13 @@ Form1::Form1() {
   setMouseTracking(true);
   BuildControls();
   // 2835 and 5669 twips are 5 and 10 cm; held in centimetres, the very values DrawAxes paints.
-  line1 = new AxisLine(this, "Line1", QPointF(0, 5), QPointF(10, 5), 3);
-  line2 = new AxisLine(this, "Line2", QPointF(5, 0), QPointF(5, 10), 3);
-  screen = std::make_unique<PlotScreen>(*this, *check1);
+  xAxisLine = new AxisLine(this, "Line1", QPointF(0, 5), QPointF(10, 5), 3);
+  yAxisLine = new AxisLine(this, "Line2", QPointF(5, 0), QPointF(5, 10), 3);
+  screen = std::make_unique<PlotScreen>(*this, *showGridBox);
   windows = std::make_unique<SecondaryWindows>(static_cast<KeyInTarget&>(*this));
   WireControls();
   ShowTexts();
-  check1->setFocus();
+  showGridBox->setFocus();
 }
 
 Form1::~Form1() {
@@ -123,21 +123,21 @@ int Form1::drawWidth() const {
 
 void Form1::BuildControls() {
   // Created in the layout's order, top to bottom; the focus order is set apart from it.
-  check1 = new QCheckBox(QStringLiteral("Show Grid"), this);
-  PlaceControl(*check1, "Check1", 5880, 0, 2295, 300);
-  check1->setFont(PanelFont());
-  SetWhiteBackground(*check1);
+  showGridBox = new QCheckBox(QStringLiteral("Show Grid"), this);
+  PlaceControl(*showGridBox, "Check1", 5880, 0, 2295, 300);
+  showGridBox->setFont(PanelFont());
+  SetWhiteBackground(*showGridBox);
 
-  label3 = PanelLabel(*this, "Label3", "Scale", 5880, 960, 735, 375);
-  spinButton2 = ScaleSpin(*this, "SpinButton2", 6840, "Scale units: down arrow increases");
-  label2 = PanelLabel(*this, "Label2", "", 7080, 960, 135, 375);
-  label13 = PanelLabel(*this, "Label13", ":", 7320, 960, 135, 375);
-  label1 = PanelLabel(*this, "Label1", "", 7440, 960, 255, 375);
-  spinButton1 = ScaleSpin(*this, "SpinButton1", 7680, "Scale centimetres: down arrow increases");
+  scaleCaption = PanelLabel(*this, "Label3", "Scale", 5880, 960, 735, 375);
+  scaleUnitsSpin = ScaleSpin(*this, "SpinButton2", 6840, "Scale units: down arrow increases");
+  scaleUnitsLabel = PanelLabel(*this, "Label2", "", 7080, 960, 135, 375);
+  ratioColonLabel = PanelLabel(*this, "Label13", ":", 7320, 960, 135, 375);
+  scaleCmLabel = PanelLabel(*this, "Label1", "", 7440, 960, 255, 375);
+  scaleCmSpin = ScaleSpin(*this, "SpinButton1", 7680, "Scale centimetres: down arrow increases");
 
   for (int box = 0; box < kBoxCount; ++box) {
     const auto at = static_cast<std::size_t>(box);
-    boxLabels[at] =
+    boxCaptions[at] =
         PanelLabel(*this, kBoxCaptionNames[at], kBoxCaptions[at], 6000, kBoxTops[at], 735, 375);
     auto* edit = new QLineEdit(this);
     PlaceControl(*edit, kBoxNames[at], 6840, kBoxTops[at], 1335, 375);
@@ -145,52 +145,55 @@ void Form1::BuildControls() {
     edit->setReadOnly(true);
     edit->setAccessibleName(QString::fromLatin1(kBoxCaptions[at]));
     SetWhiteBackground(*edit);
-    boxes[at] = edit;
+    coordinateBoxes[at] = edit;
   }
 
-  command2 = PanelButton(*this, "Command2", "Draw", 5880, 4080, true);
-  command6 = PanelButton(*this, "Command6", "Key in X,Y values", 7080, 4080, false);
-  command3 = PanelButton(*this, "Command3", "Reset", 5880, 4560, true);
-  command4 = PanelButton(*this, "Command4", "Accuracy", 7080, 4560, true);
-  command5 = PanelButton(*this, "Command5", "Find Gradient", 5880, 5040, false);
-  command1 = PanelButton(*this, "Command1", "Find Equation", 7080, 5040, true);
+  drawButton = PanelButton(*this, "Command2", "Draw", 5880, 4080, true);
+  keyInButton = PanelButton(*this, "Command6", "Key in X,Y values", 7080, 4080, false);
+  resetButton = PanelButton(*this, "Command3", "Reset", 5880, 4560, true);
+  accuracyButton = PanelButton(*this, "Command4", "Accuracy", 7080, 4560, true);
+  findGradientButton = PanelButton(*this, "Command5", "Find Gradient", 5880, 5040, false);
+  findEquationButton = PanelButton(*this, "Command1", "Find Equation", 7080, 5040, true);
 
   // By tab index; the chain closes back on "Show Grid".
-  const std::array<QWidget*, 13> focusOrder{check1,   spinButton1, spinButton2, boxes[0], boxes[1],
-                                            boxes[2], boxes[3],    command2,    command3, command1,
-                                            command4, command5,    command6};
+  const std::array<QWidget*, 13> focusOrder{
+      showGridBox,        scaleCmSpin,        scaleUnitsSpin,     coordinateBoxes[0],
+      coordinateBoxes[1], coordinateBoxes[2], coordinateBoxes[3], drawButton,
+      resetButton,        findEquationButton, accuracyButton,     findGradientButton,
+      keyInButton};
   for (std::size_t at = 1; at < focusOrder.size(); ++at) {
     setTabOrder(focusOrder[at - 1], focusOrder[at]);
   }
 }
 
 void Form1::WireControls() {
-  connect(check1, &QCheckBox::clicked, this, [this] { Run([&] { ToggleGrid(*screen, state); }); });
+  connect(showGridBox, &QCheckBox::clicked, this,
+          [this] { Run([&] { ToggleGrid(*screen, state); }); });
 
   // On both spin buttons the down arrow increases and the up arrow decreases.
-  connect(spinButton2, &SpinButton::SpinDown, this,
+  connect(scaleUnitsSpin, &SpinButton::SpinDown, this,
           [this] { Run([&] { IncrementScaleValue(scale.ScaleUnits); }); });
-  connect(spinButton2, &SpinButton::SpinUp, this,
+  connect(scaleUnitsSpin, &SpinButton::SpinUp, this,
           [this] { Run([&] { DecrementScaleValue(scale.ScaleUnits); }); });
-  connect(spinButton1, &SpinButton::SpinDown, this,
+  connect(scaleCmSpin, &SpinButton::SpinDown, this,
           [this] { Run([&] { IncrementScaleValue(scale.ScaleCm); }); });
-  connect(spinButton1, &SpinButton::SpinUp, this,
+  connect(scaleCmSpin, &SpinButton::SpinUp, this,
           [this] { Run([&] { DecrementScaleValue(scale.ScaleCm); }); });
 
-  connect(command2, &QPushButton::clicked, this, [this] {
+  connect(drawButton, &QPushButton::clicked, this, [this] {
     Run([&] { DrawLine(state, scale, windows->AccuracyPort(), *screen, *this); });
   });
-  connect(command1, &QPushButton::clicked, this, [this] {
+  connect(findEquationButton, &QPushButton::clicked, this, [this] {
     Run([&] { FindEquation(state, windows->AccuracyPort(), windows->EquationPort(), *this); });
   });
-  connect(command5, &QPushButton::clicked, this, [this] {
+  connect(findGradientButton, &QPushButton::clicked, this, [this] {
     Run([&] { FindGradient(state, windows->AccuracyPort(), windows->GradientPort(), *this); });
   });
-  connect(command3, &QPushButton::clicked, this,
+  connect(resetButton, &QPushButton::clicked, this,
           [this] { Run([&] { ResetPlot(*screen, state); }); });
-  connect(command4, &QPushButton::clicked, this,
+  connect(accuracyButton, &QPushButton::clicked, this,
           [this] { Run([&] { windows->OpenAccuracyWindow(); }); });
-  connect(command6, &QPushButton::clicked, this,
+  connect(keyInButton, &QPushButton::clicked, this,
           [this] { Run([&] { windows->OpenKeyInWindow(); }); });
 
   if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -216,18 +219,18 @@ void Form1::Run(Operation&& operation) {
 }
 
 void Form1::ShowTexts() {
-  ShowText(*boxes[0], shownBoxTexts[0], state.X1);
-  ShowText(*boxes[1], shownBoxTexts[1], state.Y1);
-  ShowText(*boxes[2], shownBoxTexts[2], state.X2);
-  ShowText(*boxes[3], shownBoxTexts[3], state.Y2);
-  ShowText(*label2, shownScaleUnits, scale.ScaleUnits);
-  ShowText(*label1, shownScaleCm, scale.ScaleCm);
+  ShowText(*coordinateBoxes[0], shownBoxTexts[0], state.X1);
+  ShowText(*coordinateBoxes[1], shownBoxTexts[1], state.Y1);
+  ShowText(*coordinateBoxes[2], shownBoxTexts[2], state.X2);
+  ShowText(*coordinateBoxes[3], shownBoxTexts[3], state.Y2);
+  ShowText(*scaleUnitsLabel, shownScaleUnits, scale.ScaleUnits);
+  ShowText(*scaleCmLabel, shownScaleCm, scale.ScaleCm);
 }
 
 void Form1::RebuildPicture() {
   screen->Clear();
-  screen->PaintAxisLine(*line1);
-  screen->PaintAxisLine(*line2);
+  screen->PaintAxisLine(*xAxisLine);
+  screen->PaintAxisLine(*yAxisLine);
   try {
     RepaintPlot(*screen, state);
   } catch (const std::exception& failure) {
@@ -254,7 +257,7 @@ void Form1::FocusMoved(QWidget* now) {
   }
   int entered = -1;
   for (int box = 0; box < kBoxCount; ++box) {
-    if (boxes[static_cast<std::size_t>(box)] == now) {
+    if (coordinateBoxes[static_cast<std::size_t>(box)] == now) {
       entered = box;
     }
   }

@@ -57,8 +57,8 @@ class Form1 : public QWidget, private KeyInTarget, private MessageSink {
 
   void BuildControls();
   void WireControls();
-  // Runs one handler's model operation: a calculation failure stops it silently, and the boxes
-  // and scale labels then show what the completed steps wrote.
+  // Runs one handler's model operation: a calculation failure stops it silently, and the
+  // coordinateBoxes and scale labels then show what the completed steps wrote.
   template <typename Operation>
   void Run(Operation&& operation);
   void ShowTexts();
@@ -70,24 +70,24 @@ class Form1 : public QWidget, private KeyInTarget, private MessageSink {
   PlotState state;
   ScaleRatio scale;
 
-  QCheckBox* check1 = nullptr;
-  QLabel* label3 = nullptr;
-  SpinButton* spinButton2 = nullptr;
-  QLabel* label2 = nullptr;
-  QLabel* label13 = nullptr;
-  QLabel* label1 = nullptr;
-  SpinButton* spinButton1 = nullptr;
-  std::array<QLabel*, 4> boxLabels{};
+  QCheckBox* showGridBox = nullptr;
+  QLabel* scaleCaption = nullptr;
+  SpinButton* scaleUnitsSpin = nullptr;
+  QLabel* scaleUnitsLabel = nullptr;
+  QLabel* ratioColonLabel = nullptr;
+  QLabel* scaleCmLabel = nullptr;
+  SpinButton* scaleCmSpin = nullptr;
+  std::array<QLabel*, 4> boxCaptions{};
   // Text1 to Text4: X1, Y1, X2, Y2.
-  std::array<QLineEdit*, 4> boxes{};
-  QPushButton* command1 = nullptr;
-  QPushButton* command2 = nullptr;
-  QPushButton* command3 = nullptr;
-  QPushButton* command4 = nullptr;
-  QPushButton* command5 = nullptr;
-  QPushButton* command6 = nullptr;
-  AxisLine* line1 = nullptr;
-  AxisLine* line2 = nullptr;
+  std::array<QLineEdit*, 4> coordinateBoxes{};
+  QPushButton* findEquationButton = nullptr;
+  QPushButton* drawButton = nullptr;
+  QPushButton* resetButton = nullptr;
+  QPushButton* accuracyButton = nullptr;
+  QPushButton* findGradientButton = nullptr;
+  QPushButton* keyInButton = nullptr;
+  AxisLine* xAxisLine = nullptr;
+  AxisLine* yAxisLine = nullptr;
 
   // What each box and scale label shows now, so that a pointer move writes only what changed.
   std::array<std::string, 4> shownBoxTexts;

@@ -38,14 +38,14 @@ class AboutBox : public QWidget {
 
   QWidget& mainWindow;
   bool started = false;
-  QLabel* label2 = nullptr;
-  QLabel* label5 = nullptr;
-  QLabel* label7 = nullptr;
-  QLabel* label3 = nullptr;
-  QLabel* label4 = nullptr;
-  QPushButton* command1 = nullptr;
-  QLabel* label1 = nullptr;
-  QTimer* timer1 = nullptr;
+  QLabel* titleLabel = nullptr;
+  QLabel* contactLabel = nullptr;
+  QLabel* webLinkLabel = nullptr;
+  QLabel* freewareNotice = nullptr;
+  QLabel* thanksNotice = nullptr;
+  QPushButton* startButton = nullptr;
+  QLabel* countdownLabel = nullptr;
+  QTimer* countdownTimer = nullptr;
 };
 
 }  // namespace tarvelo

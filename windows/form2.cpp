@@ -38,60 +38,60 @@ Form2::Form2() {
 
   // Created in tab order: the labels take no focus, so "OK" has it first and Tab leads into
   // the option group.
-  label1 = new QLabel(QStringLiteral("Give values to"), this);
-  PlaceControl(*label1, "Label1", 120, 120, 1695, 255);
-  SetWhiteBackground(*label1);
-  command1 = new QPushButton(QStringLiteral("OK"), this);
-  PlaceControl(*command1, "Command1", 120, 1920, 1215, 255);
-  label2 = new QLabel(QStringLiteral("decimal places."), this);
-  PlaceControl(*label2, "Label2", 120, 1560, 1455, 255);
-  SetWhiteBackground(*label2);
+  promptLabel = new QLabel(QStringLiteral("Give values to"), this);
+  PlaceControl(*promptLabel, "Label1", 120, 120, 1695, 255);
+  SetWhiteBackground(*promptLabel);
+  okButton = new QPushButton(QStringLiteral("OK"), this);
+  PlaceControl(*okButton, "Command1", 120, 1920, 1215, 255);
+  decimalPlacesLabel = new QLabel(QStringLiteral("decimal places."), this);
+  PlaceControl(*decimalPlacesLabel, "Label2", 120, 1560, 1455, 255);
+  SetWhiteBackground(*decimalPlacesLabel);
 
-  options = new QButtonGroup(this);
-  options->setExclusive(true);
+  accuracyOptions = new QButtonGroup(this);
+  accuracyOptions->setExclusive(true);
   for (int digit = 0; digit < static_cast<int>(kOptions.size()); ++digit) {
     const OptionPlace& place = kOptions[static_cast<std::size_t>(digit)];
     auto* option = new QRadioButton(QString::number(digit), this);
     PlaceControl(*option, place.name, 120, place.top, place.width, 255);
     SetWhiteBackground(*option);
-    options->addButton(option, digit);
+    accuracyOptions->addButton(option, digit);
   }
-  options->button(kStartDigit)->setChecked(true);
+  accuracyOptions->button(kStartDigit)->setChecked(true);
   KeepTabStopOnChosenOption();
 
-  text1 = new QLineEdit(QString::number(kStartDigit), this);
-  PlaceControl(*text1, "Text1", 2040, 600, 615, 975);
-  text1->hide();
+  accuracyDigitsBox = new QLineEdit(QString::number(kStartDigit), this);
+  PlaceControl(*accuracyDigitsBox, "Text1", 2040, 600, 615, 975);
+  accuracyDigitsBox->hide();
 
-  command1->setFocus();
+  okButton->setFocus();
 
   // idToggled covers the pointer and the arrow keys alike; only the newly chosen option counts.
-  connect(options, &QButtonGroup::idToggled, this, [this](int digit, bool checked) {
+  connect(accuracyOptions, &QButtonGroup::idToggled, this, [this](int digit, bool checked) {
     if (!checked) return;
     ChooseAccuracy(digit);
     KeepTabStopOnChosenOption();
   });
-  connect(command1, &QPushButton::clicked, this, &Form2::ConfirmAccuracy);
+  connect(okButton, &QPushButton::clicked, this, &Form2::ConfirmAccuracy);
 }
 
 QString Form2::AccuracyDigits() const {
-  return text1->text();
+  return accuracyDigitsBox->text();
 }
 
 void Form2::ChooseAccuracy(int digit) {
-  text1->setText(QString::fromStdString(NumberText(digit)));
+  accuracyDigitsBox->setText(QString::fromStdString(NumberText(digit)));
 }
 
 // Tab enters the group at the chosen option; the arrow keys move the choice within it.
 void Form2::KeepTabStopOnChosenOption() {
-  for (QAbstractButton* option : options->buttons()) {
+  for (QAbstractButton* option : accuracyOptions->buttons()) {
     option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
   }
 }
 
 void Form2::ConfirmAccuracy() {
   try {
-    ParseNumber(text1->text().toStdString());
+    ParseNumber(accuracyDigitsBox->text().toStdString());
   } catch (const CalculationFailure&) {
     ShowMessageBox(this, QString::fromLatin1(kAccuracyFailureMessage));
     return;

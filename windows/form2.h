@@ -30,12 +30,12 @@ class Form2 : public QWidget {
   void KeepTabStopOnChosenOption();
   void ConfirmAccuracy();
 
-  QLabel* label1 = nullptr;
-  QPushButton* command1 = nullptr;
-  QLabel* label2 = nullptr;
-  QButtonGroup* options = nullptr;
+  QLabel* promptLabel = nullptr;
+  QPushButton* okButton = nullptr;
+  QLabel* decimalPlacesLabel = nullptr;
+  QButtonGroup* accuracyOptions = nullptr;
   // Holds AccuracyDigits; never shown.
-  QLineEdit* text1 = nullptr;
+  QLineEdit* accuracyDigitsBox = nullptr;
 };
 
 }  // namespace tarvelo

@@ -24,17 +24,18 @@ Form3::Form3() {
   SetUpToolWindow(*this, "Form3", QStringLiteral("Equation"), 2280, 1545, 2430, 570);
   setAttribute(Qt::WA_DeleteOnClose);
 
-  label6 = new QLabel(this);
-  PlaceControl(*label6, "Label6", 0, 0, 2295, 495);
-  label6->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
-  label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SetWhiteBackground(*label6);
+  equationLabel = new QLabel(this);
+  PlaceControl(*equationLabel, "Label6", 0, 0, 2295, 495);
+  equationLabel->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
+  equationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetWhiteBackground(*equationLabel);
 
-  label1 = HiddenLabel(*this, "Label1", 120, 840, 855, 375);
-  label2 = HiddenLabel(*this, "Label2", 1440, 840, 1215, 375);
-  label3 = HiddenLabel(*this, "Label3", 120, 1320, 735, 375);
-  label4 = HiddenLabel(*this, "Label4", 1560, 1320, 1095, 375);
-  label5 = HiddenLabel(*this, "Label5", 960, 1800, 495, 255);
+  // Label1 and Label3 are never written.
+  HiddenLabel(*this, "Label1", 120, 840, 855, 375);
+  equationGradientLabel = HiddenLabel(*this, "Label2", 1440, 840, 1215, 375);
+  HiddenLabel(*this, "Label3", 120, 1320, 735, 375);
+  equationInterceptLabel = HiddenLabel(*this, "Label4", 1560, 1320, 1095, 375);
+  equationSignLabel = HiddenLabel(*this, "Label5", 960, 1800, 495, 255);
 }
 
 QString Form3::PartText(EquationPart part) const {
@@ -48,15 +49,15 @@ void Form3::SetPartText(EquationPart part, const QString& text) {
 QLabel* Form3::PartLabel(EquationPart part) const {
   switch (part) {
     case EquationPart::Sign:
-      return label5;
+      return equationSignLabel;
     case EquationPart::Gradient:
-      return label2;
+      return equationGradientLabel;
     case EquationPart::Intercept:
-      return label4;
+      return equationInterceptLabel;
     case EquationPart::Equation:
       break;
   }
-  return label6;
+  return equationLabel;
 }
 
 }  // namespace tarvelo

@@ -23,12 +23,10 @@ class Form3 : public QWidget {
  private:
   QLabel* PartLabel(EquationPart part) const;
 
-  QLabel* label6 = nullptr;
-  QLabel* label1 = nullptr;
-  QLabel* label2 = nullptr;
-  QLabel* label3 = nullptr;
-  QLabel* label4 = nullptr;
-  QLabel* label5 = nullptr;
+  QLabel* equationLabel = nullptr;
+  QLabel* equationGradientLabel = nullptr;
+  QLabel* equationInterceptLabel = nullptr;
+  QLabel* equationSignLabel = nullptr;
 };
 
 }  // namespace tarvelo

@@ -18,7 +18,7 @@ class Form4 : public QWidget {
   void SetGradientText(const QString& text);
 
  private:
-  QLabel* label1 = nullptr;
+  QLabel* gradientLabel = nullptr;
 };
 
 }  // namespace tarvelo

@@ -40,26 +40,26 @@ Form5::Form5(KeyInTarget& target) : keyInTarget(target) {
   setAttribute(Qt::WA_DeleteOnClose);
 
   // Created in tab order; the labels take no focus, so the X1 box has it first.
-  label1 = BoxLabel(*this, "Label1", "X1", 120, 120);
-  label2 = BoxLabel(*this, "Label2", "Y1", 2040, 120);
-  label3 = BoxLabel(*this, "Label3", "X2", 120, 840);
-  label4 = BoxLabel(*this, "Label4", "Y2", 2040, 840);
-  text1 = CoordinateBox(*this, "Text1", 600, 120);
-  text2 = CoordinateBox(*this, "Text2", 2520, 120);
-  text3 = CoordinateBox(*this, "Text3", 600, 840);
-  text4 = CoordinateBox(*this, "Text4", 2520, 840);
-  command1 = Button(*this, "Command1", "Set X1,Y1", 3720, 120);
-  command2 = Button(*this, "Command2", "Set X2,Y2", 3720, 840);
-  command3 = Button(*this, "Command3", "Done", 1800, 1320);
+  x1Caption = BoxLabel(*this, "Label1", "X1", 120, 120);
+  y1Caption = BoxLabel(*this, "Label2", "Y1", 2040, 120);
+  x2Caption = BoxLabel(*this, "Label3", "X2", 120, 840);
+  y2Caption = BoxLabel(*this, "Label4", "Y2", 2040, 840);
+  x1Box = CoordinateBox(*this, "Text1", 600, 120);
+  y1Box = CoordinateBox(*this, "Text2", 2520, 120);
+  x2Box = CoordinateBox(*this, "Text3", 600, 840);
+  y2Box = CoordinateBox(*this, "Text4", 2520, 840);
+  setPoint1Button = Button(*this, "Command1", "Set X1,Y1", 3720, 120);
+  setPoint2Button = Button(*this, "Command2", "Set X2,Y2", 3720, 840);
+  doneButton = Button(*this, "Command3", "Done", 1800, 1320);
 
   // Only the X1 box is white; the others keep the usual text-box background.
-  SetWhiteBackground(*text1);
+  SetWhiteBackground(*x1Box);
 
-  text1->setFocus();
+  x1Box->setFocus();
 
-  connect(command1, &QPushButton::clicked, this, [this] { SetPoint(1, *text1, *text2); });
-  connect(command2, &QPushButton::clicked, this, [this] { SetPoint(2, *text3, *text4); });
-  connect(command3, &QPushButton::clicked, this, &QWidget::hide);
+  connect(setPoint1Button, &QPushButton::clicked, this, [this] { SetPoint(1, *x1Box, *y1Box); });
+  connect(setPoint2Button, &QPushButton::clicked, this, [this] { SetPoint(2, *x2Box, *y2Box); });
+  connect(doneButton, &QPushButton::clicked, this, &QWidget::hide);
 }
 
 void Form5::SetPoint(int point, const QLineEdit& xBox, const QLineEdit& yBox) {

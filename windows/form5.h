@@ -21,17 +21,17 @@ class Form5 : public QWidget {
   void SetPoint(int point, const QLineEdit& xBox, const QLineEdit& yBox);
 
   KeyInTarget& keyInTarget;
-  QLabel* label1 = nullptr;
-  QLabel* label2 = nullptr;
-  QLabel* label3 = nullptr;
-  QLabel* label4 = nullptr;
-  QLineEdit* text1 = nullptr;
-  QLineEdit* text2 = nullptr;
-  QLineEdit* text3 = nullptr;
-  QLineEdit* text4 = nullptr;
-  QPushButton* command1 = nullptr;
-  QPushButton* command2 = nullptr;
-  QPushButton* command3 = nullptr;
+  QLabel* x1Caption = nullptr;
+  QLabel* y1Caption = nullptr;
+  QLabel* x2Caption = nullptr;
+  QLabel* y2Caption = nullptr;
+  QLineEdit* x1Box = nullptr;
+  QLineEdit* y1Box = nullptr;
+  QLineEdit* x2Box = nullptr;
+  QLineEdit* y2Box = nullptr;
+  QPushButton* setPoint1Button = nullptr;
+  QPushButton* setPoint2Button = nullptr;
+  QPushButton* doneButton = nullptr;
 };
 
 }  // namespace tarvelo
