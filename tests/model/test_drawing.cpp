@@ -4,6 +4,8 @@
 #include "model/drawing.h"
 #include "model/numbers.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace tarvelo;
 using namespace tarvelo::testing;
 
@@ -111,12 +113,9 @@ void DrawingTest::figuresFailOnTextsThatDoNotConvert_data() {
   QTest::addColumn<QString>("leftY");
   QTest::addColumn<bool>("markerFails");
 
-  QTest::newRow("line never drawn") << "3"
-                                    << "Label15" << false;
-  QTest::newRow("marker beyond single precision") << "1E+39"
-                                                  << "2" << true;
-  QTest::newRow("empty marker position") << ""
-                                         << "2" << true;
+  QTest::newRow("line never drawn") << u"3"_s << u"Label15"_s << false;
+  QTest::newRow("marker beyond single precision") << u"1E+39"_s << u"2"_s << true;
+  QTest::newRow("empty marker position") << u""_s << u"2"_s << true;
 }
 
 void DrawingTest::figuresFailOnTextsThatDoNotConvert() {
@@ -147,24 +146,23 @@ void DrawingTest::repaint_data() {
   QTest::addColumn<QString>("leftY");
   QTest::addColumn<QStringList>("calls");
 
-  QTest::newRow("initial state draws nothing") << "0" << kLineNotDrawn << false << "3.46"
-                                               << "Label15" << QStringList{};
-  QTest::newRow("one point draws only the first marker") << "1" << kLineNotDrawn << false << "3.46"
-                                                         << "2.5" << Markers(1, kFore);
+  QTest::newRow("initial state draws nothing")
+      << u"0"_s << kLineNotDrawn << false << u"3.46"_s << u"Label15"_s << QStringList{};
+  QTest::newRow("one point draws only the first marker")
+      << u"1"_s << kLineNotDrawn << false << u"3.46"_s << u"2.5"_s << Markers(1, kFore);
   QTest::newRow("two points, the line and the grid")
-      << "2" << kLineDrawn << true << "3.46"
-      << "2.5" << Markers(2, kFore) + QStringList{Line(kFore)} + GridCalls(kFore);
-  QTest::newRow("line status compared as exact text") << "0"
-                                                      << "Drawn" << false << "3.46"
-                                                      << "2.5" << QStringList{};
-  QTest::newRow("grid with nothing else") << "0" << kLineNotDrawn << true << "3.46"
-                                          << "2.5" << GridCalls(kFore);
+      << u"2"_s << kLineDrawn << true << u"3.46"_s << u"2.5"_s
+      << Markers(2, kFore) + QStringList{Line(kFore)} + GridCalls(kFore);
+  QTest::newRow("line status compared as exact text")
+      << u"0"_s << u"Drawn"_s << false << u"3.46"_s << u"2.5"_s << QStringList{};
+  QTest::newRow("grid with nothing else")
+      << u"0"_s << kLineNotDrawn << true << u"3.46"_s << u"2.5"_s << GridCalls(kFore);
   QTest::newRow("unconverted line skipped, grid still drawn")
-      << "2" << kLineDrawn << true << "3.46"
-      << "Label15" << Markers(2, kFore) + GridCalls(kFore);
+      << u"2"_s << kLineDrawn << true << u"3.46"_s << u"Label15"_s
+      << Markers(2, kFore) + GridCalls(kFore);
   QTest::newRow("first marker beyond single precision skipped")
-      << "2" << kLineDrawn << false << "1E+39"
-      << "2.5" << QStringList{CircleCall(7, 6, kFore), Line(kFore)};
+      << u"2"_s << kLineDrawn << false << u"1E+39"_s << u"2.5"_s
+      << QStringList{CircleCall(7, 6, kFore), Line(kFore)};
 }
 
 void DrawingTest::repaint() {
@@ -194,16 +192,16 @@ void DrawingTest::toggleGrid_data() {
   QTest::addColumn<QStringList>("calls");
 
   QTest::newRow("tick with nothing placed")
-      << true << "0" << kLineNotDrawn << "Label15" << GridCalls(kFore) + AxesCalls();
+      << true << u"0"_s << kLineNotDrawn << u"Label15"_s << GridCalls(kFore) + AxesCalls();
   // The white grid cuts the line, the markers and the axes, which are then painted again.
   QTest::newRow("untick redraws line, markers, axes")
-      << false << "2" << kLineDrawn << "2.5"
+      << false << u"2"_s << kLineDrawn << u"2.5"_s
       << GridCalls(kWhite) + QStringList{Line(kFore)} + Markers(2, kFore) + AxesCalls();
   QTest::newRow("tick with one point and a line")
-      << true << "1" << kLineDrawn << "2.5"
+      << true << u"1"_s << kLineDrawn << u"2.5"_s
       << GridCalls(kFore) + QStringList{Line(kFore)} + Markers(1, kFore) + AxesCalls();
   QTest::newRow("unconverted line skipped, axes still drawn")
-      << false << "1" << kLineDrawn << "Label15"
+      << false << u"1"_s << kLineDrawn << u"Label15"_s
       << GridCalls(kWhite) + Markers(1, kFore) + AxesCalls();
 }
 
@@ -232,17 +230,17 @@ void DrawingTest::reset_data() {
   QTest::addColumn<QString>("leftY");
   QTest::addColumn<QStringList>("calls");
 
-  QTest::newRow("nothing placed, grid hidden") << "0" << kLineNotDrawn << false << "7"
-                                               << "Label15" << GridCalls(kWhite) + AxesCalls();
+  QTest::newRow("nothing placed, grid hidden") << u"0"_s << kLineNotDrawn << false << u"7"_s
+                                               << u"Label15"_s << GridCalls(kWhite) + AxesCalls();
   QTest::newRow("two points and a line, grid shown")
-      << "2" << kLineDrawn << true << "7"
-      << "2.5" << QStringList{Line(kWhite)} + Markers(2, kWhite) + GridCalls(kFore) + AxesCalls();
+      << u"2"_s << kLineDrawn << true << u"7"_s << u"2.5"_s
+      << QStringList{Line(kWhite)} + Markers(2, kWhite) + GridCalls(kFore) + AxesCalls();
   QTest::newRow("count 1 erases only the first marker")
-      << "1" << kLineNotDrawn << false << "7"
-      << "2.5" << Markers(1, kWhite) + GridCalls(kWhite) + AxesCalls();
+      << u"1"_s << kLineNotDrawn << false << u"7"_s << u"2.5"_s
+      << Markers(1, kWhite) + GridCalls(kWhite) + AxesCalls();
   QTest::newRow("unconverted figures skipped, reset still done")
-      << "2" << kLineDrawn << false << "1E+39"
-      << "Label15" << Markers(1, kWhite) + GridCalls(kWhite) + AxesCalls();
+      << u"2"_s << kLineDrawn << false << u"1E+39"_s << u"Label15"_s
+      << Markers(1, kWhite) + GridCalls(kWhite) + AxesCalls();
 }
 
 void DrawingTest::reset() {

@@ -4,6 +4,8 @@
 #include "model/linecommands.h"
 #include "model/numbers.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace tarvelo;
 using namespace tarvelo::testing;
 
@@ -67,150 +69,42 @@ void LineCommandsTest::workedExamples_data() {
   QTest::addColumn<QString>("leftY");
   QTest::addColumn<QString>("rightY");
 
-  QTest::newRow("positive intercept") << "1"
-                                      << "1"
-                                      << "3"
-                                      << "2"
-                                      << "1"
-                                      << "2"
-                                      << "The Gradient is 0.5"
-                                      << "+ "
-                                      << "0.5"
-                                      << "0.5"
-                                      << "Y = 0.5 X + 0.5"
-                                      << "7"
-                                      << "2";
-  QTest::newRow("negative intercept shown made positive") << "1"
-                                                          << "2"
-                                                          << "3"
-                                                          << "8"
-                                                          << "1"
-                                                          << "2"
-                                                          << "The Gradient is 3"
-                                                          << "- "
-                                                          << "3"
-                                                          << "1"
-                                                          << "Y = 3 X - 1"
-                                                          << "21"
-                                                          << "-9";
-  QTest::newRow("zero intercept at 2:1 ends with a space") << "-2"
-                                                           << "1"
-                                                           << "4"
-                                                           << "-2"
-                                                           << "2"
-                                                           << "2"
-                                                           << "The Gradient is -0.5"
-                                                           << ""
-                                                           << "-0.5"
-                                                           << "0"
-                                                           << "Y = -0.5 X "
-                                                           << "2.5"
-                                                           << "7.5";
-  QTest::newRow("horizontal line") << "1"
-                                   << "3"
-                                   << "4"
-                                   << "3"
-                                   << "1"
-                                   << "2"
-                                   << "The Gradient is 0"
-                                   << "+ "
-                                   << "0"
-                                   << "3"
-                                   << "Y = 0 X + 3"
-                                   << "2"
-                                   << "2";
+  QTest::newRow("positive intercept")
+      << u"1"_s << u"1"_s << u"3"_s << u"2"_s << u"1"_s << u"2"_s << u"The Gradient is 0.5"_s
+      << u"+ "_s << u"0.5"_s << u"0.5"_s << u"Y = 0.5 X + 0.5"_s << u"7"_s << u"2"_s;
+  QTest::newRow("negative intercept shown made positive")
+      << u"1"_s << u"2"_s << u"3"_s << u"8"_s << u"1"_s << u"2"_s << u"The Gradient is 3"_s
+      << u"- "_s << u"3"_s << u"1"_s << u"Y = 3 X - 1"_s << u"21"_s << u"-9"_s;
+  QTest::newRow("zero intercept at 2:1 ends with a space")
+      << u"-2"_s << u"1"_s << u"4"_s << u"-2"_s << u"2"_s << u"2"_s << u"The Gradient is -0.5"_s
+      << u""_s << u"-0.5"_s << u"0"_s << u"Y = -0.5 X "_s << u"2.5"_s << u"7.5"_s;
+  QTest::newRow("horizontal line")
+      << u"1"_s << u"3"_s << u"4"_s << u"3"_s << u"1"_s << u"2"_s << u"The Gradient is 0"_s
+      << u"+ "_s << u"0"_s << u"3"_s << u"Y = 0 X + 3"_s << u"2"_s << u"2"_s;
   // The intercept comes from the unreduced third: -1, where the shown 0.33 would give -0.99.
-  QTest::newRow("intercept from the unreduced gradient") << "3"
-                                                         << "0"
-                                                         << "6"
-                                                         << "1"
-                                                         << "1"
-                                                         << "2"
-                                                         << "The Gradient is 0.33"
-                                                         << "- "
-                                                         << "0.33"
-                                                         << "1"
-                                                         << "Y = 0.33 X - 1"
-                                                         << "7.65"
-                                                         << "4.35";
-  QTest::newRow("gradient 0.125 ties to the even 0.12") << "0"
-                                                        << "0"
-                                                        << "8"
-                                                        << "1"
-                                                        << "1"
-                                                        << "2"
-                                                        << "The Gradient is 0.12"
-                                                        << ""
-                                                        << "0.12"
-                                                        << "0"
-                                                        << "Y = 0.12 X "
-                                                        << "5.6"
-                                                        << "4.4";
-  QTest::newRow("gradient 0.125 kept at 3 decimals") << "0"
-                                                     << "0"
-                                                     << "8"
-                                                     << "1"
-                                                     << "1"
-                                                     << "3"
-                                                     << "The Gradient is 0.125"
-                                                     << ""
-                                                     << "0.125"
-                                                     << "0"
-                                                     << "Y = 0.125 X "
-                                                     << "5.625"
-                                                     << "4.375";
-  QTest::newRow("small positive intercept reduces to 0") << "0"
-                                                         << "0.004"
-                                                         << "1"
-                                                         << "2.004"
-                                                         << "1"
-                                                         << "2"
-                                                         << "The Gradient is 2"
-                                                         << "+ "
-                                                         << "2"
-                                                         << "0"
-                                                         << "Y = 2 X + 0"
-                                                         << "15"
-                                                         << "-5";
-  QTest::newRow("small negative intercept reduces to 0") << "0"
-                                                         << "-0.004"
-                                                         << "1"
-                                                         << "1.996"
-                                                         << "1"
-                                                         << "2"
-                                                         << "The Gradient is 2"
-                                                         << "- "
-                                                         << "2"
-                                                         << "0"
-                                                         << "Y = 2 X - 0"
-                                                         << "15"
-                                                         << "-5";
-  QTest::newRow("largest gradient at 2 decimals") << "0"
-                                                  << "0"
-                                                  << "1"
-                                                  << "327.67"
-                                                  << "1"
-                                                  << "2"
-                                                  << "The Gradient is 327.67"
-                                                  << ""
-                                                  << "327.67"
-                                                  << "0"
-                                                  << "Y = 327.67 X "
-                                                  << "1643.35"
-                                                  << "-1633.35";
-  QTest::newRow("most negative gradient at 2 decimals") << "0"
-                                                        << "0"
-                                                        << "1"
-                                                        << "-327.68"
-                                                        << "1"
-                                                        << "2"
-                                                        << "The Gradient is -327.68"
-                                                        << ""
-                                                        << "-327.68"
-                                                        << "0"
-                                                        << "Y = -327.68 X "
-                                                        << "-1633.4"
-                                                        << "1643.4";
+  QTest::newRow("intercept from the unreduced gradient")
+      << u"3"_s << u"0"_s << u"6"_s << u"1"_s << u"1"_s << u"2"_s << u"The Gradient is 0.33"_s
+      << u"- "_s << u"0.33"_s << u"1"_s << u"Y = 0.33 X - 1"_s << u"7.65"_s << u"4.35"_s;
+  QTest::newRow("gradient 0.125 ties to the even 0.12")
+      << u"0"_s << u"0"_s << u"8"_s << u"1"_s << u"1"_s << u"2"_s << u"The Gradient is 0.12"_s
+      << u""_s << u"0.12"_s << u"0"_s << u"Y = 0.12 X "_s << u"5.6"_s << u"4.4"_s;
+  QTest::newRow("gradient 0.125 kept at 3 decimals")
+      << u"0"_s << u"0"_s << u"8"_s << u"1"_s << u"1"_s << u"3"_s << u"The Gradient is 0.125"_s
+      << u""_s << u"0.125"_s << u"0"_s << u"Y = 0.125 X "_s << u"5.625"_s << u"4.375"_s;
+  QTest::newRow("small positive intercept reduces to 0")
+      << u"0"_s << u"0.004"_s << u"1"_s << u"2.004"_s << u"1"_s << u"2"_s << u"The Gradient is 2"_s
+      << u"+ "_s << u"2"_s << u"0"_s << u"Y = 2 X + 0"_s << u"15"_s << u"-5"_s;
+  QTest::newRow("small negative intercept reduces to 0")
+      << u"0"_s << u"-0.004"_s << u"1"_s << u"1.996"_s << u"1"_s << u"2"_s << u"The Gradient is 2"_s
+      << u"- "_s << u"2"_s << u"0"_s << u"Y = 2 X - 0"_s << u"15"_s << u"-5"_s;
+  QTest::newRow("largest gradient at 2 decimals")
+      << u"0"_s << u"0"_s << u"1"_s << u"327.67"_s << u"1"_s << u"2"_s
+      << u"The Gradient is 327.67"_s << u""_s << u"327.67"_s << u"0"_s << u"Y = 327.67 X "_s
+      << u"1643.35"_s << u"-1633.35"_s;
+  QTest::newRow("most negative gradient at 2 decimals")
+      << u"0"_s << u"0"_s << u"1"_s << u"-327.68"_s << u"1"_s << u"2"_s
+      << u"The Gradient is -327.68"_s << u""_s << u"-327.68"_s << u"0"_s << u"Y = -327.68 X "_s
+      << u"-1633.4"_s << u"1643.4"_s;
 }
 
 void LineCommandsTest::workedExamples() {
@@ -259,39 +153,20 @@ void LineCommandsTest::failures_data() {
   QTest::addColumn<bool>("equationFails");
   QTest::addColumn<bool>("drawFails");
 
-  QTest::newRow("vertical line") << "2"
-                                 << "1"
-                                 << "2"
-                                 << "5" << true << true << true;
-  QTest::newRow("both points the same") << "3"
-                                        << "3"
-                                        << "3"
-                                        << "3" << true << true << true;
-  QTest::newRow("initial texts") << "0"
-                                 << "0"
-                                 << "0"
-                                 << "0" << true << true << true;
-  QTest::newRow("empty X1 after reset") << ""
-                                        << ""
-                                        << "2"
-                                        << "1" << true << true << true;
-  QTest::newRow("empty Y2") << "1"
-                            << "1"
-                            << "2"
-                            << "" << true << true << true;
-  QTest::newRow("gradient 327.68 beyond the range") << "0"
-                                                    << "0"
-                                                    << "1"
-                                                    << "327.68" << true << true << true;
-  QTest::newRow("intercept 400 beyond the range") << "0"
-                                                  << "400"
-                                                  << "1"
-                                                  << "401" << false << true << true;
+  QTest::newRow("vertical line") << u"2"_s << u"1"_s << u"2"_s << u"5"_s << true << true << true;
+  QTest::newRow("both points the same")
+      << u"3"_s << u"3"_s << u"3"_s << u"3"_s << true << true << true;
+  QTest::newRow("initial texts") << u"0"_s << u"0"_s << u"0"_s << u"0"_s << true << true << true;
+  QTest::newRow("empty X1 after reset")
+      << u""_s << u""_s << u"2"_s << u"1"_s << true << true << true;
+  QTest::newRow("empty Y2") << u"1"_s << u"1"_s << u"2"_s << u""_s << true << true << true;
+  QTest::newRow("gradient 327.68 beyond the range")
+      << u"0"_s << u"0"_s << u"1"_s << u"327.68"_s << true << true << true;
+  QTest::newRow("intercept 400 beyond the range")
+      << u"0"_s << u"400"_s << u"1"_s << u"401"_s << false << true << true;
   // Find Equation reduces the made-positive 327.68, Draw the signed -327.68.
-  QTest::newRow("intercept -327.68") << "0"
-                                     << "-327.68"
-                                     << "1"
-                                     << "-326.68" << false << true << false;
+  QTest::newRow("intercept -327.68")
+      << u"0"_s << u"-327.68"_s << u"1"_s << u"-326.68"_s << false << true << false;
 }
 
 void LineCommandsTest::failures() {
@@ -359,12 +234,10 @@ void LineCommandsTest::gradientWindowShownBeforePointsAreRead_data() {
   QTest::addColumn<QString>("x1");
   QTest::addColumn<QStringList>("calls");
 
-  QTest::newRow("failure at the factor, before showing") << "x"
-                                                         << "1" << QStringList{"hide"};
-  QTest::newRow("failure at the first point, after showing") << "2"
-                                                             << "" << QStringList{"show", "hide"};
-  QTest::newRow("success") << "2"
-                           << "1" << QStringList{"show", "text"};
+  QTest::newRow("failure at the factor, before showing") << u"x"_s << u"1"_s << QStringList{"hide"};
+  QTest::newRow("failure at the first point, after showing")
+      << u"2"_s << u""_s << QStringList{"show", "hide"};
+  QTest::newRow("success") << u"2"_s << u"1"_s << QStringList{"show", "text"};
 }
 
 void LineCommandsTest::gradientWindowShownBeforePointsAreRead() {
@@ -386,24 +259,12 @@ void LineCommandsTest::equationFailureKeepsEarlierLabelWrites_data() {
   QTest::addColumn<QString>("sign");
   QTest::addColumn<QString>("gradient");
 
-  QTest::newRow("intercept fails after sign and gradient") << "0"
-                                                           << "400"
-                                                           << "1"
-                                                           << "401"
-                                                           << "+ "
-                                                           << "1";
-  QTest::newRow("gradient fails after the sign") << "0"
-                                                 << "0"
-                                                 << "1"
-                                                 << "327.68"
-                                                 << ""
-                                                 << "Label2";
-  QTest::newRow("vertical line fails before any label") << "2"
-                                                        << "1"
-                                                        << "2"
-                                                        << "5"
-                                                        << "Label5"
-                                                        << "Label2";
+  QTest::newRow("intercept fails after sign and gradient")
+      << u"0"_s << u"400"_s << u"1"_s << u"401"_s << u"+ "_s << u"1"_s;
+  QTest::newRow("gradient fails after the sign")
+      << u"0"_s << u"0"_s << u"1"_s << u"327.68"_s << u""_s << u"Label2"_s;
+  QTest::newRow("vertical line fails before any label")
+      << u"2"_s << u"1"_s << u"2"_s << u"5"_s << u"Label5"_s << u"Label2"_s;
 }
 
 void LineCommandsTest::equationFailureKeepsEarlierLabelWrites() {
@@ -429,8 +290,8 @@ void LineCommandsTest::equationFailureKeepsEarlierLabelWrites() {
 
 void LineCommandsTest::drawNeedsTwoPoints_data() {
   QTest::addColumn<QString>("count");
-  QTest::newRow("no point") << "0";
-  QTest::newRow("one point") << "1";
+  QTest::newRow("no point") << u"0"_s;
+  QTest::newRow("one point") << u"1"_s;
 }
 
 void LineCommandsTest::drawNeedsTwoPoints() {

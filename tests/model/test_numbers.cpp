@@ -17,6 +17,8 @@
 #include "exactcompare.h"
 #include "model/numbers.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace tarvelo;
 using namespace tarvelo::testing;
 
@@ -363,39 +365,39 @@ void TestNumbers::numberText_data() {
   // Whether the value is the double nearest to a decimal of at most 15 digits, and so reads back.
   QTest::addColumn<bool>("readsBackExactly");
 
-  QTest::newRow("two thirds") << 2.0 / 3 << "0.666666666666667" << false;
-  QTest::newRow("one third") << 1.0 / 3 << "0.333333333333333" << false;
-  QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << "0.3" << false;
-  QTest::newRow("negative fraction") << -1.54 << "-1.54" << true;
-  QTest::newRow("whole number") << 3.0 << "3" << true;
-  QTest::newRow("zero") << 0.0 << "0" << true;
-  QTest::newRow("negative zero has no sign") << -0.0 << "0" << true;
-  QTest::newRow("one") << 1.0 << "1" << true;
-  QTest::newRow("whole number ending in zeros") << 1500.0 << "1500" << true;
-  QTest::newRow("fraction below one") << -0.25 << "-0.25" << true;
-  QTest::newRow("lower bound of the positional form") << 0.001 << "0.001" << true;
+  QTest::newRow("two thirds") << 2.0 / 3 << u"0.666666666666667"_s << false;
+  QTest::newRow("one third") << 1.0 / 3 << u"0.333333333333333"_s << false;
+  QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << u"0.3"_s << false;
+  QTest::newRow("negative fraction") << -1.54 << u"-1.54"_s << true;
+  QTest::newRow("whole number") << 3.0 << u"3"_s << true;
+  QTest::newRow("zero") << 0.0 << u"0"_s << true;
+  QTest::newRow("negative zero has no sign") << -0.0 << u"0"_s << true;
+  QTest::newRow("one") << 1.0 << u"1"_s << true;
+  QTest::newRow("whole number ending in zeros") << 1500.0 << u"1500"_s << true;
+  QTest::newRow("fraction below one") << -0.25 << u"-0.25"_s << true;
+  QTest::newRow("lower bound of the positional form") << 0.001 << u"0.001"_s << true;
   QTest::newRow("double just below 0.001 rounds to it")
-      << std::nextafter(0.001, 0.0) << "0.001" << false;
+      << std::nextafter(0.001, 0.0) << u"0.001"_s << false;
   QTest::newRow("fifteen digits after leading zeros")
-      << 0.00123456789012345 << "0.00123456789012345" << true;
-  QTest::newRow("sixteenth digit rounded") << 1.2345678901234567 << "1.23456789012346" << false;
-  QTest::newRow("below 0.001") << 0.0009 << "9E-04" << true;
-  QTest::newRow("small with a fraction") << 1.5e-05 << "1.5E-05" << true;
-  QTest::newRow("small power of ten") << 1e-05 << "1E-05" << true;
-  QTest::newRow("largest positional") << 999999999999999.0 << "999999999999999" << true;
+      << 0.00123456789012345 << u"0.00123456789012345"_s << true;
+  QTest::newRow("sixteenth digit rounded") << 1.2345678901234567 << u"1.23456789012346"_s << false;
+  QTest::newRow("below 0.001") << 0.0009 << u"9E-04"_s << true;
+  QTest::newRow("small with a fraction") << 1.5e-05 << u"1.5E-05"_s << true;
+  QTest::newRow("small power of ten") << 1e-05 << u"1E-05"_s << true;
+  QTest::newRow("largest positional") << 999999999999999.0 << u"999999999999999"_s << true;
   QTest::newRow("fraction rounded into the integer")
-      << 123456789012345.6 << "123456789012346" << false;
-  QTest::newRow("rounding carries to 1E+15") << 999999999999999.5 << "1E+15" << false;
-  QTest::newRow("1E+15") << 1e15 << "1E+15" << true;
-  QTest::newRow("sixteen digit tie goes to even") << 1000000000000005.0 << "1E+15" << false;
+      << 123456789012345.6 << u"123456789012346"_s << false;
+  QTest::newRow("rounding carries to 1E+15") << 999999999999999.5 << u"1E+15"_s << false;
+  QTest::newRow("1E+15") << 1e15 << u"1E+15"_s << true;
+  QTest::newRow("sixteen digit tie goes to even") << 1000000000000005.0 << u"1E+15"_s << false;
   QTest::newRow("sixteen digit tie goes up to even")
-      << 1000000000000015.0 << "1.00000000000002E+15" << false;
-  QTest::newRow("three exponent digits") << 1e100 << "1E+100" << true;
-  QTest::newRow("negative exponent form") << -1.5e20 << "-1.5E+20" << true;
-  QTest::newRow("smallest normal") << DBL_MIN << "2.2250738585072E-308" << false;
-  QTest::newRow("smallest subnormal") << kDenormMin << "4.94065645841247E-324" << false;
+      << 1000000000000015.0 << u"1.00000000000002E+15"_s << false;
+  QTest::newRow("three exponent digits") << 1e100 << u"1E+100"_s << true;
+  QTest::newRow("negative exponent form") << -1.5e20 << u"-1.5E+20"_s << true;
+  QTest::newRow("smallest normal") << DBL_MIN << u"2.2250738585072E-308"_s << false;
+  QTest::newRow("smallest subnormal") << kDenormMin << u"4.94065645841247E-324"_s << false;
   // Rounded up, the largest double's 15 digits lie past the range and would not read back.
-  QTest::newRow("largest double stays readable") << DBL_MAX << "1.79769313486231E+308" << false;
+  QTest::newRow("largest double stays readable") << DBL_MAX << u"1.79769313486231E+308"_s << false;
 }
 
 void TestNumbers::numberText() {
@@ -442,42 +444,42 @@ void TestNumbers::roundToAccuracy_data() {
   QTest::addColumn<QString>("text");  // empty when the rounding fails
 
   QTest::newRow("tie goes to the even hundredth below")
-      << 0.125 << QByteArray("2") << 12.5 << "0.12";
+      << 0.125 << QByteArray("2") << 12.5 << u"0.12"_s;
   QTest::newRow("tie goes to the even hundredth above")
-      << 0.135 << QByteArray("2") << 13.5 << "0.14";
+      << 0.135 << QByteArray("2") << 13.5 << u"0.14"_s;
   QTest::newRow("product just below the tie")
-      << 0.145 << QByteArray("2") << 14.499999999999998 << "0.14";
+      << 0.145 << QByteArray("2") << 14.499999999999998 << u"0.14"_s;
   QTest::newRow("0.155 is a tie in the double product")
-      << 0.155 << QByteArray("2") << 15.5 << "0.16";
+      << 0.155 << QByteArray("2") << 15.5 << u"0.16"_s;
   QTest::newRow("2.675 is a tie in the double product")
-      << 2.675 << QByteArray("2") << 267.5 << "2.68";
+      << 2.675 << QByteArray("2") << 267.5 << u"2.68"_s;
   QTest::newRow("1.005 rounds down in the double product")
-      << 1.005 << QByteArray("2") << 100.49999999999999 << "1";
-  QTest::newRow("whole tie goes down to even") << 2.5 << QByteArray("0") << 2.5 << "2";
-  QTest::newRow("whole tie goes up to even") << 3.5 << QByteArray("0") << 3.5 << "4";
+      << 1.005 << QByteArray("2") << 100.49999999999999 << u"1"_s;
+  QTest::newRow("whole tie goes down to even") << 2.5 << QByteArray("0") << 2.5 << u"2"_s;
+  QTest::newRow("whole tie goes up to even") << 3.5 << QByteArray("0") << 3.5 << u"4"_s;
   QTest::newRow("negative tie goes to even, not away from zero")
-      << -2.5 << QByteArray("0") << -2.5 << "-2";
-  QTest::newRow("tie at three places goes to zero") << 0.0005 << QByteArray("3") << 0.5 << "0";
+      << -2.5 << QByteArray("0") << -2.5 << u"-2"_s;
+  QTest::newRow("tie at three places goes to zero") << 0.0005 << QByteArray("3") << 0.5 << u"0"_s;
   QTest::newRow("tie at three places goes to two thousandths")
-      << 0.0015 << QByteArray("3") << 1.5 << "0.002";
-  QTest::newRow("negative tie to zero is written 0") << -0.005 << QByteArray("2") << -0.5 << "0";
+      << 0.0015 << QByteArray("3") << 1.5 << u"0.002"_s;
+  QTest::newRow("negative tie to zero is written 0") << -0.005 << QByteArray("2") << -0.5 << u"0"_s;
   QTest::newRow("upper bound at three places")
-      << 32.767 << QByteArray("3") << 32767.000000000004 << "32.767";
+      << 32.767 << QByteArray("3") << 32767.000000000004 << u"32.767"_s;
   QTest::newRow("upper tie rounds to even 32768 and fails")
-      << 32.7675 << QByteArray("3") << 32767.5 << "";
-  QTest::newRow("just past the upper bound") << 32.768 << QByteArray("3") << 32768.0 << "";
+      << 32.7675 << QByteArray("3") << 32767.5 << u""_s;
+  QTest::newRow("just past the upper bound") << 32.768 << QByteArray("3") << 32768.0 << u""_s;
   QTest::newRow("lower tie rounds to even -32768 and passes")
-      << -32.7685 << QByteArray("3") << -32768.5 << "-32.768";
-  QTest::newRow("upper tie at two places fails") << 327.675 << QByteArray("2") << 32767.5 << "";
-  QTest::newRow("upper tie at one place fails") << 3276.75 << QByteArray("1") << 32767.5 << "";
+      << -32.7685 << QByteArray("3") << -32768.5 << u"-32.768"_s;
+  QTest::newRow("upper tie at two places fails") << 327.675 << QByteArray("2") << 32767.5 << u""_s;
+  QTest::newRow("upper tie at one place fails") << 3276.75 << QByteArray("1") << 32767.5 << u""_s;
   QTest::newRow("lower tie at one place passes")
-      << -3276.85 << QByteArray("1") << -32768.5 << "-3276.8";
-  QTest::newRow("largest whole number") << 32767.4 << QByteArray("0") << 32767.4 << "32767";
-  QTest::newRow("upper whole tie fails") << 32767.5 << QByteArray("0") << 32767.5 << "";
-  QTest::newRow("lower whole tie passes") << -32768.5 << QByteArray("0") << -32768.5 << "-32768";
+      << -3276.85 << QByteArray("1") << -32768.5 << u"-3276.8"_s;
+  QTest::newRow("largest whole number") << 32767.4 << QByteArray("0") << 32767.4 << u"32767"_s;
+  QTest::newRow("upper whole tie fails") << 32767.5 << QByteArray("0") << 32767.5 << u""_s;
+  QTest::newRow("lower whole tie passes") << -32768.5 << QByteArray("0") << -32768.5 << u"-32768"_s;
   QTest::newRow("just past the lower whole bound")
-      << -32768.6 << QByteArray("0") << -32768.599999999999 << "";
-  QTest::newRow("far beyond the range") << 1e300 << QByteArray("0") << 1e300 << "";
+      << -32768.6 << QByteArray("0") << -32768.599999999999 << u""_s;
+  QTest::newRow("far beyond the range") << 1e300 << QByteArray("0") << 1e300 << u""_s;
 }
 
 void TestNumbers::roundToAccuracy() {
@@ -507,19 +509,21 @@ void TestNumbers::checkedArithmetic_data() {
   const QString overflow = QStringLiteral("overflow");
   const QString byZero = QStringLiteral("division by zero");
 
-  QTest::newRow("ordinary sum") << "sum" << 0.1 << 0.2 << 0.30000000000000004 << none;
-  QTest::newRow("sum at the top stays finite") << "sum" << DBL_MAX << 1.0 << DBL_MAX << none;
-  QTest::newRow("sum beyond the range") << "sum" << DBL_MAX << DBL_MAX << 0.0 << overflow;
+  QTest::newRow("ordinary sum") << u"sum"_s << 0.1 << 0.2 << 0.30000000000000004 << none;
+  QTest::newRow("sum at the top stays finite") << u"sum"_s << DBL_MAX << 1.0 << DBL_MAX << none;
+  QTest::newRow("sum beyond the range") << u"sum"_s << DBL_MAX << DBL_MAX << 0.0 << overflow;
   QTest::newRow("difference beyond the range")
-      << "difference" << -DBL_MAX << DBL_MAX << 0.0 << overflow;
-  QTest::newRow("product beyond the range") << "product" << DBL_MAX << 2.0 << 0.0 << overflow;
-  QTest::newRow("product underflow is no failure") << "product" << 1e-300 << 1e-300 << 0.0 << none;
-  QTest::newRow("quotient beyond the range") << "quotient" << DBL_MAX << 0.5 << 0.0 << overflow;
-  QTest::newRow("quotient underflow is no failure") << "quotient" << 1e-300 << 1e300 << 0.0 << none;
-  QTest::newRow("nonzero divided by zero") << "quotient" << 1.0 << 0.0 << 0.0 << byZero;
-  QTest::newRow("zero divided by zero") << "quotient" << 0.0 << 0.0 << 0.0 << byZero;
-  QTest::newRow("divided by negative zero") << "quotient" << -1.0 << -0.0 << 0.0 << byZero;
-  QTest::newRow("ordinary quotient") << "quotient" << 1.0 << 3.0 << 1.0 / 3 << none;
+      << u"difference"_s << -DBL_MAX << DBL_MAX << 0.0 << overflow;
+  QTest::newRow("product beyond the range") << u"product"_s << DBL_MAX << 2.0 << 0.0 << overflow;
+  QTest::newRow("product underflow is no failure")
+      << u"product"_s << 1e-300 << 1e-300 << 0.0 << none;
+  QTest::newRow("quotient beyond the range") << u"quotient"_s << DBL_MAX << 0.5 << 0.0 << overflow;
+  QTest::newRow("quotient underflow is no failure")
+      << u"quotient"_s << 1e-300 << 1e300 << 0.0 << none;
+  QTest::newRow("nonzero divided by zero") << u"quotient"_s << 1.0 << 0.0 << 0.0 << byZero;
+  QTest::newRow("zero divided by zero") << u"quotient"_s << 0.0 << 0.0 << 0.0 << byZero;
+  QTest::newRow("divided by negative zero") << u"quotient"_s << -1.0 << -0.0 << 0.0 << byZero;
+  QTest::newRow("ordinary quotient") << u"quotient"_s << 1.0 << 3.0 << 1.0 / 3 << none;
 }
 
 void TestNumbers::checkedArithmetic() {

@@ -8,6 +8,8 @@
 
 #include "model/plotstate.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace tarvelo;
 
 namespace {
@@ -76,30 +78,18 @@ void TestPlotState::initialTexts_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("text");
 
-  QTest::newRow("no points") << "PointCount"
-                             << "0";
-  QTest::newRow("point 1 at the corner") << "P1AreaX"
-                                         << "0";
-  QTest::newRow("point 1 at the corner, y") << "P1AreaY"
-                                            << "0";
-  QTest::newRow("point 2 at the corner") << "P2AreaX"
-                                         << "0";
-  QTest::newRow("point 2 at the corner, y") << "P2AreaY"
-                                            << "0";
-  QTest::newRow("no line") << "LineStatus"
-                           << "Not drawn";
-  QTest::newRow("left end not a number") << "LineLeftY"
-                                         << "Label15";
-  QTest::newRow("right end not a number") << "LineRightY"
-                                          << "Label16";
-  QTest::newRow("X1") << "X1"
-                      << "0";
-  QTest::newRow("Y1") << "Y1"
-                      << "0";
-  QTest::newRow("X2") << "X2"
-                      << "0";
-  QTest::newRow("Y2") << "Y2"
-                      << "0";
+  QTest::newRow("no points") << u"PointCount"_s << u"0"_s;
+  QTest::newRow("point 1 at the corner") << u"P1AreaX"_s << u"0"_s;
+  QTest::newRow("point 1 at the corner, y") << u"P1AreaY"_s << u"0"_s;
+  QTest::newRow("point 2 at the corner") << u"P2AreaX"_s << u"0"_s;
+  QTest::newRow("point 2 at the corner, y") << u"P2AreaY"_s << u"0"_s;
+  QTest::newRow("no line") << u"LineStatus"_s << u"Not drawn"_s;
+  QTest::newRow("left end not a number") << u"LineLeftY"_s << u"Label15"_s;
+  QTest::newRow("right end not a number") << u"LineRightY"_s << u"Label16"_s;
+  QTest::newRow("X1") << u"X1"_s << u"0"_s;
+  QTest::newRow("Y1") << u"Y1"_s << u"0"_s;
+  QTest::newRow("X2") << u"X2"_s << u"0"_s;
+  QTest::newRow("Y2") << u"Y2"_s << u"0"_s;
 }
 
 void TestPlotState::initialTexts() {

@@ -4,6 +4,8 @@
 #include "model/numbers.h"
 #include "model/pointentry.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace tarvelo;
 using namespace tarvelo::testing;
 
@@ -75,52 +77,25 @@ void PointEntryTest::readoutFollowsPointer_data() {
   QTest::addColumn<QString>("shownX");
   QTest::addColumn<QString>("shownY");
 
-  QTest::newRow("rounded to hundredths") << "1"
-                                         << "1"
-                                         << "2"
-                                         << "0" << 3.4567f << 7.891f << "-1.54"
-                                         << "-2.89";
-  QTest::newRow("tie goes to the even hundredth") << "1"
-                                                  << "1"
-                                                  << "2"
-                                                  << "0" << 4.875f << 7.125f << "-0.12"
-                                                  << "-2.12";
-  QTest::newRow("one point placed: second pair follows") << "1"
-                                                         << "1"
-                                                         << "2"
-                                                         << "1" << 3.4567f << 7.891f << "-1.54"
-                                                         << "-2.89";
-  QTest::newRow("ratio 1:3") << "1"
-                             << "3"
-                             << "2"
-                             << "0" << 3.4567f << 7.891f << "-0.51"
-                             << "-0.96";
-  QTest::newRow("no decimals") << "1"
-                               << "1"
-                               << "0"
-                               << "0" << 3.4567f << 7.891f << "-2"
-                               << "-3";
-  QTest::newRow("just left of x 10") << "1"
-                                     << "1"
-                                     << "2"
-                                     << "0" << 9.999f << 5.0f << "5"
-                                     << "0";
-  QTest::newRow("left of the plotting area, below it") << "1"
-                                                       << "1"
-                                                       << "2"
-                                                       << "0" << -3.0f << 12.0f << "-8"
-                                                       << "-7";
+  QTest::newRow("rounded to hundredths")
+      << u"1"_s << u"1"_s << u"2"_s << u"0"_s << 3.4567f << 7.891f << u"-1.54"_s << u"-2.89"_s;
+  QTest::newRow("tie goes to the even hundredth")
+      << u"1"_s << u"1"_s << u"2"_s << u"0"_s << 4.875f << 7.125f << u"-0.12"_s << u"-2.12"_s;
+  QTest::newRow("one point placed: second pair follows")
+      << u"1"_s << u"1"_s << u"2"_s << u"1"_s << 3.4567f << 7.891f << u"-1.54"_s << u"-2.89"_s;
+  QTest::newRow("ratio 1:3") << u"1"_s << u"3"_s << u"2"_s << u"0"_s << 3.4567f << 7.891f
+                             << u"-0.51"_s << u"-0.96"_s;
+  QTest::newRow("no decimals") << u"1"_s << u"1"_s << u"0"_s << u"0"_s << 3.4567f << 7.891f
+                               << u"-2"_s << u"-3"_s;
+  QTest::newRow("just left of x 10")
+      << u"1"_s << u"1"_s << u"2"_s << u"0"_s << 9.999f << 5.0f << u"5"_s << u"0"_s;
+  QTest::newRow("left of the plotting area, below it")
+      << u"1"_s << u"1"_s << u"2"_s << u"0"_s << -3.0f << 12.0f << u"-8"_s << u"-7"_s;
   // -4.994999885559082 in single precision; a double difference would round to -5.
-  QTest::newRow("difference from 5 in single precision") << "1"
-                                                         << "1"
-                                                         << "2"
-                                                         << "0" << 0.005f << 5.0f << "-4.99"
-                                                         << "0";
-  QTest::newRow("10:1 at 3 decimals just inside the range") << "10"
-                                                            << "1"
-                                                            << "3"
-                                                            << "0" << 1.7232f << 5.0f << "-32.768"
-                                                            << "0";
+  QTest::newRow("difference from 5 in single precision")
+      << u"1"_s << u"1"_s << u"2"_s << u"0"_s << 0.005f << 5.0f << u"-4.99"_s << u"0"_s;
+  QTest::newRow("10:1 at 3 decimals just inside the range")
+      << u"10"_s << u"1"_s << u"3"_s << u"0"_s << 1.7232f << 5.0f << u"-32.768"_s << u"0"_s;
 }
 
 void PointEntryTest::readoutFollowsPointer() {
@@ -153,9 +128,9 @@ void PointEntryTest::readoutReadsAccuracyBeforeAnyTest_data() {
   QTest::addColumn<QString>("count");
   QTest::addColumn<float>("areaX");
 
-  QTest::newRow("area x exactly 10") << "0" << 10.0f;
-  QTest::newRow("over the command panel") << "1" << 12.3f;
-  QTest::newRow("both points placed") << "2" << 3.0f;
+  QTest::newRow("area x exactly 10") << u"0"_s << 10.0f;
+  QTest::newRow("over the command panel") << u"1"_s << 12.3f;
+  QTest::newRow("both points placed") << u"2"_s << 3.0f;
 }
 
 void PointEntryTest::readoutReadsAccuracyBeforeAnyTest() {
@@ -184,13 +159,11 @@ void PointEntryTest::readoutFailure_data() {
   QTest::addColumn<QString>("shownX");
 
   // Graph x -32.8 times 1000 is beyond -32768.5.
-  QTest::newRow("10:1 at 3 decimals, x beyond the range") << "10"
-                                                          << "3" << 1.72f << 5.0f << "-3.5";
+  QTest::newRow("10:1 at 3 decimals, x beyond the range")
+      << u"10"_s << u"3"_s << 1.72f << 5.0f << u"-3.5"_s;
   QTest::newRow("10:1 at 3 decimals, y beyond the range: x already written")
-      << "10"
-      << "3" << 5.0f << 1.72f << "0";
-  QTest::newRow("far left of the window at 1:1") << "1"
-                                                 << "3" << -28.0f << 5.0f << "-3.5";
+      << u"10"_s << u"3"_s << 5.0f << 1.72f << u"0"_s;
+  QTest::newRow("far left of the window at 1:1") << u"1"_s << u"3"_s << -28.0f << 5.0f << u"-3.5"_s;
 }
 
 void PointEntryTest::readoutFailure() {
@@ -231,50 +204,23 @@ void PointEntryTest::pressPlacesPoint_data() {
   QTest::addColumn<QString>("shownX");
   QTest::addColumn<QString>("shownY");
 
-  QTest::newRow("1:1") << "1"
-                       << "1"
-                       << "2" << 3.4567f << 7.891f << "3.46"
-                       << "7.89"
-                       << "-1.54"
-                       << "-2.89";
-  QTest::newRow("1:3 shows the unrounded quotient") << "1"
-                                                    << "3"
-                                                    << "2" << 3.4567f << 7.891f << "3.46"
-                                                    << "7.89"
-                                                    << "-0.513333333333333"
-                                                    << "-0.963333333333333";
+  QTest::newRow("1:1") << u"1"_s << u"1"_s << u"2"_s << 3.4567f << 7.891f << u"3.46"_s << u"7.89"_s
+                       << u"-1.54"_s << u"-2.89"_s;
+  QTest::newRow("1:3 shows the unrounded quotient")
+      << u"1"_s << u"3"_s << u"2"_s << 3.4567f << 7.891f << u"3.46"_s << u"7.89"_s
+      << u"-0.513333333333333"_s << u"-0.963333333333333"_s;
   QTest::newRow("no decimals puts the point on whole centimetres")
-      << "1"
-      << "1"
-      << "0" << 3.4567f << 7.891f << "3"
-      << "8"
-      << "-2"
-      << "-3";
-  QTest::newRow("subtraction residue near the axes") << "1"
-                                                     << "1"
-                                                     << "2" << 5.01f << 4.9f << "5.01"
-                                                     << "4.9"
-                                                     << "0.00999999999999979"
-                                                     << "0.0999999999999996";
+      << u"1"_s << u"1"_s << u"0"_s << 3.4567f << 7.891f << u"3"_s << u"8"_s << u"-2"_s << u"-3"_s;
+  QTest::newRow("subtraction residue near the axes")
+      << u"1"_s << u"1"_s << u"2"_s << 5.01f << 4.9f << u"5.01"_s << u"4.9"_s
+      << u"0.00999999999999979"_s << u"0.0999999999999996"_s;
   QTest::newRow("products 487.5 and 712.5 go to the even whole number")
-      << "1"
-      << "1"
-      << "2" << 4.875f << 7.125f << "4.88"
-      << "7.12"
-      << "-0.12"
-      << "-2.12";
-  QTest::newRow("bare part of the command panel") << "1"
-                                                  << "1"
-                                                  << "2" << 12.3f << 3.0f << "12.3"
-                                                  << "3"
-                                                  << "7.3"
-                                                  << "2";
-  QTest::newRow("3 decimals") << "1"
-                              << "1"
-                              << "3" << 3.4567f << 7.891f << "3.457"
-                              << "7.891"
-                              << "-1.543"
-                              << "-2.891";
+      << u"1"_s << u"1"_s << u"2"_s << 4.875f << 7.125f << u"4.88"_s << u"7.12"_s << u"-0.12"_s
+      << u"-2.12"_s;
+  QTest::newRow("bare part of the command panel")
+      << u"1"_s << u"1"_s << u"2"_s << 12.3f << 3.0f << u"12.3"_s << u"3"_s << u"7.3"_s << u"2"_s;
+  QTest::newRow("3 decimals") << u"1"_s << u"1"_s << u"3"_s << 3.4567f << 7.891f << u"3.457"_s
+                              << u"7.891"_s << u"-1.543"_s << u"-2.891"_s;
 }
 
 void PointEntryTest::pressPlacesPoint() {
@@ -352,42 +298,18 @@ void PointEntryTest::fieldLeftRecomputesOneAreaField_data() {
   const int y1 = static_cast<int>(CoordinateBox::Y1);
   const int x2 = static_cast<int>(CoordinateBox::X2);
   const int y2 = static_cast<int>(CoordinateBox::Y2);
-  QTest::newRow("X1 with no point yet") << x1 << "1"
-                                        << "1"
-                                        << "0"
-                                        << "-1.54"
-                                        << "1"
-                                        << "3.46";
-  QTest::newRow("Y1 takes the count back from 2 to 1") << y1 << "1"
-                                                       << "1"
-                                                       << "2"
-                                                       << "-2.89"
-                                                       << "1"
-                                                       << "7.89";
-  QTest::newRow("X2 at 3:6 multiplies before dividing") << x2 << "3"
-                                                        << "6"
-                                                        << "0"
-                                                        << "-2.995"
-                                                        << "2"
-                                                        << "-0.989999999999999";
-  QTest::newRow("Y2 at 3:6 multiplies before dividing") << y2 << "3"
-                                                        << "6"
-                                                        << "1"
-                                                        << "2.668"
-                                                        << "2"
-                                                        << "-0.336000000000001";
-  QTest::newRow("X2 at 2:1") << x2 << "2"
-                             << "1"
-                             << "2"
-                             << "-1.54"
-                             << "2"
-                             << "4.23";
-  QTest::newRow("Y1 with a typed text") << y1 << "1"
-                                        << "1"
-                                        << "1"
-                                        << "2.50"
-                                        << "1"
-                                        << "2.5";
+  QTest::newRow("X1 with no point yet")
+      << x1 << u"1"_s << u"1"_s << u"0"_s << u"-1.54"_s << u"1"_s << u"3.46"_s;
+  QTest::newRow("Y1 takes the count back from 2 to 1")
+      << y1 << u"1"_s << u"1"_s << u"2"_s << u"-2.89"_s << u"1"_s << u"7.89"_s;
+  QTest::newRow("X2 at 3:6 multiplies before dividing")
+      << x2 << u"3"_s << u"6"_s << u"0"_s << u"-2.995"_s << u"2"_s << u"-0.989999999999999"_s;
+  QTest::newRow("Y2 at 3:6 multiplies before dividing")
+      << y2 << u"3"_s << u"6"_s << u"1"_s << u"2.668"_s << u"2"_s << u"-0.336000000000001"_s;
+  QTest::newRow("X2 at 2:1") << x2 << u"2"_s << u"1"_s << u"2"_s << u"-1.54"_s << u"2"_s
+                             << u"4.23"_s;
+  QTest::newRow("Y1 with a typed text")
+      << y1 << u"1"_s << u"1"_s << u"1"_s << u"2.50"_s << u"1"_s << u"2.5"_s;
 }
 
 void PointEntryTest::fieldLeftRecomputesOneAreaField() {
@@ -452,64 +374,27 @@ void PointEntryTest::keyIn_data() {
 
   const QString old = "old";
   const QString huge = Q(NumberText(1E+39));
-  QTest::newRow("point 1 from -2, 3") << 1 << "1"
-                                      << "0"
-                                      << "-2"
-                                      << "3"
-                                      << "3"
-                                      << "2"
-                                      << "1" << true << true;
-  QTest::newRow("point 1 while both are set") << 1 << "1"
-                                              << "2"
-                                              << "-2"
-                                              << "3"
-                                              << "3"
-                                              << "2"
-                                              << "1" << true << true;
-  QTest::newRow("typed 2.50 copied as typed") << 1 << "1"
-                                              << "0"
-                                              << "2.50"
-                                              << " -1.25"
-                                              << "7.5"
-                                              << "6.25"
-                                              << "1" << true << true;
-  QTest::newRow("point 2 at 1:2") << 2 << "2"
-                                  << "1"
-                                  << "1"
-                                  << "-1"
-                                  << "7"
-                                  << "7"
-                                  << "2" << true << true;
-  QTest::newRow("point 1, valid X and empty Y") << 1 << "1"
-                                                << "2"
-                                                << "-2"
-                                                << ""
-                                                << "3" << old << "2" << false << false;
-  QTest::newRow("point 2, letters as X") << 2 << "1"
-                                         << "0"
-                                         << "abc"
-                                         << "1" << old << old << "2" << false << false;
-  QTest::newRow("point 2, valid X and empty Y") << 2 << "1"
-                                                << "0"
-                                                << "1"
-                                                << ""
-                                                << "6" << old << "2" << false << false;
-  QTest::newRow("point 1 beyond single precision: all but the marker") << 1 << "1"
-                                                                       << "0"
-                                                                       << "1E+39"
-                                                                       << "0" << huge << "5"
-                                                                       << "1" << true << false;
+  QTest::newRow("point 1 from -2, 3")
+      << 1 << u"1"_s << u"0"_s << u"-2"_s << u"3"_s << u"3"_s << u"2"_s << u"1"_s << true << true;
+  QTest::newRow("point 1 while both are set")
+      << 1 << u"1"_s << u"2"_s << u"-2"_s << u"3"_s << u"3"_s << u"2"_s << u"1"_s << true << true;
+  QTest::newRow("typed 2.50 copied as typed") << 1 << u"1"_s << u"0"_s << u"2.50"_s << u" -1.25"_s
+                                              << u"7.5"_s << u"6.25"_s << u"1"_s << true << true;
+  QTest::newRow("point 2 at 1:2") << 2 << u"2"_s << u"1"_s << u"1"_s << u"-1"_s << u"7"_s << u"7"_s
+                                  << u"2"_s << true << true;
+  QTest::newRow("point 1, valid X and empty Y")
+      << 1 << u"1"_s << u"2"_s << u"-2"_s << u""_s << u"3"_s << old << u"2"_s << false << false;
+  QTest::newRow("point 2, letters as X")
+      << 2 << u"1"_s << u"0"_s << u"abc"_s << u"1"_s << old << old << u"2"_s << false << false;
+  QTest::newRow("point 2, valid X and empty Y")
+      << 2 << u"1"_s << u"0"_s << u"1"_s << u""_s << u"6"_s << old << u"2"_s << false << false;
+  QTest::newRow("point 1 beyond single precision: all but the marker")
+      << 1 << u"1"_s << u"0"_s << u"1E+39"_s << u"0"_s << huge << u"5"_s << u"1"_s << true << false;
   QTest::newRow("point 2 beyond single precision: all but the marker")
-      << 2 << "1"
-      << "0"
-      << "0"
-      << "-1E+39"
-      << "5" << huge << "2" << true << false;
+      << 2 << u"1"_s << u"0"_s << u"0"_s << u"-1E+39"_s << u"5"_s << huge << u"2"_s << true
+      << false;
   QTest::newRow("point 1, product with the scale beyond double")
-      << 1 << "10"
-      << "0"
-      << "1E+308"
-      << "0" << old << old << "0" << false << false;
+      << 1 << u"10"_s << u"0"_s << u"1E+308"_s << u"0"_s << old << old << u"0"_s << false << false;
 }
 
 void PointEntryTest::keyIn() {

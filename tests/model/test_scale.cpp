@@ -12,6 +12,8 @@
 #include "model/numbers.h"
 #include "model/scale.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace tarvelo;
 using namespace tarvelo::testing;
 
@@ -56,47 +58,32 @@ void TestScale::conversions_data() {
   QTest::addColumn<double>("exact");  // NaN where only the text is known
   QTest::addColumn<QString>("text");
 
-  QTest::newRow("1:1 area x left of the centre") << "AreaToGraphX"
-                                                 << "1"
-                                                 << "1" << 3.46 << kTextOnly << "-1.54";
-  QTest::newRow("1:1 area y below the centre is negative") << "AreaToGraphY"
-                                                           << "1"
-                                                           << "1" << 7.89 << kTextOnly << "-2.89";
-  QTest::newRow("1:1 graph x back to the area") << "GraphToAreaX"
-                                                << "1"
-                                                << "1" << -1.54 << kTextOnly << "3.46";
-  QTest::newRow("1:1 graph y back to the area") << "GraphToAreaY"
-                                                << "1"
-                                                << "1" << -2.89 << kTextOnly << "7.89";
-  QTest::newRow("2:1 one centimetre is two units") << "AreaToGraphX"
-                                                   << "2"
-                                                   << "1" << 3.46 << kTextOnly << "-3.08";
-  QTest::newRow("2:1 graph x to the area") << "GraphToAreaX"
-                                           << "2"
-                                           << "1" << -1.54 << kTextOnly << "4.23";
-  QTest::newRow("1:3 written with 15 digits")
-      << "AreaToGraphX"
-      << "1"
-      << "3" << 3.46 << -0.5133333333333333 << "-0.513333333333333";
+  QTest::newRow("1:1 area x left of the centre")
+      << u"AreaToGraphX"_s << u"1"_s << u"1"_s << 3.46 << kTextOnly << u"-1.54"_s;
+  QTest::newRow("1:1 area y below the centre is negative")
+      << u"AreaToGraphY"_s << u"1"_s << u"1"_s << 7.89 << kTextOnly << u"-2.89"_s;
+  QTest::newRow("1:1 graph x back to the area")
+      << u"GraphToAreaX"_s << u"1"_s << u"1"_s << -1.54 << kTextOnly << u"3.46"_s;
+  QTest::newRow("1:1 graph y back to the area")
+      << u"GraphToAreaY"_s << u"1"_s << u"1"_s << -2.89 << kTextOnly << u"7.89"_s;
+  QTest::newRow("2:1 one centimetre is two units")
+      << u"AreaToGraphX"_s << u"2"_s << u"1"_s << 3.46 << kTextOnly << u"-3.08"_s;
+  QTest::newRow("2:1 graph x to the area")
+      << u"GraphToAreaX"_s << u"2"_s << u"1"_s << -1.54 << kTextOnly << u"4.23"_s;
+  QTest::newRow("1:3 written with 15 digits") << u"AreaToGraphX"_s << u"1"_s << u"3"_s << 3.46
+                                              << -0.5133333333333333 << u"-0.513333333333333"_s;
   QTest::newRow("3:6 graph x multiplies before it divides")
-      << "GraphToAreaX"
-      << "3"
-      << "6" << -2.995 << -0.9899999999999993 << "-0.989999999999999";
+      << u"GraphToAreaX"_s << u"3"_s << u"6"_s << -2.995 << -0.9899999999999993
+      << u"-0.989999999999999"_s;
   QTest::newRow("3:6 graph y multiplies before it divides")
-      << "GraphToAreaY"
-      << "3"
-      << "6" << 2.668 << -0.3360000000000012 << "-0.336000000000001";
+      << u"GraphToAreaY"_s << u"3"_s << u"6"_s << 2.668 << -0.3360000000000012
+      << u"-0.336000000000001"_s;
   QTest::newRow("9:5 area x divides before it multiplies")
-      << "AreaToGraphX"
-      << "9"
-      << "5" << 4.445 << -0.9989999999999996 << "-0.999";
+      << u"AreaToGraphX"_s << u"9"_s << u"5"_s << 4.445 << -0.9989999999999996 << u"-0.999"_s;
   QTest::newRow("9:5 area y divides before it multiplies")
-      << "AreaToGraphY"
-      << "9"
-      << "5" << 5.032 << -0.057600000000000047 << "-0.0576";
-  QTest::newRow("area far outside the plotting area") << "AreaToGraphX"
-                                                      << "1"
-                                                      << "1" << 1e300 << 1e300 << "1E+300";
+      << u"AreaToGraphY"_s << u"9"_s << u"5"_s << 5.032 << -0.057600000000000047 << u"-0.0576"_s;
+  QTest::newRow("area far outside the plotting area")
+      << u"AreaToGraphX"_s << u"1"_s << u"1"_s << 1e300 << 1e300 << u"1E+300"_s;
 }
 
 void TestScale::conversions() {
@@ -119,18 +106,14 @@ void TestScale::pointerPositions_data() {
   QTest::addColumn<double>("expected");
 
   QTest::newRow("pointer x difference formed in single precision")
-      << "x"
-      << "1" << 0.2f << true << -4.800000190734863;
+      << u"x"_s << u"1"_s << 0.2f << true << -4.800000190734863;
   QTest::newRow("the same position as a double differs")
-      << "x"
-      << "1" << 0.2f << false << -4.799999997019768;
+      << u"x"_s << u"1"_s << 0.2f << false << -4.799999997019768;
   QTest::newRow("pointer y difference formed in single precision")
-      << "y"
-      << "1" << 0.2f << true << 4.800000190734863;
-  QTest::newRow("single difference scaled in double") << "x"
-                                                      << "2" << 0.2f << true << -9.600000381469727;
-  QTest::newRow("pointer at the centre") << "y"
-                                         << "1" << 5.0f << true << 0.0;
+      << u"y"_s << u"1"_s << 0.2f << true << 4.800000190734863;
+  QTest::newRow("single difference scaled in double")
+      << u"x"_s << u"2"_s << 0.2f << true << -9.600000381469727;
+  QTest::newRow("pointer at the centre") << u"y"_s << u"1"_s << 5.0f << true << 0.0;
 }
 
 void TestScale::pointerPositions() {
@@ -157,28 +140,21 @@ void TestScale::conversionFailures_data() {
   QTest::addColumn<double>("argument");
   QTest::addColumn<QString>("failure");
 
-  QTest::newRow("ScaleUnits not a number") << "AreaToGraphX"
-                                           << "abc"
-                                           << "1" << 3.0 << "not a number";
-  QTest::newRow("ScaleCm empty") << "GraphToAreaY"
-                                 << "1"
-                                 << "" << 3.0 << "not a number";
-  QTest::newRow("product beyond the range") << "GraphToAreaX"
-                                            << "1"
-                                            << "2" << DBL_MAX << "overflow";
-  QTest::newRow("scaled quotient beyond the range") << "AreaToGraphY"
-                                                    << "1E+308"
-                                                    << "1" << -100.0 << "overflow";
-  QTest::newRow("quotient beyond the range") << "GraphToAreaX"
-                                             << "0.5"
-                                             << "1" << DBL_MAX << "overflow";
+  QTest::newRow("ScaleUnits not a number")
+      << u"AreaToGraphX"_s << u"abc"_s << u"1"_s << 3.0 << u"not a number"_s;
+  QTest::newRow("ScaleCm empty") << u"GraphToAreaY"_s << u"1"_s << u""_s << 3.0
+                                 << u"not a number"_s;
+  QTest::newRow("product beyond the range")
+      << u"GraphToAreaX"_s << u"1"_s << u"2"_s << DBL_MAX << u"overflow"_s;
+  QTest::newRow("scaled quotient beyond the range")
+      << u"AreaToGraphY"_s << u"1E+308"_s << u"1"_s << -100.0 << u"overflow"_s;
+  QTest::newRow("quotient beyond the range")
+      << u"GraphToAreaX"_s << u"0.5"_s << u"1"_s << DBL_MAX << u"overflow"_s;
   // Never met in the tool, where both are at least 1; still no infinity may pass.
-  QTest::newRow("zero ScaleCm") << "AreaToGraphX"
-                                << "1"
-                                << "0" << 3.0 << "division by zero";
-  QTest::newRow("zero ScaleUnits") << "GraphToAreaY"
-                                   << "0"
-                                   << "1" << 0.0 << "division by zero";
+  QTest::newRow("zero ScaleCm") << u"AreaToGraphX"_s << u"1"_s << u"0"_s << 3.0
+                                << u"division by zero"_s;
+  QTest::newRow("zero ScaleUnits")
+      << u"GraphToAreaY"_s << u"0"_s << u"1"_s << 0.0 << u"division by zero"_s;
 }
 
 void TestScale::conversionFailures() {
@@ -195,21 +171,15 @@ void TestScale::spinRules_data() {
   QTest::addColumn<QString>("presses");    // '+' increments, '-' decrements
   QTest::addColumn<QStringList>("texts");  // the text after each press
 
-  QTest::newRow("decrement at 1 leaves 1") << "1"
-                                           << "-" << QStringList{"1"};
-  QTest::newRow("at 1: decrement, increment, decrement") << "1"
-                                                         << "-+-" << QStringList{"1", "2", "1"};
-  QTest::newRow("9 goes up to 10") << "9"
-                                   << "+" << QStringList{"10"};
-  QTest::newRow("10 goes down to 9") << "10"
-                                     << "-" << QStringList{"9"};
-  QTest::newRow("2 stops at 1") << "2"
-                                << "--" << QStringList{"1", "1"};
-  QTest::newRow("no limit at the 16-bit bound") << "32767"
-                                                << "+" << QStringList{"32768"};
+  QTest::newRow("decrement at 1 leaves 1") << u"1"_s << u"-"_s << QStringList{"1"};
+  QTest::newRow("at 1: decrement, increment, decrement")
+      << u"1"_s << u"-+-"_s << QStringList{"1", "2", "1"};
+  QTest::newRow("9 goes up to 10") << u"9"_s << u"+"_s << QStringList{"10"};
+  QTest::newRow("10 goes down to 9") << u"10"_s << u"-"_s << QStringList{"9"};
+  QTest::newRow("2 stops at 1") << u"2"_s << u"--"_s << QStringList{"1", "1"};
+  QTest::newRow("no limit at the 16-bit bound") << u"32767"_s << u"+"_s << QStringList{"32768"};
   QTest::newRow("large values use the exponent form")
-      << "999999999999999"
-      << "+-" << QStringList{"1E+15", "999999999999999"};
+      << u"999999999999999"_s << u"+-"_s << QStringList{"1E+15", "999999999999999"};
 }
 
 void TestScale::spinRules() {

@@ -18,6 +18,8 @@
 #include "windows/form4.h"
 #include "windows/form5.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace tarvelo;
 
 namespace {
@@ -141,102 +143,38 @@ void TestLineWindows::workedExamples_data() {
   QTest::addColumn<QString>("rightY");
 
   QTest::newRow("rising line, positive intercept")
-      << QStringList{"1", "1", "3", "2"} << 1 << "Option3"
-      << "0.5"
-      << "+ "
-      << "0.5"
-      << "0.5"
-      << "Y = 0.5 X + 0.5"
-      << "7"
-      << "2";
+      << QStringList{"1", "1", "3", "2"} << 1 << u"Option3"_s << u"0.5"_s << u"+ "_s << u"0.5"_s
+      << u"0.5"_s << u"Y = 0.5 X + 0.5"_s << u"7"_s << u"2"_s;
   QTest::newRow("steep line, negative intercept")
-      << QStringList{"1", "2", "3", "8"} << 1 << "Option3"
-      << "3"
-      << "- "
-      << "3"
-      << "1"
-      << "Y = 3 X - 1"
-      << "21"
-      << "-9";
+      << QStringList{"1", "2", "3", "8"} << 1 << u"Option3"_s << u"3"_s << u"- "_s << u"3"_s
+      << u"1"_s << u"Y = 3 X - 1"_s << u"21"_s << u"-9"_s;
   QTest::newRow("zero intercept at 2 : 1 keeps the space after X")
-      << QStringList{"-2", "1", "4", "-2"} << 2 << "Option3"
-      << "-0.5"
-      << ""
-      << "-0.5"
-      << "0"
-      << "Y = -0.5 X "
-      << "2.5"
-      << "7.5";
-  QTest::newRow("horizontal line") << QStringList{"1", "3", "4", "3"} << 1 << "Option3"
-                                   << "0"
-                                   << "+ "
-                                   << "0"
-                                   << "3"
-                                   << "Y = 0 X + 3"
-                                   << "2"
-                                   << "2";
+      << QStringList{"-2", "1", "4", "-2"} << 2 << u"Option3"_s << u"-0.5"_s << u""_s << u"-0.5"_s
+      << u"0"_s << u"Y = -0.5 X "_s << u"2.5"_s << u"7.5"_s;
+  QTest::newRow("horizontal line")
+      << QStringList{"1", "3", "4", "3"} << 1 << u"Option3"_s << u"0"_s << u"+ "_s << u"0"_s
+      << u"3"_s << u"Y = 0 X + 3"_s << u"2"_s << u"2"_s;
   QTest::newRow("tie goes to the even hundredth")
-      << QStringList{"0", "0", "8", "1"} << 1 << "Option3"
-      << "0.12"
-      << ""
-      << "0.12"
-      << "0"
-      << "Y = 0.12 X "
-      << "5.6"
-      << "4.4";
-  QTest::newRow("three decimals keep the tie") << QStringList{"0", "0", "8", "1"} << 1 << "Option4"
-                                               << "0.125"
-                                               << ""
-                                               << "0.125"
-                                               << "0"
-                                               << "Y = 0.125 X "
-                                               << "5.625"
-                                               << "4.375";
+      << QStringList{"0", "0", "8", "1"} << 1 << u"Option3"_s << u"0.12"_s << u""_s << u"0.12"_s
+      << u"0"_s << u"Y = 0.12 X "_s << u"5.6"_s << u"4.4"_s;
+  QTest::newRow("three decimals keep the tie")
+      << QStringList{"0", "0", "8", "1"} << 1 << u"Option4"_s << u"0.125"_s << u""_s << u"0.125"_s
+      << u"0"_s << u"Y = 0.125 X "_s << u"5.625"_s << u"4.375"_s;
   QTest::newRow("no decimals take the halves to even")
-      << QStringList{"1", "1", "3", "2"} << 1 << "Option1"
-      << "0"
-      << "+ "
-      << "0"
-      << "0"
-      << "Y = 0 X + 0"
-      << "5"
-      << "5";
+      << QStringList{"1", "1", "3", "2"} << 1 << u"Option1"_s << u"0"_s << u"+ "_s << u"0"_s
+      << u"0"_s << u"Y = 0 X + 0"_s << u"5"_s << u"5"_s;
   QTest::newRow("small positive intercept reduces to + 0")
-      << QStringList{"0", "0.004", "1", "2.004"} << 1 << "Option3"
-      << "2"
-      << "+ "
-      << "2"
-      << "0"
-      << "Y = 2 X + 0"
-      << "15"
-      << "-5";
+      << QStringList{"0", "0.004", "1", "2.004"} << 1 << u"Option3"_s << u"2"_s << u"+ "_s << u"2"_s
+      << u"0"_s << u"Y = 2 X + 0"_s << u"15"_s << u"-5"_s;
   QTest::newRow("small negative intercept reduces to - 0")
-      << QStringList{"0", "-0.004", "1", "1.996"} << 1 << "Option3"
-      << "2"
-      << "- "
-      << "2"
-      << "0"
-      << "Y = 2 X - 0"
-      << "15"
-      << "-5";
+      << QStringList{"0", "-0.004", "1", "1.996"} << 1 << u"Option3"_s << u"2"_s << u"- "_s
+      << u"2"_s << u"0"_s << u"Y = 2 X - 0"_s << u"15"_s << u"-5"_s;
   QTest::newRow("largest gradient at two decimals")
-      << QStringList{"0", "0", "1", "327.67"} << 1 << "Option3"
-      << "327.67"
-      << ""
-      << "327.67"
-      << "0"
-      << "Y = 327.67 X "
-      << "1643.35"
-      << "-1633.35";
+      << QStringList{"0", "0", "1", "327.67"} << 1 << u"Option3"_s << u"327.67"_s << u""_s
+      << u"327.67"_s << u"0"_s << u"Y = 327.67 X "_s << u"1643.35"_s << u"-1633.35"_s;
   QTest::newRow("lowest gradient at two decimals")
-      << QStringList{"0", "0", "1", "-327.68"} << 1 << "Option3"
-      << "-327.68"
-      << ""
-      << "-327.68"
-      << "0"
-      << "Y = -327.68 X "
-      << "-1633.4"
-      << "1643.4";
+      << QStringList{"0", "0", "1", "-327.68"} << 1 << u"Option3"_s << u"-327.68"_s << u""_s
+      << u"-327.68"_s << u"0"_s << u"Y = -327.68 X "_s << u"-1633.4"_s << u"1643.4"_s;
 }
 
 void TestLineWindows::workedExamples() {
@@ -339,20 +277,16 @@ void TestLineWindows::rangesAndFailures_data() {
   QTest::addColumn<QString>("equation");  // empty: Find Equation fails
   QTest::addColumn<bool>("drawn");
 
-  QTest::newRow("vertical line") << QStringList{"2", "1", "2", "5"} << ""
-                                 << "" << false;
-  QTest::newRow("coinciding points") << QStringList{"3", "3", "3", "3"} << ""
-                                     << "" << false;
-  QTest::newRow("gradient 327.68 is out of range") << QStringList{"0", "0", "1", "327.68"} << ""
-                                                   << "" << false;
-  QTest::newRow("gradient 327.67 is in range") << QStringList{"0", "0", "1", "327.67"} << "327.67"
-                                               << "Y = 327.67 X " << true;
+  QTest::newRow("vertical line") << QStringList{"2", "1", "2", "5"} << u""_s << u""_s << false;
+  QTest::newRow("coinciding points") << QStringList{"3", "3", "3", "3"} << u""_s << u""_s << false;
+  QTest::newRow("gradient 327.68 is out of range")
+      << QStringList{"0", "0", "1", "327.68"} << u""_s << u""_s << false;
+  QTest::newRow("gradient 327.67 is in range")
+      << QStringList{"0", "0", "1", "327.67"} << u"327.67"_s << u"Y = 327.67 X "_s << true;
   QTest::newRow("intercept 400 fails the equation and the line")
-      << QStringList{"0", "400", "1", "401"} << "1"
-      << "" << false;
+      << QStringList{"0", "400", "1", "401"} << u"1"_s << u""_s << false;
   QTest::newRow("intercept -327.68 fails only the equation")
-      << QStringList{"0", "-327.68", "1", "-326.68"} << "1"
-      << "" << true;
+      << QStringList{"0", "-327.68", "1", "-326.68"} << u"1"_s << u""_s << true;
 }
 
 void TestLineWindows::rangesAndFailures() {

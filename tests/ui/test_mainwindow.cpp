@@ -25,6 +25,8 @@
 #include "windows/form4.h"
 #include "windows/form5.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace tarvelo;
 using tarvelo::test::ClickPointer;
 using tarvelo::test::CmToWindow;
@@ -253,30 +255,38 @@ void TestMainWindow::layout_data() {
   QTest::addColumn<bool>("white");
   QTest::addColumn<QString>("accessibleName");
 
-  QTest::newRow("Show Grid") << "Check1" << QRect(392, 0, 153, 20) << "Show Grid" << true << true
-                             << "";
-  QTest::newRow("Scale caption") << "Label3" << QRect(392, 64, 49, 25) << "Scale" << true << true
-                                 << "";
-  QTest::newRow("ScaleUnits spin") << "SpinButton2" << QRect(456, 64, 17, 25) << "" << false
-                                   << false << "Scale units: down arrow increases";
+  QTest::newRow("Show Grid") << u"Check1"_s << QRect(392, 0, 153, 20) << u"Show Grid"_s << true
+                             << true << u""_s;
+  QTest::newRow("Scale caption") << u"Label3"_s << QRect(392, 64, 49, 25) << u"Scale"_s << true
+                                 << true << u""_s;
+  QTest::newRow("ScaleUnits spin") << u"SpinButton2"_s << QRect(456, 64, 17, 25) << u""_s << false
+                                   << false << u"Scale units: down arrow increases"_s;
   QTest::newRow("ScaleUnits label")
-      << "Label2" << QRect(472, 64, 9, 25) << "1" << true << true << "";
-  QTest::newRow("ratio colon") << "Label13" << QRect(488, 64, 9, 25) << ":" << true << true << "";
-  QTest::newRow("ScaleCm label") << "Label1" << QRect(496, 64, 17, 25) << "1" << true << true << "";
-  QTest::newRow("ScaleCm spin") << "SpinButton1" << QRect(512, 64, 17, 25) << "" << false << false
-                                << "Scale centimetres: down arrow increases";
-  QTest::newRow("X1 caption") << "Label9" << QRect(400, 136, 49, 25) << "X1" << true << true << "";
-  QTest::newRow("X1 box") << "Text1" << QRect(456, 136, 89, 25) << "0" << false << true << "X1";
-  QTest::newRow("Y2 caption") << "Label12" << QRect(400, 232, 49, 25) << "Y2" << true << true << "";
-  QTest::newRow("Y2 box") << "Text4" << QRect(456, 232, 89, 25) << "0" << false << true << "Y2";
-  QTest::newRow("Draw") << "Command2" << QRect(392, 272, 81, 33) << "Draw" << false << true << "";
-  QTest::newRow("Key in") << "Command6" << QRect(472, 272, 81, 33) << "Key in X,Y values" << false
-                          << false << "";
-  QTest::newRow("Reset") << "Command3" << QRect(392, 304, 81, 33) << "Reset" << false << true << "";
-  QTest::newRow("Find Gradient") << "Command5" << QRect(392, 336, 81, 33) << "Find Gradient"
-                                 << false << false << "";
-  QTest::newRow("Find Equation") << "Command1" << QRect(472, 336, 81, 33) << "Find Equation"
-                                 << false << true << "";
+      << u"Label2"_s << QRect(472, 64, 9, 25) << u"1"_s << true << true << u""_s;
+  QTest::newRow("ratio colon") << u"Label13"_s << QRect(488, 64, 9, 25) << u":"_s << true << true
+                               << u""_s;
+  QTest::newRow("ScaleCm label") << u"Label1"_s << QRect(496, 64, 17, 25) << u"1"_s << true << true
+                                 << u""_s;
+  QTest::newRow("ScaleCm spin") << u"SpinButton1"_s << QRect(512, 64, 17, 25) << u""_s << false
+                                << false << u"Scale centimetres: down arrow increases"_s;
+  QTest::newRow("X1 caption") << u"Label9"_s << QRect(400, 136, 49, 25) << u"X1"_s << true << true
+                              << u""_s;
+  QTest::newRow("X1 box") << u"Text1"_s << QRect(456, 136, 89, 25) << u"0"_s << false << true
+                          << u"X1"_s;
+  QTest::newRow("Y2 caption") << u"Label12"_s << QRect(400, 232, 49, 25) << u"Y2"_s << true << true
+                              << u""_s;
+  QTest::newRow("Y2 box") << u"Text4"_s << QRect(456, 232, 89, 25) << u"0"_s << false << true
+                          << u"Y2"_s;
+  QTest::newRow("Draw") << u"Command2"_s << QRect(392, 272, 81, 33) << u"Draw"_s << false << true
+                        << u""_s;
+  QTest::newRow("Key in") << u"Command6"_s << QRect(472, 272, 81, 33) << u"Key in X,Y values"_s
+                          << false << false << u""_s;
+  QTest::newRow("Reset") << u"Command3"_s << QRect(392, 304, 81, 33) << u"Reset"_s << false << true
+                         << u""_s;
+  QTest::newRow("Find Gradient") << u"Command5"_s << QRect(392, 336, 81, 33) << u"Find Gradient"_s
+                                 << false << false << u""_s;
+  QTest::newRow("Find Equation") << u"Command1"_s << QRect(472, 336, 81, 33) << u"Find Equation"_s
+                                 << false << true << u""_s;
 }
 
 void TestMainWindow::layout() {
@@ -381,21 +391,19 @@ void TestMainWindow::readout_data() {
   QTest::addColumn<QString>("x1");
   QTest::addColumn<QString>("y1");
 
-  QTest::newRow("rounded to two decimals") << 2 << 0 << 0 << QPointF(3.4567, 7.891) << "-1.54"
-                                           << "-2.89";
-  QTest::newRow("ties go to the even hundredth") << 2 << 0 << 0 << QPointF(4.875, 7.125) << "-0.12"
-                                                 << "-2.12";
-  QTest::newRow("just inside the right edge") << 2 << 0 << 0 << QPointF(9.999, 5) << "5"
-                                              << "0";
-  QTest::newRow("the right edge itself reads nothing") << 2 << 0 << 0 << QPointF(10, 3) << "0"
-                                                       << "0";
+  QTest::newRow("rounded to two decimals")
+      << 2 << 0 << 0 << QPointF(3.4567, 7.891) << u"-1.54"_s << u"-2.89"_s;
+  QTest::newRow("ties go to the even hundredth")
+      << 2 << 0 << 0 << QPointF(4.875, 7.125) << u"-0.12"_s << u"-2.12"_s;
+  QTest::newRow("just inside the right edge")
+      << 2 << 0 << 0 << QPointF(9.999, 5) << u"5"_s << u"0"_s;
+  QTest::newRow("the right edge itself reads nothing")
+      << 2 << 0 << 0 << QPointF(10, 3) << u"0"_s << u"0"_s;
   QTest::newRow("one graph unit to three centimetres")
-      << 2 << 0 << 2 << QPointF(3.4567, 7.891) << "-0.51"
-      << "-0.96";
-  QTest::newRow("no decimals") << 0 << 0 << 0 << QPointF(3.4567, 7.891) << "-2"
-                               << "-3";
-  QTest::newRow("ten to one at the 16-bit limit") << 3 << 9 << 0 << QPointF(1.7232, 5) << "-32.768"
-                                                  << "0";
+      << 2 << 0 << 2 << QPointF(3.4567, 7.891) << u"-0.51"_s << u"-0.96"_s;
+  QTest::newRow("no decimals") << 0 << 0 << 0 << QPointF(3.4567, 7.891) << u"-2"_s << u"-3"_s;
+  QTest::newRow("ten to one at the 16-bit limit")
+      << 3 << 9 << 0 << QPointF(1.7232, 5) << u"-32.768"_s << u"0"_s;
 }
 
 void TestMainWindow::readout() {
@@ -442,11 +450,9 @@ void TestMainWindow::readoutFailureStopsTheMoveAndTheProgramGoesOn_data() {
   QTest::addColumn<QString>("y1");
 
   // Graph x -32.8 x 1000 is beyond -32768.5: X1 is not written.
-  QTest::newRow("x fails first") << QPointF(1.72, 5) << "-32.768"
-                                 << "0";
+  QTest::newRow("x fails first") << QPointF(1.72, 5) << u"-32.768"_s << u"0"_s;
   // Graph y 33 fails after X1 has been written.
-  QTest::newRow("y fails after x") << QPointF(5.5, 1.7) << "5"
-                                   << "0";
+  QTest::newRow("y fails after x") << QPointF(5.5, 1.7) << u"5"_s << u"0"_s;
 }
 
 void TestMainWindow::readoutFailureStopsTheMoveAndTheProgramGoesOn() {
@@ -485,33 +491,20 @@ void TestMainWindow::press_data() {
   QTest::addColumn<QString>("x1");
   QTest::addColumn<QString>("y1");
 
-  QTest::newRow("one to one") << 2 << 0 << QPointF(3.4567, 7.891) << "3.46"
-                              << "7.89"
-                              << "-1.54"
-                              << "-2.89";
+  QTest::newRow("one to one") << 2 << 0 << QPointF(3.4567, 7.891) << u"3.46"_s << u"7.89"_s
+                              << u"-1.54"_s << u"-2.89"_s;
   QTest::newRow("one to three shows the whole quotient")
-      << 2 << 2 << QPointF(3.4567, 7.891) << "3.46"
-      << "7.89"
-      << "-0.513333333333333"
-      << "-0.963333333333333";
+      << 2 << 2 << QPointF(3.4567, 7.891) << u"3.46"_s << u"7.89"_s << u"-0.513333333333333"_s
+      << u"-0.963333333333333"_s;
   QTest::newRow("no decimals puts the marker on whole centimetres")
-      << 0 << 0 << QPointF(3.4567, 7.891) << "3"
-      << "8"
-      << "-2"
-      << "-3";
+      << 0 << 0 << QPointF(3.4567, 7.891) << u"3"_s << u"8"_s << u"-2"_s << u"-3"_s;
   QTest::newRow("the subtraction's residue shows near the axes")
-      << 2 << 0 << QPointF(5.01, 4.9) << "5.01"
-      << "4.9"
-      << "0.00999999999999979"
-      << "0.0999999999999996";
-  QTest::newRow("ties go to the even whole product") << 2 << 0 << QPointF(4.875, 7.125) << "4.88"
-                                                     << "7.12"
-                                                     << "-0.12"
-                                                     << "-2.12";
-  QTest::newRow("bare part of the command panel") << 2 << 0 << QPointF(12.3, 3) << "12.3"
-                                                  << "3"
-                                                  << "7.3"
-                                                  << "2";
+      << 2 << 0 << QPointF(5.01, 4.9) << u"5.01"_s << u"4.9"_s << u"0.00999999999999979"_s
+      << u"0.0999999999999996"_s;
+  QTest::newRow("ties go to the even whole product")
+      << 2 << 0 << QPointF(4.875, 7.125) << u"4.88"_s << u"7.12"_s << u"-0.12"_s << u"-2.12"_s;
+  QTest::newRow("bare part of the command panel")
+      << 2 << 0 << QPointF(12.3, 3) << u"12.3"_s << u"3"_s << u"7.3"_s << u"2"_s;
 }
 
 void TestMainWindow::press() {
@@ -580,15 +573,15 @@ void TestMainWindow::secondAndThirdPress() {
 
 void TestMainWindow::pressOnAControlPlacesNoPoint_data() {
   QTest::addColumn<QString>("control");
-  QTest::newRow("Scale caption") << "Label3";
-  QTest::newRow("ScaleUnits label") << "Label2";
-  QTest::newRow("ratio colon") << "Label13";
-  QTest::newRow("X1 caption") << "Label9";
-  QTest::newRow("Y2 caption") << "Label12";
-  QTest::newRow("X1 box") << "Text1";
-  QTest::newRow("Show Grid") << "Check1";
-  QTest::newRow("ScaleCm spin") << "SpinButton1";
-  QTest::newRow("Draw") << "Command2";
+  QTest::newRow("Scale caption") << u"Label3"_s;
+  QTest::newRow("ScaleUnits label") << u"Label2"_s;
+  QTest::newRow("ratio colon") << u"Label13"_s;
+  QTest::newRow("X1 caption") << u"Label9"_s;
+  QTest::newRow("Y2 caption") << u"Label12"_s;
+  QTest::newRow("X1 box") << u"Text1"_s;
+  QTest::newRow("Show Grid") << u"Check1"_s;
+  QTest::newRow("ScaleCm spin") << u"SpinButton1"_s;
+  QTest::newRow("Draw") << u"Command2"_s;
 }
 
 void TestMainWindow::pressOnAControlPlacesNoPoint() {
@@ -628,30 +621,15 @@ void TestMainWindow::spinArrows_data() {
   QTest::addColumn<QString>("units");
   QTest::addColumn<QString>("cm");
 
-  QTest::newRow("ScaleCm up arrow stops at 1") << "SpinButton1"
-                                               << "u"
-                                               << "1"
-                                               << "1";
-  QTest::newRow("ScaleCm down arrow increases") << "SpinButton1"
-                                                << "d"
-                                                << "1"
-                                                << "2";
-  QTest::newRow("ScaleCm down then up") << "SpinButton1"
-                                        << "du"
-                                        << "1"
-                                        << "1";
-  QTest::newRow("ScaleUnits up arrow stops at 1") << "SpinButton2"
-                                                  << "uu"
-                                                  << "1"
-                                                  << "1";
-  QTest::newRow("ScaleUnits nine to ten, no upper limit") << "SpinButton2"
-                                                          << "ddddddddd"
-                                                          << "10"
-                                                          << "1";
-  QTest::newRow("ScaleUnits three down, one up") << "SpinButton2"
-                                                 << "dddu"
-                                                 << "3"
-                                                 << "1";
+  QTest::newRow("ScaleCm up arrow stops at 1") << u"SpinButton1"_s << u"u"_s << u"1"_s << u"1"_s;
+  QTest::newRow("ScaleCm down arrow increases") << u"SpinButton1"_s << u"d"_s << u"1"_s << u"2"_s;
+  QTest::newRow("ScaleCm down then up") << u"SpinButton1"_s << u"du"_s << u"1"_s << u"1"_s;
+  QTest::newRow("ScaleUnits up arrow stops at 1")
+      << u"SpinButton2"_s << u"uu"_s << u"1"_s << u"1"_s;
+  QTest::newRow("ScaleUnits nine to ten, no upper limit")
+      << u"SpinButton2"_s << u"ddddddddd"_s << u"10"_s << u"1"_s;
+  QTest::newRow("ScaleUnits three down, one up")
+      << u"SpinButton2"_s << u"dddu"_s << u"3"_s << u"1"_s;
 }
 
 void TestMainWindow::spinArrows() {
@@ -873,9 +851,9 @@ void TestMainWindow::resetErasesOnlyTheLastLine() {
 
 void TestMainWindow::windowSystemRepaintRebuildsThePicture_data() {
   QTest::addColumn<QString>("repaint");
-  QTest::newRow("shown again after being hidden") << "show";
-  QTest::newRow("uncovered") << "expose";
-  QTest::newRow("restored from minimised") << "restore";
+  QTest::newRow("shown again after being hidden") << u"show"_s;
+  QTest::newRow("uncovered") << u"expose"_s;
+  QTest::newRow("restored from minimised") << u"restore"_s;
 }
 
 void TestMainWindow::windowSystemRepaintRebuildsThePicture() {

@@ -21,6 +21,8 @@
 #include "windows/form5.h"
 #include "windows/secondarywindows.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace tarvelo;
 
 namespace {
@@ -128,58 +130,55 @@ void TestSecondaryWindows::layout_data() {
   QTest::addColumn<QRect>("twips");
   QTest::addColumn<QString>("text");
 
-  QTest::newRow("accuracy window") << "Form2"
-                                   << "" << QRect(0, 0, 1560, 2310) << "Accuracy";
-  QTest::newRow("accuracy OK") << "Form2"
-                               << "Command1" << QRect(120, 1920, 1215, 255) << "OK";
-  QTest::newRow("accuracy option 2") << "Form2"
-                                     << "Option3" << QRect(120, 960, 1335, 255) << "2";
-  QTest::newRow("accuracy option 0") << "Form2"
-                                     << "Option1" << QRect(120, 480, 1095, 255) << "0";
-  QTest::newRow("accuracy heading") << "Form2"
-                                    << "Label1" << QRect(120, 120, 1695, 255) << "Give values to";
-  QTest::newRow("accuracy footer") << "Form2"
-                                   << "Label2" << QRect(120, 1560, 1455, 255) << "decimal places.";
-  QTest::newRow("accuracy digits box") << "Form2"
-                                       << "Text1" << QRect(2040, 600, 615, 975) << "2";
+  QTest::newRow("accuracy window")
+      << u"Form2"_s << u""_s << QRect(0, 0, 1560, 2310) << u"Accuracy"_s;
+  QTest::newRow("accuracy OK") << u"Form2"_s << u"Command1"_s << QRect(120, 1920, 1215, 255)
+                               << u"OK"_s;
+  QTest::newRow("accuracy option 2")
+      << u"Form2"_s << u"Option3"_s << QRect(120, 960, 1335, 255) << u"2"_s;
+  QTest::newRow("accuracy option 0")
+      << u"Form2"_s << u"Option1"_s << QRect(120, 480, 1095, 255) << u"0"_s;
+  QTest::newRow("accuracy heading")
+      << u"Form2"_s << u"Label1"_s << QRect(120, 120, 1695, 255) << u"Give values to"_s;
+  QTest::newRow("accuracy footer")
+      << u"Form2"_s << u"Label2"_s << QRect(120, 1560, 1455, 255) << u"decimal places."_s;
+  QTest::newRow("accuracy digits box")
+      << u"Form2"_s << u"Text1"_s << QRect(2040, 600, 615, 975) << u"2"_s;
 
-  QTest::newRow("equation window") << "Form3"
-                                   << "" << QRect(0, 0, 2430, 570) << "Equation";
-  QTest::newRow("equation text") << "Form3"
-                                 << "Label6" << QRect(0, 0, 2295, 495) << "";
-  QTest::newRow("equation sign") << "Form3"
-                                 << "Label5" << QRect(960, 1800, 495, 255) << "Label5";
-  QTest::newRow("equation gradient") << "Form3"
-                                     << "Label2" << QRect(1440, 840, 1215, 375) << "Label2";
-  QTest::newRow("equation intercept") << "Form3"
-                                      << "Label4" << QRect(1560, 1320, 1095, 375) << "Label4";
-  QTest::newRow("equation unused 1") << "Form3"
-                                     << "Label1" << QRect(120, 840, 855, 375) << "Label1";
-  QTest::newRow("equation unused 3") << "Form3"
-                                     << "Label3" << QRect(120, 1320, 735, 375) << "Label3";
+  QTest::newRow("equation window")
+      << u"Form3"_s << u""_s << QRect(0, 0, 2430, 570) << u"Equation"_s;
+  QTest::newRow("equation text") << u"Form3"_s << u"Label6"_s << QRect(0, 0, 2295, 495) << u""_s;
+  QTest::newRow("equation sign") << u"Form3"_s << u"Label5"_s << QRect(960, 1800, 495, 255)
+                                 << u"Label5"_s;
+  QTest::newRow("equation gradient")
+      << u"Form3"_s << u"Label2"_s << QRect(1440, 840, 1215, 375) << u"Label2"_s;
+  QTest::newRow("equation intercept")
+      << u"Form3"_s << u"Label4"_s << QRect(1560, 1320, 1095, 375) << u"Label4"_s;
+  QTest::newRow("equation unused 1")
+      << u"Form3"_s << u"Label1"_s << QRect(120, 840, 855, 375) << u"Label1"_s;
+  QTest::newRow("equation unused 3")
+      << u"Form3"_s << u"Label3"_s << QRect(120, 1320, 735, 375) << u"Label3"_s;
 
-  QTest::newRow("gradient window") << "Form4"
-                                   << "" << QRect(0, 0, 2460, 510) << "Gradient";
-  QTest::newRow("gradient text") << "Form4"
-                                 << "Label1" << QRect(120, 120, 2295, 615)
-                                 << "The Gradient is 0.000";
+  QTest::newRow("gradient window")
+      << u"Form4"_s << u""_s << QRect(0, 0, 2460, 510) << u"Gradient"_s;
+  QTest::newRow("gradient text") << u"Form4"_s << u"Label1"_s << QRect(120, 120, 2295, 615)
+                                 << u"The Gradient is 0.000"_s;
 
-  QTest::newRow("key-in window") << "Form5"
-                                 << "" << QRect(0, 0, 5085, 1845) << "Manualy enter values";
-  QTest::newRow("key-in Y1 label") << "Form5"
-                                   << "Label2" << QRect(2040, 120, 375, 375) << "Y1";
-  QTest::newRow("key-in X2 label") << "Form5"
-                                   << "Label3" << QRect(120, 840, 375, 375) << "X2";
-  QTest::newRow("key-in X1 box") << "Form5"
-                                 << "Text1" << QRect(600, 120, 1095, 375) << "";
-  QTest::newRow("key-in Y2 box") << "Form5"
-                                 << "Text4" << QRect(2520, 840, 1095, 375) << "";
-  QTest::newRow("key-in set 1") << "Form5"
-                                << "Command1" << QRect(3720, 120, 1335, 375) << "Set X1,Y1";
-  QTest::newRow("key-in set 2") << "Form5"
-                                << "Command2" << QRect(3720, 840, 1335, 375) << "Set X2,Y2";
-  QTest::newRow("key-in done") << "Form5"
-                               << "Command3" << QRect(1800, 1320, 1335, 375) << "Done";
+  QTest::newRow("key-in window") << u"Form5"_s << u""_s << QRect(0, 0, 5085, 1845)
+                                 << u"Manualy enter values"_s;
+  QTest::newRow("key-in Y1 label")
+      << u"Form5"_s << u"Label2"_s << QRect(2040, 120, 375, 375) << u"Y1"_s;
+  QTest::newRow("key-in X2 label")
+      << u"Form5"_s << u"Label3"_s << QRect(120, 840, 375, 375) << u"X2"_s;
+  QTest::newRow("key-in X1 box") << u"Form5"_s << u"Text1"_s << QRect(600, 120, 1095, 375) << u""_s;
+  QTest::newRow("key-in Y2 box") << u"Form5"_s << u"Text4"_s << QRect(2520, 840, 1095, 375)
+                                 << u""_s;
+  QTest::newRow("key-in set 1") << u"Form5"_s << u"Command1"_s << QRect(3720, 120, 1335, 375)
+                                << u"Set X1,Y1"_s;
+  QTest::newRow("key-in set 2") << u"Form5"_s << u"Command2"_s << QRect(3720, 840, 1335, 375)
+                                << u"Set X2,Y2"_s;
+  QTest::newRow("key-in done") << u"Form5"_s << u"Command3"_s << QRect(1800, 1320, 1335, 375)
+                               << u"Done"_s;
 }
 
 void TestSecondaryWindows::layout() {
@@ -210,14 +209,10 @@ void TestSecondaryWindows::fonts_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<double>("points");
 
-  QTest::newRow("equation text") << "Form3"
-                                 << "Label6" << 12.0;
-  QTest::newRow("gradient text") << "Form4"
-                                 << "Label1" << 12.0;
-  QTest::newRow("key-in X1 label") << "Form5"
-                                   << "Label1" << 12.0;
-  QTest::newRow("key-in Y2 label") << "Form5"
-                                   << "Label4" << 12.0;
+  QTest::newRow("equation text") << u"Form3"_s << u"Label6"_s << 12.0;
+  QTest::newRow("gradient text") << u"Form4"_s << u"Label1"_s << 12.0;
+  QTest::newRow("key-in X1 label") << u"Form5"_s << u"Label1"_s << 12.0;
+  QTest::newRow("key-in Y2 label") << u"Form5"_s << u"Label4"_s << 12.0;
 }
 
 void TestSecondaryWindows::fonts() {
@@ -264,14 +259,10 @@ void TestSecondaryWindows::choiceActsBeforeOk_data() {
   QTest::addColumn<QString>("option");
   QTest::addColumn<QString>("digits");
 
-  QTest::newRow("no decimals") << "Option1"
-                               << "0";
-  QTest::newRow("one decimal") << "Option2"
-                               << "1";
-  QTest::newRow("three decimals") << "Option4"
-                                  << "3";
-  QTest::newRow("two again after another choice") << "Option3"
-                                                  << "2";
+  QTest::newRow("no decimals") << u"Option1"_s << u"0"_s;
+  QTest::newRow("one decimal") << u"Option2"_s << u"1"_s;
+  QTest::newRow("three decimals") << u"Option4"_s << u"3"_s;
+  QTest::newRow("two again after another choice") << u"Option3"_s << u"2"_s;
 }
 
 void TestSecondaryWindows::choiceActsBeforeOk() {
@@ -399,14 +390,10 @@ void TestSecondaryWindows::setPassesTextsAsTyped_data() {
   QTest::addColumn<QString>("x");
   QTest::addColumn<QString>("y");
 
-  QTest::newRow("trailing zero kept") << 1 << "2.50"
-                                      << "3";
-  QTest::newRow("blanks kept") << 2 << " -1 "
-                               << " 4";
-  QTest::newRow("letters and empty passed on") << 1 << "abc"
-                                               << "";
-  QTest::newRow("exponent as typed") << 2 << "1E+39"
-                                     << "-0.004";
+  QTest::newRow("trailing zero kept") << 1 << u"2.50"_s << u"3"_s;
+  QTest::newRow("blanks kept") << 2 << u" -1 "_s << u" 4"_s;
+  QTest::newRow("letters and empty passed on") << 1 << u"abc"_s << u""_s;
+  QTest::newRow("exponent as typed") << 2 << u"1E+39"_s << u"-0.004"_s;
 }
 
 void TestSecondaryWindows::setPassesTextsAsTyped() {

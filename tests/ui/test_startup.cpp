@@ -19,6 +19,8 @@
 #include "toolkit/units.h"
 #include "windows/form5.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace tarvelo;
 
 namespace {
@@ -139,17 +141,17 @@ void TestStartup::layout_data() {
   QTest::addColumn<QRect>("twips");
   QTest::addColumn<QString>("text");
 
-  QTest::newRow("window") << "" << QRect(0, 0, 4245, 6330) << "Tarvelo";
-  QTest::newRow("title") << "Label2" << QRect(240, 240, 3855, 615) << "          Tarvelo";
-  QTest::newRow("contact") << "Label5" << QRect(240, 1320, 3735, 375)
+  QTest::newRow("window") << u""_s << QRect(0, 0, 4245, 6330) << u"Tarvelo"_s;
+  QTest::newRow("title") << u"Label2"_s << QRect(240, 240, 3855, 615) << u"          Tarvelo"_s;
+  QTest::newRow("contact") << u"Label5"_s << QRect(240, 1320, 3735, 375)
                            << QStringLiteral("e-mail : ") + QString::fromLatin1(ContactAddress);
-  QTest::newRow("link") << "Label7" << QRect(240, 1730, 3795, 255)
+  QTest::newRow("link") << u"Label7"_s << QRect(240, 1730, 3795, 255)
                         << QString::fromLatin1(WebPageAddress);
-  QTest::newRow("start button") << "Command1" << QRect(1440, 5400, 1215, 735)
-                                << "Start the Application";
-  QTest::newRow("countdown") << "Label1" << QRect(1800, 5520, 495, 495) << "5";
-  QTest::newRow("freeware notice") << "Label3" << QRect(840, 2160, 2535, 1695) << "";
-  QTest::newRow("terms notice") << "Label4" << QRect(840, 3960, 2415, 1335) << "";
+  QTest::newRow("start button") << u"Command1"_s << QRect(1440, 5400, 1215, 735)
+                                << u"Start the Application"_s;
+  QTest::newRow("countdown") << u"Label1"_s << QRect(1800, 5520, 495, 495) << u"5"_s;
+  QTest::newRow("freeware notice") << u"Label3"_s << QRect(840, 2160, 2535, 1695) << u""_s;
+  QTest::newRow("terms notice") << u"Label4"_s << QRect(840, 3960, 2415, 1335) << u""_s;
 }
 
 void TestStartup::layout() {
@@ -181,12 +183,12 @@ void TestStartup::looks_data() {
   QTest::addColumn<bool>("underline");
   QTest::addColumn<QColor>("colour");
 
-  QTest::newRow("title") << "Label2" << 18.0 << false << false << QColor(128, 0, 0);
-  QTest::newRow("contact") << "Label5" << 11.25 << true << false << QColor(0, 64, 0);
-  QTest::newRow("link") << "Label7" << 8.25 << false << true << QColor(0, 0, 192);
-  QTest::newRow("countdown") << "Label1" << 21.75 << false << false << QColor();
-  QTest::newRow("freeware notice") << "Label3" << 0.0 << false << false << QColor(0, 0, 0);
-  QTest::newRow("terms notice") << "Label4" << 0.0 << false << false << QColor(0, 0, 0);
+  QTest::newRow("title") << u"Label2"_s << 18.0 << false << false << QColor(128, 0, 0);
+  QTest::newRow("contact") << u"Label5"_s << 11.25 << true << false << QColor(0, 64, 0);
+  QTest::newRow("link") << u"Label7"_s << 8.25 << false << true << QColor(0, 0, 192);
+  QTest::newRow("countdown") << u"Label1"_s << 21.75 << false << false << QColor();
+  QTest::newRow("freeware notice") << u"Label3"_s << 0.0 << false << false << QColor(0, 0, 0);
+  QTest::newRow("terms notice") << u"Label4"_s << 0.0 << false << false << QColor(0, 0, 0);
 }
 
 void TestStartup::looks() {
@@ -354,13 +356,13 @@ void TestStartup::programEnds_data() {
   QTest::addColumn<QString>("lastWords");
 
   QTest::newRow("closing the start-up window during the countdown")
-      << "close-startup-window-during-countdown" << 0 << "visible at the end: 0";
+      << u"close-startup-window-during-countdown"_s << 0 << u"visible at the end: 0"_s;
   QTest::newRow("closing the start-up window before the start button is pressed")
-      << "close-startup-window-when-ready" << 0 << "visible at the end: 0";
+      << u"close-startup-window-when-ready"_s << 0 << u"visible at the end: 0"_s;
   QTest::newRow("closing the main window with secondary windows open")
-      << "close-main-window" << 0 << "visible at the end: 0";
+      << u"close-main-window"_s << 0 << u"visible at the end: 0"_s;
   QTest::newRow("closing a secondary window does not end it")
-      << "close-a-secondary-window" << 7 << "still running with 1 windows";
+      << u"close-a-secondary-window"_s << 7 << u"still running with 1 windows"_s;
 }
 
 void TestStartup::programEnds() {

@@ -13,6 +13,8 @@
 #include "toolkit/toolwindow.h"
 #include "toolkit/units.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace tarvelo;
 using tarvelo::test::MessageCatcher;
 
@@ -115,13 +117,13 @@ void TestToolkit::fonts_data() {
   QTest::addColumn<bool>("underline");
   QTest::addColumn<QStringList>("shownAs");
 
-  QTest::newRow("panel labels") << "MS Sans Serif" << 12.0 << false << false
+  QTest::newRow("panel labels") << u"MS Sans Serif"_s << 12.0 << false << false
                                 << QStringList{"Liberation Sans", "DejaVu Sans"};
-  QTest::newRow("link, underlined")
-      << "MS Sans Serif" << 8.25 << false << true << QStringList{"Liberation Sans", "DejaVu Sans"};
-  QTest::newRow("contact line, bold") << "Times New Roman" << 11.25 << true << false
+  QTest::newRow("link, underlined") << u"MS Sans Serif"_s << 8.25 << false << true
+                                    << QStringList{"Liberation Sans", "DejaVu Sans"};
+  QTest::newRow("contact line, bold") << u"Times New Roman"_s << 11.25 << true << false
                                       << QStringList{"Liberation Serif", "DejaVu Serif"};
-  QTest::newRow("countdown") << "Comic Sans MS" << 21.75 << false << false
+  QTest::newRow("countdown") << u"Comic Sans MS"_s << 21.75 << false << false
                              << QStringList{"Comic Neue"};
 }
 
