@@ -213,6 +213,8 @@ void Form1::Run(Operation&& operation) {
   }
   try {
     ShowTexts();
+    // Whatever the command painted goes to the screen in one repaint.
+    screen->ShowPainted();
   } catch (const std::exception& failure) {
     qCritical("Tarvelo: %s", failure.what());
   }
@@ -236,6 +238,7 @@ void Form1::RebuildPicture() {
   } catch (const std::exception& failure) {
     qCritical("Tarvelo: %s", failure.what());
   }
+  screen->ShowPainted();
 }
 
 void Form1::WatchWindowHandle() {
@@ -323,8 +326,9 @@ void Form1::SetPointFromKeyIn(int point, const std::string& xText, const std::st
 }
 
 void Form1::ShowMessage(std::string_view message) {
-  // The box shows the state as the completed steps left it.
+  // The box shows the state and the picture as the completed steps left them.
   ShowTexts();
+  screen->ShowPainted();
   ShowMessageBox(this, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
 }
 

@@ -17,6 +17,14 @@ namespace {
 // little more than the picture before their ends become whole pixels.
 constexpr double kClipMargin = 16.0;
 
+// The plotting area with what its figures reach past its edges: the 3-pixel axes and the
+// grid's outer segments.
+QRect PlotZone() {
+  constexpr int kReach = 4;
+  const int side = static_cast<int>(std::ceil(units::CmToPixels(10.0)));
+  return QRect(0, 0, side, side).adjusted(-kReach, -kReach, kReach, kReach);
+}
+
 QPoint WholePixel(QPointF device) {
   return {static_cast<int>(std::lround(device.x())), static_cast<int>(std::lround(device.y()))};
 }
@@ -64,7 +72,7 @@ bool ClipSegment(QPointF& from, QPointF& to, const QRectF& box) {
 }  // namespace
 
 PlotScreen::PlotScreen(QWidget& surfaceWindow, const QCheckBox& gridBox)
-    : window(surfaceWindow), showGrid(gridBox) {
+    : window(surfaceWindow), showGrid(gridBox), painted(PlotZone()) {
   // The picture is made at the first showing, which rebuilds it anyway; until then a hidden
   // window holds no image and nothing drawn on it could be seen.
 }
@@ -93,7 +101,7 @@ void PlotScreen::DrawCircle(float centreX, float centreY, float radius, PenColou
   const QPoint at = WholePixel(centre);
   // Centred on the middle of its pixel, the small circle comes out round and symmetric.
   painter.drawEllipse(QPointF(at) + QPointF(0.5, 0.5), deviceRadius, deviceRadius);
-  Flush(QRectF(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach));
+  Touch(QRectF(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach));
 }
 
 bool PlotScreen::GridShown() const {
@@ -138,7 +146,7 @@ void PlotScreen::PaintSegment(QPointF fromCm, QPointF toCm, int widthPixels, QCo
   const QPoint end = WholePixel(to);
   painter.drawLine(start, end);
   const double reach = pen + 1.0;
-  Flush(QRectF(QPointF(start), QPointF(end)).normalized().adjusted(-reach, -reach, reach, reach));
+  Touch(QRectF(QPointF(start), QPointF(end)).normalized().adjusted(-reach, -reach, reach, reach));
 }
 
 QColor PlotScreen::ColourOf(PenColour colour) const {
@@ -146,10 +154,19 @@ QColor PlotScreen::ColourOf(PenColour colour) const {
                                     : window.palette().color(QPalette::WindowText);
 }
 
-void PlotScreen::Flush(const QRectF& device) {
+void PlotScreen::ShowPainted() {
+  const RepaintRegion::Parts parts = painted.Take();
+  for (const QRect& part : {parts.plot, parts.beyond}) {
+    if (!part.isEmpty()) {
+      window.update(part);
+    }
+  }
+}
+
+void PlotScreen::Touch(const QRectF& device) {
   const QRectF logical(device.x() / pixelRatio, device.y() / pixelRatio,
                        device.width() / pixelRatio, device.height() / pixelRatio);
-  window.update(logical.toAlignedRect().intersected(window.rect()));
+  painted.Add(logical.toAlignedRect().intersected(window.rect()));
 }
 
 }  // namespace tarvelo

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPointF>
 
+#include "mainwindow/repaintregion.h"
 #include "model/ports.h"
 
 class QCheckBox;
@@ -35,18 +36,22 @@ class PlotScreen : public PlotSurface {
   void PaintAxisLine(const AxisLine& line);
   // Copies the part of the picture under a logical rectangle of the window.
   void Show(QPainter& painter, const QRect& logical) const;
+  // Asks the window to show what was painted since the last call: at the end of each command,
+  // and before anything that lets the window system paint in the middle of one.
+  void ShowPainted();
 
  private:
   void PaintSegment(QPointF fromCm, QPointF toCm, int widthPixels, QColor colour);
   QColor ColourOf(PenColour colour) const;
-  // Schedules the window to show a rectangle of the picture, given in device pixels.
-  void Flush(const QRectF& device);
+  // Notes a rectangle of the picture, in device pixels, for the next ShowPainted.
+  void Touch(const QRectF& device);
 
   QWidget& window;
   const QCheckBox& showGrid;
   QImage picture;
   double pixelRatio = 1.0;
   int drawWidth = 1;
+  RepaintRegion painted;
 };
 
 }  // namespace tarvelo

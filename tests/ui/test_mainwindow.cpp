@@ -108,6 +108,8 @@ class TestMainWindow : public QObject {
   void windowSystemRepaintRebuildsThePicture_data();
   void windowSystemRepaintRebuildsThePicture();
   void grabShowsLeftovers();
+  void commandAsksForOneRepaint_data();
+  void commandAsksForOneRepaint();
   void repaintDuringFailedDrawSkipsTheUnreadLine();
   void messageShowsTheBoxesAsTheCompletedStepsLeftThem();
   void drawCommandsRouteToTheModel();
@@ -914,6 +916,107 @@ void TestMainWindow::grabShowsLeftovers() {
   const QImage second = Picture();
   QCOMPARE(Changes(first, second), QRect());
   QVERIFY(Changes(initialPicture, second).contains(Pixel(second, 3, 7)));
+}
+
+namespace {
+
+// The regions the window's paint events ask for on its own surface; under its controls the
+// window paints whenever they do.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(QWidget& watched) : window(watched) {
+    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      controls |= control->geometry();
+    }
+    window.installEventFilter(this);
+  }
+  ~PaintRecorder() override { window.removeEventFilter(this); }
+  QList<QRegion> regions;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window && event->type() == QEvent::Paint) {
+      const QRegion surface = static_cast<QPaintEvent*>(event)->region().subtracted(controls);
+      if (!surface.isEmpty()) {
+        regions.append(surface);
+      }
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window;
+  QRegion controls;
+};
+
+}  // namespace
+
+void TestMainWindow::commandAsksForOneRepaint_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<bool>("farMarker");  // point 1 keyed in at (12, 3), beside the boxes' captions
+  QTest::addColumn<bool>("wholePlot");  // the command paints across the plotting area
+
+  QTest::newRow("Show Grid ticked") << "tick" << false << true;
+  QTest::newRow("Show Grid ticked, a marker beyond the plot") << "tick" << true << true;
+  QTest::newRow("Show Grid unticked, a marker beyond the plot") << "untick" << true << true;
+  QTest::newRow("a press: its marker alone") << "press" << false << false;
+  QTest::newRow("Draw") << "draw" << false << true;
+  QTest::newRow("Reset, a marker beyond the plot") << "reset" << true << true;
+}
+
+void TestMainWindow::commandAsksForOneRepaint() {
+  QFETCH(QString, command);
+  QFETCH(bool, farMarker);
+  QFETCH(bool, wholePlot);
+  if (farMarker) {
+    QVERIFY(KeyIn(1, "7", "2"));
+  } else {
+    Press(*form, 3, 7);
+  }
+  // The press places the second point itself.
+  if (command != u"press") {
+    QVERIFY(KeyIn(2, "-3", "-2"));
+  }
+  if (command == u"untick") {
+    TickShowGrid();
+  }
+  const QImage before = Picture();
+  const QPoint pressedAt = Pixel(before, 8, 8);
+  const QRect farCircle = Around(Pixel(before, 12, 3), kMarkerReach + 2);
+  QCoreApplication::processEvents();
+
+  PaintRecorder recorder(*form);
+  if (command == u"tick" || command == u"untick") {
+    TickShowGrid();
+  } else if (command == u"press") {
+    Press(*form, 8, 8);
+  } else if (command == u"draw") {
+    Click("Command2");
+  } else {
+    Click("Command3");
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(!recorder.regions.isEmpty(), 2000);
+  QCoreApplication::processEvents();
+
+  // One paint, and its region is one rectangle in the plotting area and one beyond it.
+  QCOMPARE(recorder.regions.size(), 1);
+  const QRect plotSide = QRect(QPoint(0, 0), Pixel(before, 10, 10)).adjusted(-4, -4, 4, 4);
+  const QRegion asked = recorder.regions.front();
+  const QRegion inPlot = asked.intersected(plotSide);
+  const QRegion beyond = asked.subtracted(plotSide);
+  QCOMPARE(asked, QRegion(inPlot.boundingRect()).united(beyond.boundingRect()));
+  if (wholePlot) {
+    QVERIFY(inPlot.contains(QRect(QPoint(1, 1), Pixel(before, 10, 10) - QPoint(1, 1))));
+  } else {
+    QVERIFY(Around(pressedAt, kMarkerReach + 2).contains(asked.boundingRect()));
+  }
+  // A far-off marker is repainted where it lies, not over the panel around it.
+  if (farMarker && command != u"draw") {
+    QVERIFY(!beyond.isEmpty());
+    QVERIFY(farCircle.contains(beyond.boundingRect()));
+  } else {
+    QVERIFY(beyond.isEmpty());
+  }
 }
 
 void TestMainWindow::repaintDuringFailedDrawSkipsTheUnreadLine() {
