@@ -2,8 +2,9 @@
 """Draws Tarvelo's icon: two axes, two marked points and the straight line through them.
 
 32 x 32 pixels in the classic 16-colour palette. Writes data/tarvelo.png (4-bit indexed), or
-<dir>/tarvelo.png when given a directory. Uses only the standard library, so every machine draws
-the same bytes.
+<dir>/tarvelo.png when given a directory, and the same pixels as C++ data in
+toolkit/iconpixels.h, from which the windows make their icon without reading an image file. Uses
+only the standard library, so every machine draws the same bytes.
 """
 
 import os
@@ -103,12 +104,47 @@ def write_png(path, pixels):
         out.write(data)
 
 
+def write_header(path, pixels):
+    colours = "\n".join(
+        "    0xff%02x%02x%02xu,  // %s" % (rgb + (name,)) for name, rgb in PALETTE
+    )
+    rows = "\n".join('    "%s",' % "".join("%x" % index for index in row) for row in pixels)
+    text = f"""// The program's icon as pixel data, drawn by scripts/make-icon.py with data/tarvelo.png; not
+// edited by hand. The windows make their icon from it, so no image file is read at start.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace tarvelo::icon {{
+
+inline constexpr int kSide = {SIZE};
+
+// ARGB, the classic 16-colour palette.
+inline constexpr std::array<std::uint32_t, {len(PALETTE)}> kPalette{{
+{colours}
+}};
+
+// One row a text, one hexadecimal digit a pixel: its index in kPalette.
+// clang-format off
+inline constexpr std::array<const char*, kSide> kRows{{
+{rows}
+}};
+// clang-format on
+
+}}  // namespace tarvelo::icon
+"""
+    with open(path, "w") as out:
+        out.write(text)
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
     os.makedirs(out_dir, exist_ok=True)
     pixels = draw()
     write_png(os.path.join(out_dir, "tarvelo.png"), pixels)
+    write_header(os.path.join(root, "toolkit", "iconpixels.h"), pixels)
 
 
 if __name__ == "__main__":

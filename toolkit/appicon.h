@@ -1,4 +1,5 @@
-// The program's icon, compiled in: a line through two points on axes, 32 x 32 in 16 colours.
+// The program's icon, compiled in as pixels (toolkit/iconpixels.h): a line through two points on
+// axes, 32 x 32 in 16 colours.
 #pragma once
 
 #include <QIcon>

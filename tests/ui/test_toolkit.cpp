@@ -1,5 +1,6 @@
-// Our window-system layer on its own: units, the tool-window frame, fonts, the message box and the
-// spin button.
+// Our window-system layer on its own: units, the tool-window frame, the icon, fonts, the message
+// box and the spin button.
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QSignalSpy>
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "messagecatcher.h"
+#include "toolkit/appicon.h"
 #include "toolkit/fonts.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/spinbutton.h"
@@ -22,6 +24,8 @@ class TestToolkit : public QObject {
   Q_OBJECT
 
  private slots:
+  // First, before anything else could load an image plugin.
+  void iconIsTheDrawnPictureAndLoadsNoImagePlugin();
   void twipsToPixels_data();
   void twipsToPixels();
   void centimetres();
@@ -36,6 +40,23 @@ class TestToolkit : public QObject {
   void spinHeldArrowRepeatsUntilReleased();
   void spinKeysAndFocus();
 };
+
+void TestToolkit::iconIsTheDrawnPictureAndLoadsNoImagePlugin() {
+  QWidget window;
+  SetUpToolWindow(window, "FormX", QStringLiteral("Caption"), 150, 1950, 8535, 5715);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QImage icon = window.windowIcon().pixmap(32, 32).toImage();
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  QVERIFY(maps.open(QIODevice::ReadOnly));
+  QVERIFY(!maps.readAll().contains("/imageformats/"));
+
+  // The same pixels as the installed picture, which make-icon.py draws with them.
+  const QImage drawn(QStringLiteral(TARVELO_DATA_DIR "/tarvelo.png"));
+  QCOMPARE(icon.size(), QSize(32, 32));
+  QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
+           drawn.convertToFormat(QImage::Format_ARGB32));
+}
 
 void TestToolkit::twipsToPixels_data() {
   QTest::addColumn<int>("twips");
