@@ -4,13 +4,15 @@
 
 #include <QWidget>
 
+#include "startup/releaseinfo.h"
+
 class QLabel;
 class QPushButton;
 class QTimer;
 
 namespace tarvelo {
 
-inline constexpr const char* WebPageAddress = "https://tarvelo.example.org/";
+inline constexpr const char* WebPageAddress = kProjectAddress;
 inline constexpr const char* ContactAddress = "tarvelo@example.org";
 
 class AboutBox : public QWidget {

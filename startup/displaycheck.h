@@ -1,0 +1,28 @@
+// Opening the window system. When Qt cannot open a display it aborts with a core dump and a hint
+// to reinstall; the program instead says in one line which display it could not open and ends
+// with status 1.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QApplication;
+
+namespace tarvelo {
+
+inline constexpr int kNoDisplayStatus = 1;
+
+// The line for a display that cannot be tried at all: no window system chosen (-platform or
+// QT_QPA_PLATFORM) and neither DISPLAY nor WAYLAND_DISPLAY set. Empty when there is one to try.
+QString NoDisplayLine(const QStringList& arguments);
+
+// The line for a display that Qt could not open, naming it as the user set it.
+QString DisplayFailureLine(const QStringList& arguments);
+
+// Creates the application. With no display to try, prints NoDisplayLine and gives nullptr; when
+// the display cannot be opened, prints DisplayFailureLine and ends the process with status 1.
+// What Qt reports while it opens the display is passed on once the display is open.
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[]);
+
+}  // namespace tarvelo

@@ -1,0 +1,131 @@
+// The command line and the display the program opens: which arguments start the windows, which
+// end with the usage, and how a display that cannot be opened is named. The program's own
+// answers (--help, --version, no display) are run on the installed program by tests/release.
+#include <QtTest>
+
+#include "startup/commandline.h"
+#include "startup/displaycheck.h"
+
+using namespace tarvelo;
+using namespace Qt::StringLiterals;
+
+using Kind = CommandLineVerdict::Kind;
+Q_DECLARE_METATYPE(CommandLineVerdict::Kind)
+
+namespace {
+
+QStringList Arguments(const char* words) {
+  QStringList arguments{QStringLiteral("tarvelo")};
+  const QString text = QString::fromLatin1(words);
+  if (!text.isEmpty()) arguments << text.split(QLatin1Char(' '));
+  return arguments;
+}
+
+// Sets a variable for one test row; an empty value unsets it.
+void SetVariable(const char* name, const QByteArray& value) {
+  if (value.isEmpty()) {
+    qunsetenv(name);
+  } else {
+    qputenv(name, value);
+  }
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void verdict_data() {
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("fault");
+    const Kind start = Kind::StartWindows;
+    const Kind qt = Kind::QtAnswers;
+    const Kind wrong = Kind::WrongUsage;
+    QTest::newRow("nothing") << u""_s << start << u""_s;
+    QTest::newRow("Qt's options") << u"-platform offscreen -style fusion -reverse"_s << start
+                                  << u""_s;
+    QTest::newRow("two dashes or =")
+        << u"--platform=xcb --style=fusion --display :3"_s << start << u""_s;
+    QTest::newRow("X11 options") << u"-geometry 300x200 -title T -name t -sync"_s << start << u""_s;
+    QTest::newRow("--help") << u"--help"_s << qt << u""_s;
+    QTest::newRow("-h") << u"-h"_s << qt << u""_s;
+    QTest::newRow("--help-all") << u"--help-all"_s << qt << u""_s;
+    QTest::newRow("--version") << u"--version"_s << qt << u""_s;
+    QTest::newRow("-v after Qt's option") << u"-style fusion -v"_s << qt << u""_s;
+    QTest::newRow("unknown option")
+        << u"--frobnicate"_s << wrong << u"Unknown option 'frobnicate'."_s;
+    QTest::newRow("unknown single-dash word") << u"-xyz"_s << wrong << u"Unknown option 'xyz'."_s;
+    QTest::newRow("no value") << u"-platform"_s << wrong << u"Missing value after '-platform'."_s;
+    QTest::newRow("an argument") << u"a.txt"_s << wrong << u"Unexpected argument 'a.txt'."_s;
+  }
+  void verdict() {
+    QFETCH(QString, arguments);
+    QFETCH(Kind, kind);
+    QFETCH(QString, fault);
+    const CommandLineVerdict verdict = ReadCommandLine(Arguments(arguments.toLatin1().constData()));
+    QCOMPARE(verdict.kind, kind);
+    if (kind == Kind::WrongUsage) {
+      // The fault's line, then Qt's usage text with the program's options.
+      const QStringList lines = verdict.message.split(QLatin1Char('\n'));
+      QCOMPARE(lines.value(0), QStringLiteral("tarvelo: ") + fault);
+      QVERIFY(lines.value(2).startsWith(QLatin1String("Usage: ")));
+      // Qt's own options stay out of the program's usage.
+      const QString usage = verdict.message.section(QLatin1Char('\n'), 1);
+      QVERIFY(usage.contains(QLatin1String("--version")));
+      QVERIFY(!usage.contains(QLatin1String("-platform")));
+    } else {
+      QVERIFY(verdict.message.isEmpty());
+    }
+  }
+
+  // How the line names the display for each way of choosing it; only with nothing set at all is
+  // there no display to try.
+  void displayLine_data() {
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("untried");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("nothing set") << u""_s << u""_s << u""_s << u""_s << true
+                                 << u"the Wayland display \"wayland-0\""_s;
+    QTest::newRow("X display") << u""_s << u":7"_s << u""_s << u""_s << false
+                               << u"display \":7\""_s;
+    QTest::newRow("-display over DISPLAY")
+        << u"-display h:2"_s << u":7"_s << u""_s << u""_s << false << u"display \"h:2\""_s;
+    QTest::newRow("only Wayland") << u""_s << u""_s << u"wl-3"_s << u""_s << false
+                                  << u"the Wayland display \"wl-3\""_s;
+    QTest::newRow("wayland chosen") << u""_s << u":7"_s << u"wl-3"_s << u"wayland"_s << false
+                                    << u"the Wayland display \"wl-3\""_s;
+    QTest::newRow("xcb chosen, no DISPLAY") << u"-platform xcb"_s << u""_s << u""_s << u""_s
+                                            << false << u"display: DISPLAY is not set"_s;
+    QTest::newRow("platform given") << u"-platform offscreen"_s << u""_s << u""_s << u""_s << false
+                                    << u"the window system \"offscreen\""_s;
+    QTest::newRow("platform's options")
+        << u""_s << u""_s << u""_s << u"vnc:size=8x6"_s << false << u"the window system \"vnc\""_s;
+  }
+  void displayLine() {
+    QFETCH(QString, arguments);
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(QString, platform);
+    QFETCH(bool, untried);
+    QFETCH(QString, failure);
+    const QByteArray savedPlatform = qgetenv("QT_QPA_PLATFORM");
+    SetVariable("DISPLAY", display.toLatin1());
+    SetVariable("WAYLAND_DISPLAY", wayland.toLatin1());
+    SetVariable("QT_QPA_PLATFORM", platform.toLatin1());
+    const QStringList words = Arguments(arguments.toLatin1().constData());
+    const QString noDisplayLine = NoDisplayLine(words);
+    const QString failureLine = DisplayFailureLine(words);
+    SetVariable("QT_QPA_PLATFORM", savedPlatform);
+    QCOMPARE(noDisplayLine.isEmpty(), !untried);
+    if (untried) QVERIFY(noDisplayLine.startsWith(QLatin1String("tarvelo: cannot open a display")));
+    QCOMPARE(failureLine, QStringLiteral("tarvelo: cannot open ") + failure);
+  }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "test_commandline.moc"
