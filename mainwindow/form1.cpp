@@ -22,6 +22,7 @@
 #include "toolkit/spinbutton.h"
 #include "toolkit/toolwindow.h"
 #include "toolkit/units.h"
+#include "windows/form5.h"
 
 namespace tarvelo {
 
@@ -98,6 +99,7 @@ void ShowText(QLineEdit& box, std::string& shown, const std::string& text) {
 
 Form1::Form1() {
   SetUpToolWindow(*this, "Form1", QString::fromLatin1(kApplicationTitle), 150, 1950, 8535, 5715);
+  KeepTaskBarEntry(*this);
   // Moves arrive without a button held, for the live readout.
   setMouseTracking(true);
   BuildControls();
@@ -105,7 +107,7 @@ Form1::Form1() {
   xAxisLine = new AxisLine(this, "Line1", QPointF(0, 5), QPointF(10, 5), 3);
   yAxisLine = new AxisLine(this, "Line2", QPointF(5, 0), QPointF(5, 10), 3);
   screen = std::make_unique<PlotScreen>(*this, *showGridBox);
-  windows = std::make_unique<SecondaryWindows>(static_cast<KeyInTarget&>(*this));
+  windows = std::make_unique<SecondaryWindows>(static_cast<KeyInTarget&>(*this), this);
   WireControls();
   ShowTexts();
   showGridBox->setFocus();
@@ -322,14 +324,19 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::SetPointFromKeyIn(int point, const std::string& xText, const std::string& yText) {
+  // The key-in window's message stands over the key-in window, which is active again after OK.
+  QWidget* keyInWindow = windows->ExistingKeyInWindow();
+  messageOwner = keyInWindow != nullptr ? keyInWindow : this;
   Run([&] { tarvelo::SetPointFromKeyIn(state, scale, *screen, *this, point, xText, yText); });
+  messageOwner = nullptr;
 }
 
 void Form1::ShowMessage(std::string_view message) {
   // The box shows the state and the picture as the completed steps left them.
   ShowTexts();
   screen->ShowPainted();
-  ShowMessageBox(this, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  QWidget* owner = messageOwner != nullptr ? messageOwner.data() : this;
+  ShowMessageBox(owner, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
 }
 
 }  // namespace tarvelo

@@ -96,6 +96,8 @@ class Form1 : public QWidget, private KeyInTarget, private MessageSink {
   // The coordinate box that holds the window's focus, or -1; kept while another window is active.
   int focusedBox = -1;
   QPointer<QWindow> watchedWindow;
+  // The window whose command is running, over which its message box stands; null for this one.
+  QPointer<QWidget> messageOwner;
   QMetaObject::Connection focusConnection;
 
   std::unique_ptr<PlotScreen> screen;

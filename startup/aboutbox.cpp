@@ -39,6 +39,7 @@ void SetTextColour(QLabel& label, const QColor& colour) {
 
 AboutBox::AboutBox(QWidget& mainWindowToShow) : mainWindow(mainWindowToShow) {
   SetUpToolWindow(*this, "AboutBox", QStringLiteral("Tarvelo"), 120, 405, 4245, 6330);
+  KeepTaskBarEntry(*this);
 
   titleLabel = Label(*this, "Label2", QStringLiteral("          Tarvelo"), 240, 240, 3855, 615);
   titleLabel->setFont(NamedFont(QStringLiteral("Times New Roman"), 18));
@@ -98,6 +99,12 @@ void AboutBox::CountdownTick() {
       QString::fromStdString(NumberText(LeadingNumber(countdownLabel->text().toStdString()) - 1)));
   if (LeadingNumber(countdownLabel->text().toStdString()) == 0) startButton->show();
   if (LeadingNumber(countdownLabel->text().toStdString()) == 0) countdownLabel->hide();
+  if (!startButton->isHidden()) {
+    // Enter or Space starts from here on.
+    startButton->setFocus();
+    // Later ticks would change nothing visible; they need not wake the program every second.
+    countdownTimer->stop();
+  }
 }
 
 void AboutBox::EnterMainWindow() {

@@ -1,5 +1,6 @@
 #include "toolkit/commandbutton.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -27,6 +28,17 @@ void CommandButton::paintEvent(QPaintEvent* /*event*/) {
   }
   painter.drawItemText(place, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
                        isEnabled(), text(), QPalette::ButtonText);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    event->accept();
+    // One press a key press: a held key does not pile up commands.
+    if (!event->isAutoRepeat()) click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 }  // namespace tarvelo

@@ -1,4 +1,5 @@
-// A command button whose caption wraps onto a second line when it is wider than the button.
+// A command button whose caption wraps onto a second line when it is wider than the button. Enter
+// presses it when it has the focus, as Space does; it is never a default button.
 #pragma once
 
 #include <QPushButton>
@@ -13,6 +14,7 @@ class CommandButton : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace tarvelo

@@ -25,6 +25,22 @@ void SetUpToolWindow(QWidget& window, const char* objectName, const QString& cap
   window.move(units::TwipsToPixels(leftTwips), units::TwipsToPixels(topTwips));
 }
 
+void KeepTaskBarEntry(QWidget& window) {
+  window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint);
+}
+
+void PlaceClientArea(QWidget& window, int leftTwips, int topTwips) {
+  // A geometry, unlike move(), places a top-level window's client area.
+  window.setGeometry(QRect(QPoint(units::TwipsToPixels(leftTwips), units::TwipsToPixels(topTwips)),
+                           window.size()));
+}
+
+void SetOwner(QWidget& window, QWidget& owner) {
+  // Qt keeps the window a window of its own; the window system sees WM_TRANSIENT_FOR the owner.
+  window.setParent(&owner, window.windowFlags());
+}
+
 void PlaceControl(QWidget& control, const char* objectName, int leftTwips, int topTwips,
                   int widthTwips, int heightTwips) {
   control.setObjectName(QString::fromLatin1(objectName));

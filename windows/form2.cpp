@@ -8,6 +8,7 @@
 #include <array>
 
 #include "model/numbers.h"
+#include "toolkit/commandbutton.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/toolwindow.h"
 
@@ -41,7 +42,7 @@ Form2::Form2() {
   promptLabel = new QLabel(QStringLiteral("Give values to"), this);
   PlaceControl(*promptLabel, "Label1", 120, 120, 1695, 255);
   SetWhiteBackground(*promptLabel);
-  okButton = new QPushButton(QStringLiteral("OK"), this);
+  okButton = new CommandButton(QStringLiteral("OK"), this);
   PlaceControl(*okButton, "Command1", 120, 1920, 1215, 255);
   decimalPlacesLabel = new QLabel(QStringLiteral("decimal places."), this);
   PlaceControl(*decimalPlacesLabel, "Label2", 120, 1560, 1455, 255);

@@ -22,6 +22,7 @@ QLabel* HiddenLabel(QWidget& window, const char* name, int left, int top, int wi
 
 Form3::Form3() {
   SetUpToolWindow(*this, "Form3", QStringLiteral("Equation"), 2280, 1545, 2430, 570);
+  PlaceClientArea(*this, 2280, 1545);
   setAttribute(Qt::WA_DeleteOnClose);
 
   equationLabel = new QLabel(this);
@@ -44,6 +45,8 @@ QString Form3::PartText(EquationPart part) const {
 
 void Form3::SetPartText(EquationPart part, const QString& text) {
   PartLabel(part)->setText(text);
+  // A screen reader gives the equation when the window comes to the front.
+  if (part == EquationPart::Equation) setAccessibleDescription(text);
 }
 
 QLabel* Form3::PartLabel(EquationPart part) const {

@@ -9,6 +9,7 @@ namespace tarvelo {
 
 Form4::Form4() {
   SetUpToolWindow(*this, "Form4", QStringLiteral("Gradient"), 2820, 2265, 2460, 510);
+  PlaceClientArea(*this, 2820, 2265);
   setAttribute(Qt::WA_DeleteOnClose);
 
   gradientLabel = new QLabel(QStringLiteral("The Gradient is 0.000"), this);
@@ -16,6 +17,7 @@ Form4::Form4() {
   gradientLabel->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
   gradientLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SetWhiteBackground(*gradientLabel);
+  setAccessibleDescription(gradientLabel->text());
 }
 
 QString Form4::GradientText() const {
@@ -24,6 +26,8 @@ QString Form4::GradientText() const {
 
 void Form4::SetGradientText(const QString& text) {
   gradientLabel->setText(text);
+  // A screen reader gives the gradient when the window comes to the front.
+  setAccessibleDescription(text);
 }
 
 }  // namespace tarvelo

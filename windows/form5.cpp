@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <exception>
 
+#include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
 #include "toolkit/toolwindow.h"
 #include "windows/secondarywindows.h"
@@ -28,7 +29,7 @@ QLineEdit* CoordinateBox(QWidget& window, const char* name, int left, int top) {
 }
 
 QPushButton* Button(QWidget& window, const char* name, const char* caption, int left, int top) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), &window);
+  auto* button = new CommandButton(QString::fromLatin1(caption), &window);
   PlaceControl(*button, name, left, top, 1335, 375);
   return button;
 }

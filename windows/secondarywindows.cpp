@@ -1,5 +1,6 @@
 #include "windows/secondarywindows.h"
 
+#include "toolkit/toolwindow.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
 #include "windows/form4.h"
@@ -16,15 +17,26 @@ Window* Live(const QPointer<Window>& window) {
   return window.data();
 }
 
-template <typename Window, typename... Args>
-Window& Existing(QPointer<Window>& window, Args&... args) {
-  if (Live(window) == nullptr) window = new Window(args...);
-  return *window;
+// A result window comes to the front each time a command shows it: one that stayed behind
+// another window would read as a command that did nothing.
+void ShowInFront(QWidget& window) {
+  window.show();
+  window.raise();
 }
 
 }  // namespace
 
-SecondaryWindows::SecondaryWindows(KeyInTarget& target) : keyInTarget(target) {}
+SecondaryWindows::SecondaryWindows(KeyInTarget& target, QWidget* ownerWindow)
+    : keyInTarget(target), owner(ownerWindow) {}
+
+template <typename Window, typename... Args>
+Window& SecondaryWindows::Existing(QPointer<Window>& window, Args&... args) {
+  if (Live(window) == nullptr) {
+    window = new Window(args...);
+    if (owner != nullptr) SetOwner(*window, *owner);
+  }
+  return *window;
+}
 
 SecondaryWindows::~SecondaryWindows() {
   delete keyIn.data();
@@ -61,15 +73,11 @@ Form5& SecondaryWindows::KeyInWindow() {
 }
 
 void SecondaryWindows::OpenAccuracyWindow() {
-  Form2& window = AccuracyWindow();
-  window.show();
-  window.raise();
+  AccuracyWindow().show();
 }
 
 void SecondaryWindows::OpenKeyInWindow() {
-  Form5& window = KeyInWindow();
-  window.show();
-  window.raise();
+  KeyInWindow().show();
 }
 
 std::string SecondaryWindows::AccuracyAdapter::AccuracyDigits() {
@@ -77,7 +85,7 @@ std::string SecondaryWindows::AccuracyAdapter::AccuracyDigits() {
 }
 
 void SecondaryWindows::GradientAdapter::ShowWindow() {
-  windows.GradientWindowForm().show();
+  ShowInFront(windows.GradientWindowForm());
 }
 
 void SecondaryWindows::GradientAdapter::HideWindow() {
@@ -89,7 +97,7 @@ void SecondaryWindows::GradientAdapter::SetGradientText(const std::string& text)
 }
 
 void SecondaryWindows::EquationAdapter::ShowWindow() {
-  windows.EquationWindowForm().show();
+  ShowInFront(windows.EquationWindowForm());
 }
 
 void SecondaryWindows::EquationAdapter::SetPartText(EquationPart part, const std::string& text) {

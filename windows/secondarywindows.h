@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <string>
 
@@ -25,7 +26,9 @@ class KeyInTarget {
 
 class SecondaryWindows {
  public:
-  explicit SecondaryWindows(KeyInTarget& keyInTarget);
+  // With an owner (the main window) every window belongs to it: it stacks above the owner and has
+  // no task-bar entry of its own. Without one, each is a window of its own.
+  explicit SecondaryWindows(KeyInTarget& keyInTarget, QWidget* owner = nullptr);
   // Closes the windows that exist, then runs the termination hook (the accuracy window object
   // ends).
   ~SecondaryWindows();
@@ -44,7 +47,8 @@ class SecondaryWindows {
   Form4* ExistingGradientWindow() const;
   Form5* ExistingKeyInWindow() const;
 
-  // "Accuracy" and "Key in X,Y values": make the window visible, modeless.
+  // "Accuracy" and "Key in X,Y values": make the window visible, modeless; a window already
+  // visible stays as it is, also in its stacking.
   void OpenAccuracyWindow();
   void OpenKeyInWindow();
 
@@ -86,7 +90,11 @@ class SecondaryWindows {
     SecondaryWindows& windows;
   };
 
+  template <typename Window, typename... Args>
+  Window& Existing(QPointer<Window>& window, Args&... args);
+
   KeyInTarget& keyInTarget;
+  QPointer<QWidget> owner;
   QPointer<Form2> accuracy;
   QPointer<Form3> equation;
   QPointer<Form4> gradient;

@@ -155,6 +155,8 @@ QImage TestMainWindow::Picture() const {
 QRect TestMainWindow::Changes(const QImage& before, const QImage& after) const {
   QRegion controls;
   for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    // The secondary windows belong to the main window but are windows of their own.
+    if (control->isWindow()) continue;
     controls |= control->geometry();
   }
   QRect changed;
@@ -201,7 +203,8 @@ void TestMainWindow::TickShowGrid() {
 
 bool TestMainWindow::Activate(QWidget& window) {
   window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
+  // An owned tool window counts as active while its owner is; wait for the window itself.
+  return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
 }
 
 // Through the accuracy window, as the user chooses: "Accuracy", the option, "OK".
@@ -333,7 +336,8 @@ void TestMainWindow::windowFrame() {
   QCOMPARE(form->size(), QSize(569, 381));
   QCOMPARE(form->minimumSize(), form->maximumSize());
   const Qt::WindowFlags flags = form->windowFlags();
-  QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+  // The program's one task-bar entry, so that the window can be found again once covered.
+  QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
   QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
   QVERIFY(flags & Qt::WindowCloseButtonHint);
   QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::white));
