@@ -930,7 +930,8 @@ class PaintRecorder : public QObject {
  public:
   explicit PaintRecorder(QWidget& watched) : window(watched) {
     for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      controls |= control->geometry();
+      // The owned secondary windows are windows of their own, not controls.
+      if (!control->isWindow()) controls |= control->geometry();
     }
     window.installEventFilter(this);
   }
