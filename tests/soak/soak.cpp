@@ -41,6 +41,7 @@
 #include "startup/aboutbox.h"
 #include "startup/lifecycle.h"
 #include "startup/program.h"
+#include "tests/ui/windowtesting.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/units.h"
 #include "windows/form2.h"
@@ -50,8 +51,12 @@
 #include "windows/secondarywindows.h"
 
 using namespace tarvelo;
+using namespace tarvelo::test;
 
 namespace {
+
+constexpr const char* kMainBoxes[] = {form1::kX1, form1::kY1, form1::kX2, form1::kY2};
+constexpr const char* kKeyInBoxes[] = {form5::kX1, form5::kY1, form5::kX2, form5::kY2};
 
 constexpr std::size_t kRecentEvents = 12;
 constexpr int kHangSeconds = 120;
@@ -144,10 +149,6 @@ class Soak {
   QPointF RandomPointOnMainWindow();
   std::string RandomKeyInText();
   std::vector<QWidget*> VisibleWindows();
-  template <typename Control = QWidget>
-  Control* Find(QWidget& window, const QString& name) {
-    return window.findChild<Control*>(name, Qt::FindDirectChildrenOnly);
-  }
 
   // Between events: message boxes, deferred deletes, the checks.
   void ArmDismiss();
@@ -250,8 +251,8 @@ void Soak::StartUp() {
   AboutBox* box = StartupWindow();
   form1 = MainWindow();
   if (box == nullptr || form1 == nullptr) Fail("StartProgram made no windows");
-  auto* timer1 = box->findChild<QTimer*>(QStringLiteral("Timer1"));
-  auto* command1 = Find<QPushButton>(*box, QStringLiteral("Command1"));
+  auto* timer1 = box->findChild<QTimer*>(QLatin1String(aboutBox::kTimer));
+  auto* command1 = Find<QPushButton>(*box, aboutBox::kStart);
   if (timer1 == nullptr || command1 == nullptr) Fail("AboutBox lacks Timer1 or Command1");
   // The countdown runs on its own timer, made quick.
   timer1->start(1);
@@ -385,8 +386,7 @@ void Soak::ClickSomeButton() {
 }
 
 void Soak::SpinArrows() {
-  auto* spin =
-      Find(*form1, Chance(0.5) ? QStringLiteral("SpinButton1") : QStringLiteral("SpinButton2"));
+  auto* spin = Find(*form1, Chance(0.5) ? form1::kScaleCmSpin : form1::kScaleUnitsSpin);
   if (spin == nullptr) Fail("Form1 lacks its spin buttons");
   // Mostly single steps; now and then a long run up to a large ratio, or back down.
   const bool down = Chance(0.55);
@@ -409,10 +409,10 @@ void Soak::ChooseAccuracy() {
   Form2* accuracy = form1->secondaryWindows().ExistingAccuracyWindow();
   if (accuracy == nullptr || !accuracy->isVisible()) {
     Note("click Form1.Command4 (Accuracy)");
-    return Click(*Find(*form1, QStringLiteral("Command4")));
+    return Click(*Find(*form1, form1::kAccuracy));
   }
-  const QString option = QStringLiteral("Option%1").arg(Uniform(1, 4));
-  Note("choose Form2." + option.toStdString());
+  const char* option = form2::kOptions[Uniform(0, 3)];
+  Note(std::string("choose Form2.") + option);
   Click(*Find(*accuracy, option));
 }
 
@@ -437,11 +437,11 @@ void Soak::KeyIn() {
   Form5* keyIn = form1->secondaryWindows().ExistingKeyInWindow();
   if (keyIn == nullptr || !keyIn->isVisible()) {
     Note("click Form1.Command6 (Key in X,Y values)");
-    return Click(*Find(*form1, QStringLiteral("Command6")));
+    return Click(*Find(*form1, form1::kKeyIn));
   }
   const int row = Uniform(0, 1);
   for (int column = 0; column < 2; ++column) {
-    auto* box = Find<QLineEdit>(*keyIn, QStringLiteral("Text%1").arg(row * 2 + column + 1));
+    auto* box = Find<QLineEdit>(*keyIn, kKeyInBoxes[row * 2 + column]);
     if (box == nullptr) Fail("Form5 lacks a text box");
     if (Chance(0.4)) continue;  // leave what was typed before
     if (Chance(0.01)) {
@@ -460,8 +460,8 @@ void Soak::KeyIn() {
     box->clear();
     QTest::keyClicks(box, QString::fromStdString(text));
   }
-  const QString set = row == 0 ? QStringLiteral("Command1") : QStringLiteral("Command2");
-  Note("click Form5." + set.toStdString());
+  const char* set = row == 0 ? form5::kSetPoint1 : form5::kSetPoint2;
+  Note(std::string("click Form5.") + set);
   Click(*Find(*keyIn, set));
 }
 
@@ -587,17 +587,15 @@ void Soak::Check() {
 
   const std::string* coordinates[] = {&state.X1, &state.Y1, &state.X2, &state.Y2};
   for (int box = 0; box < 4; ++box) {
-    auto* edit = Find<QLineEdit>(*form1, QStringLiteral("Text%1").arg(box + 1));
+    auto* edit = Find<QLineEdit>(*form1, kMainBoxes[box]);
     Require(edit != nullptr && edit->text().toStdString() == *coordinates[box],
             "Form1.Text" + std::to_string(box + 1) + " shows " +
                 (edit ? Shown(edit->text().toStdString()) : std::string("nothing")) +
                 " but the model holds " + Shown(*coordinates[box]));
   }
-  Require(
-      Find<QLabel>(*form1, QStringLiteral("Label2"))->text().toStdString() ==
-              now.scale.ScaleUnits &&
-          Find<QLabel>(*form1, QStringLiteral("Label1"))->text().toStdString() == now.scale.ScaleCm,
-      "the scale labels do not show the scale texts");
+  Require(Find<QLabel>(*form1, form1::kScaleUnits)->text().toStdString() == now.scale.ScaleUnits &&
+              Find<QLabel>(*form1, form1::kScaleCm)->text().toStdString() == now.scale.ScaleCm,
+          "the scale labels do not show the scale texts");
 
   if (Form2* accuracy = form1->secondaryWindows().ExistingAccuracyWindow()) {
     const QString digits = accuracy->AccuracyDigits();
@@ -605,7 +603,7 @@ void Soak::Check() {
             "AccuracyDigits is " + Shown(digits.toStdString()));
     int checked = 0;
     for (int option = 1; option <= 4; ++option) {
-      auto* button = Find<QRadioButton>(*accuracy, QStringLiteral("Option%1").arg(option));
+      auto* button = Find<QRadioButton>(*accuracy, form2::kOptions[option - 1]);
       Require(button != nullptr, "Form2 lacks an option");
       if (button->isChecked()) {
         ++checked;

@@ -12,17 +12,14 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/plotscreen.h"
 #include "model/drawing.h"
+#include "tests/ui/windowtesting.h"
 #include "windows/form5.h"
 #include "windows/secondarywindows.h"
 
 using namespace tarvelo;
+using namespace tarvelo::test;
 
 namespace {
-
-template <typename Control = QWidget>
-Control* Find(QWidget& window, const char* name) {
-  return window.findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
 
 // The median of many runs, in microseconds, printed beside QBENCHMARK's own figure.
 void PrintMicroseconds(const char* what, const std::function<void()>& run) {
@@ -62,18 +59,19 @@ class BenchDrawing : public QObject {
 void BenchDrawing::initTestCase() {
   form1.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  showGrid = Find<QCheckBox>(form1, "Check1");
+  showGrid = Find<QCheckBox>(form1, form1::kShowGrid);
   QVERIFY(showGrid != nullptr);
 
   form1.secondaryWindows().OpenKeyInWindow();
   Form5& keyIn = form1.secondaryWindows().KeyInWindow();
-  const char* texts[][2] = {{"Text1", "-2"}, {"Text2", "1"}, {"Text3", "4"}, {"Text4", "-2"}};
+  const char* texts[][2] = {
+      {form5::kX1, "-2"}, {form5::kY1, "1"}, {form5::kX2, "4"}, {form5::kY2, "-2"}};
   for (const auto& [name, text] : texts) {
     Find<QLineEdit>(keyIn, name)->setText(QString::fromLatin1(text));
   }
-  Find<QPushButton>(keyIn, "Command1")->click();
-  Find<QPushButton>(keyIn, "Command2")->click();
-  Find<QPushButton>(form1, "Command2")->click();
+  Find<QPushButton>(keyIn, form5::kSetPoint1)->click();
+  Find<QPushButton>(keyIn, form5::kSetPoint2)->click();
+  Find<QPushButton>(form1, form1::kDraw)->click();
   showGrid->click();
 
   const PlotState& state = form1.plotState();

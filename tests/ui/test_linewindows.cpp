@@ -12,15 +12,13 @@
 
 #include "mainwindow/form1.h"
 #include "messagecatcher.h"
+#include "tests/ui/windowtesting.h"
 #include "toolkit/units.h"
-#include "windows/form2.h"
-#include "windows/form3.h"
-#include "windows/form4.h"
-#include "windows/form5.h"
 
 using namespace Qt::StringLiterals;
 
 using namespace tarvelo;
+using namespace tarvelo::test;
 
 namespace {
 
@@ -29,13 +27,6 @@ const QString kLineMessage = QStringLiteral(
     "horizontal line, neither of which are supported by this programme at the moment");
 const QString kKeyInMessage =
     QStringLiteral("You have entered invalid values for the X and Y coordinates.");
-
-template <typename Control = QWidget>
-Control* Find(QWidget& window, const char* name) {
-  auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-  if (control == nullptr) qWarning("no control %s in %s", name, qPrintable(window.objectName()));
-  return control;
-}
 
 QString LabelText(QWidget* window, const char* name) {
   return window == nullptr ? QStringLiteral("<no window>") : Find<QLabel>(*window, name)->text();
@@ -69,16 +60,18 @@ class TestLineWindows : public QObject {
   void accuracyChoiceActsOnTheNextCommandWithoutOk();
 
  private:
-  void Click(const char* name) { QTest::mouseClick(Find(*form1, name), Qt::LeftButton); }
-  void KeyIn(int point, const QString& x, const QString& y);
+  void Click(const char* name) { ClickControl(*form1, name); }
+  void KeyIn(int point, const QString& x, const QString& y) {
+    QVERIFY(test::KeyIn(*form1, point, x, y));
+  }
   void KeyInLine(const QString& x1, const QString& y1, const QString& x2, const QString& y2) {
     KeyIn(1, x1, y1);
     KeyIn(2, x2, y2);
   }
   void RaiseScaleUnits(int steps);
-  void ChooseAccuracy(const QString& option);
-  Form3* Equation() { return form1->secondaryWindows().ExistingEquationWindow(); }
-  Form4* Gradient() { return form1->secondaryWindows().ExistingGradientWindow(); }
+  void ChooseAccuracy(int digits) { QVERIFY(test::ChooseAccuracy(*form1, digits)); }
+  QWidget* Equation() { return FindWindow("Form3"); }
+  QWidget* Gradient() { return FindWindow("Form4"); }
 
   std::unique_ptr<Form1> form1;
   std::unique_ptr<test::MessageCatcher> catcher;
@@ -97,43 +90,19 @@ void TestLineWindows::cleanup() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TestLineWindows::KeyIn(int point, const QString& x, const QString& y) {
-  Click("Command6");
-  Form5* keyIn = form1->secondaryWindows().ExistingKeyInWindow();
-  QVERIFY(keyIn != nullptr && keyIn->isVisible());
-  auto* xBox = Find<QLineEdit>(*keyIn, point == 1 ? "Text1" : "Text3");
-  auto* yBox = Find<QLineEdit>(*keyIn, point == 1 ? "Text2" : "Text4");
-  xBox->clear();
-  QTest::keyClicks(xBox, x);
-  yBox->clear();
-  QTest::keyClicks(yBox, y);
-  QTest::mouseClick(Find(*keyIn, point == 1 ? "Command1" : "Command2"), Qt::LeftButton);
-}
-
 void TestLineWindows::RaiseScaleUnits(int steps) {
   // The down arrow of SpinButton2 raises ScaleUnits.
-  QWidget* spin = Find(*form1, "SpinButton2");
+  QWidget* spin = Find(*form1, form1::kScaleUnitsSpin);
   for (int step = 0; step < steps; ++step) {
     QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, spin->height() * 3 / 4));
   }
-  QCOMPARE(form1->scaleRatio().ScaleUnits, std::to_string(steps + 1));
-  QCOMPARE(Find<QLabel>(*form1, "Label2")->text(), QString::number(steps + 1));
-}
-
-void TestLineWindows::ChooseAccuracy(const QString& option) {
-  Click("Command4");
-  Form2* accuracy = form1->secondaryWindows().ExistingAccuracyWindow();
-  QVERIFY(accuracy != nullptr && accuracy->isVisible());
-  QWidget* button = Find(*accuracy, qPrintable(option));
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
-  QTest::mouseClick(Find(*accuracy, "Command1"), Qt::LeftButton);
-  QVERIFY(!accuracy->isVisible());
+  QCOMPARE(Find<QLabel>(*form1, form1::kScaleUnits)->text(), QString::number(steps + 1));
 }
 
 void TestLineWindows::workedExamples_data() {
   QTest::addColumn<QStringList>("points");
   QTest::addColumn<int>("scaleUnits");
-  QTest::addColumn<QString>("accuracy");
+  QTest::addColumn<int>("accuracy");  // decimal places
   QTest::addColumn<QString>("gradient");
   QTest::addColumn<QString>("sign");
   QTest::addColumn<QString>("gradientPart");
@@ -143,44 +112,43 @@ void TestLineWindows::workedExamples_data() {
   QTest::addColumn<QString>("rightY");
 
   QTest::newRow("rising line, positive intercept")
-      << QStringList{"1", "1", "3", "2"} << 1 << u"Option3"_s << u"0.5"_s << u"+ "_s << u"0.5"_s
-      << u"0.5"_s << u"Y = 0.5 X + 0.5"_s << u"7"_s << u"2"_s;
+      << QStringList{"1", "1", "3", "2"} << 1 << 2 << u"0.5"_s << u"+ "_s << u"0.5"_s << u"0.5"_s
+      << u"Y = 0.5 X + 0.5"_s << u"7"_s << u"2"_s;
   QTest::newRow("steep line, negative intercept")
-      << QStringList{"1", "2", "3", "8"} << 1 << u"Option3"_s << u"3"_s << u"- "_s << u"3"_s
-      << u"1"_s << u"Y = 3 X - 1"_s << u"21"_s << u"-9"_s;
+      << QStringList{"1", "2", "3", "8"} << 1 << 2 << u"3"_s << u"- "_s << u"3"_s << u"1"_s
+      << u"Y = 3 X - 1"_s << u"21"_s << u"-9"_s;
   QTest::newRow("zero intercept at 2 : 1 keeps the space after X")
-      << QStringList{"-2", "1", "4", "-2"} << 2 << u"Option3"_s << u"-0.5"_s << u""_s << u"-0.5"_s
-      << u"0"_s << u"Y = -0.5 X "_s << u"2.5"_s << u"7.5"_s;
-  QTest::newRow("horizontal line")
-      << QStringList{"1", "3", "4", "3"} << 1 << u"Option3"_s << u"0"_s << u"+ "_s << u"0"_s
-      << u"3"_s << u"Y = 0 X + 3"_s << u"2"_s << u"2"_s;
+      << QStringList{"-2", "1", "4", "-2"} << 2 << 2 << u"-0.5"_s << u""_s << u"-0.5"_s << u"0"_s
+      << u"Y = -0.5 X "_s << u"2.5"_s << u"7.5"_s;
+  QTest::newRow("horizontal line") << QStringList{"1", "3", "4", "3"} << 1 << 2 << u"0"_s << u"+ "_s
+                                   << u"0"_s << u"3"_s << u"Y = 0 X + 3"_s << u"2"_s << u"2"_s;
   QTest::newRow("tie goes to the even hundredth")
-      << QStringList{"0", "0", "8", "1"} << 1 << u"Option3"_s << u"0.12"_s << u""_s << u"0.12"_s
-      << u"0"_s << u"Y = 0.12 X "_s << u"5.6"_s << u"4.4"_s;
+      << QStringList{"0", "0", "8", "1"} << 1 << 2 << u"0.12"_s << u""_s << u"0.12"_s << u"0"_s
+      << u"Y = 0.12 X "_s << u"5.6"_s << u"4.4"_s;
   QTest::newRow("three decimals keep the tie")
-      << QStringList{"0", "0", "8", "1"} << 1 << u"Option4"_s << u"0.125"_s << u""_s << u"0.125"_s
-      << u"0"_s << u"Y = 0.125 X "_s << u"5.625"_s << u"4.375"_s;
+      << QStringList{"0", "0", "8", "1"} << 1 << 3 << u"0.125"_s << u""_s << u"0.125"_s << u"0"_s
+      << u"Y = 0.125 X "_s << u"5.625"_s << u"4.375"_s;
   QTest::newRow("no decimals take the halves to even")
-      << QStringList{"1", "1", "3", "2"} << 1 << u"Option1"_s << u"0"_s << u"+ "_s << u"0"_s
-      << u"0"_s << u"Y = 0 X + 0"_s << u"5"_s << u"5"_s;
+      << QStringList{"1", "1", "3", "2"} << 1 << 0 << u"0"_s << u"+ "_s << u"0"_s << u"0"_s
+      << u"Y = 0 X + 0"_s << u"5"_s << u"5"_s;
   QTest::newRow("small positive intercept reduces to + 0")
-      << QStringList{"0", "0.004", "1", "2.004"} << 1 << u"Option3"_s << u"2"_s << u"+ "_s << u"2"_s
-      << u"0"_s << u"Y = 2 X + 0"_s << u"15"_s << u"-5"_s;
+      << QStringList{"0", "0.004", "1", "2.004"} << 1 << 2 << u"2"_s << u"+ "_s << u"2"_s << u"0"_s
+      << u"Y = 2 X + 0"_s << u"15"_s << u"-5"_s;
   QTest::newRow("small negative intercept reduces to - 0")
-      << QStringList{"0", "-0.004", "1", "1.996"} << 1 << u"Option3"_s << u"2"_s << u"- "_s
-      << u"2"_s << u"0"_s << u"Y = 2 X - 0"_s << u"15"_s << u"-5"_s;
+      << QStringList{"0", "-0.004", "1", "1.996"} << 1 << 2 << u"2"_s << u"- "_s << u"2"_s << u"0"_s
+      << u"Y = 2 X - 0"_s << u"15"_s << u"-5"_s;
   QTest::newRow("largest gradient at two decimals")
-      << QStringList{"0", "0", "1", "327.67"} << 1 << u"Option3"_s << u"327.67"_s << u""_s
-      << u"327.67"_s << u"0"_s << u"Y = 327.67 X "_s << u"1643.35"_s << u"-1633.35"_s;
+      << QStringList{"0", "0", "1", "327.67"} << 1 << 2 << u"327.67"_s << u""_s << u"327.67"_s
+      << u"0"_s << u"Y = 327.67 X "_s << u"1643.35"_s << u"-1633.35"_s;
   QTest::newRow("lowest gradient at two decimals")
-      << QStringList{"0", "0", "1", "-327.68"} << 1 << u"Option3"_s << u"-327.68"_s << u""_s
-      << u"-327.68"_s << u"0"_s << u"Y = -327.68 X "_s << u"-1633.4"_s << u"1643.4"_s;
+      << QStringList{"0", "0", "1", "-327.68"} << 1 << 2 << u"-327.68"_s << u""_s << u"-327.68"_s
+      << u"0"_s << u"Y = -327.68 X "_s << u"-1633.4"_s << u"1643.4"_s;
 }
 
 void TestLineWindows::workedExamples() {
   QFETCH(QStringList, points);
   QFETCH(int, scaleUnits);
-  QFETCH(QString, accuracy);
+  QFETCH(int, accuracy);
   QFETCH(QString, gradient);
   QFETCH(QString, sign);
   QFETCH(QString, gradientPart);
@@ -190,22 +158,22 @@ void TestLineWindows::workedExamples() {
   QFETCH(QString, rightY);
 
   RaiseScaleUnits(scaleUnits - 1);
-  if (accuracy != u"Option3") ChooseAccuracy(accuracy);
+  if (accuracy != 2) ChooseAccuracy(accuracy);
   KeyInLine(points[0], points[1], points[2], points[3]);
   QCOMPARE(form1->plotState().PointCount, std::string("2"));
 
-  Click("Command5");
-  Click("Command1");
-  Click("Command2");
+  Click(form1::kFindGradient);
+  Click(form1::kFindEquation);
+  Click(form1::kDraw);
 
   QCOMPARE(catcher->messages.size(), 0);
   QVERIFY(Gradient() != nullptr && Gradient()->isVisible());
-  QCOMPARE(LabelText(Gradient(), "Label1"), QStringLiteral("The Gradient is ") + gradient);
+  QCOMPARE(LabelText(Gradient(), form4::kGradient), QStringLiteral("The Gradient is ") + gradient);
   QVERIFY(Equation() != nullptr && Equation()->isVisible());
-  QCOMPARE(LabelText(Equation(), "Label5"), sign);
-  QCOMPARE(LabelText(Equation(), "Label2"), gradientPart);
-  QCOMPARE(LabelText(Equation(), "Label4"), interceptPart);
-  QCOMPARE(LabelText(Equation(), "Label6"), equation);
+  QCOMPARE(LabelText(Equation(), form3::kSign), sign);
+  QCOMPARE(LabelText(Equation(), form3::kGradientPart), gradientPart);
+  QCOMPARE(LabelText(Equation(), form3::kInterceptPart), interceptPart);
+  QCOMPARE(LabelText(Equation(), form3::kEquation), equation);
   QCOMPARE(form1->plotState().LineStatus, std::string("drawn"));
   QCOMPARE(QString::fromStdString(form1->plotState().LineLeftY), leftY);
   QCOMPARE(QString::fromStdString(form1->plotState().LineRightY), rightY);
@@ -229,7 +197,7 @@ void TestLineWindows::drawnLineCrossesThePlottingArea() {
   RaiseScaleUnits(scaleUnits - 1);
   KeyInLine(points[0], points[1], points[2], points[3]);
   const QImage before = form1->grab().toImage();
-  Click("Command2");
+  Click(form1::kDraw);
   QCOMPARE(catcher->messages.size(), 0);
   const QImage after = form1->grab().toImage();
   QCOMPARE(after.size(), units::TwipsRect(0, 0, 8535, 5715).size());
@@ -298,24 +266,24 @@ void TestLineWindows::rangesAndFailures() {
   KeyInLine(points[0], points[1], points[2], points[3]);
   QCOMPARE(catcher->messages.size(), 0);
 
-  Click("Command5");
+  Click(form1::kFindGradient);
   QCOMPARE(catcher->messages.size(), gradient.isEmpty() ? 1 : 0);
   QCOMPARE(Gradient()->isVisible(), !gradient.isEmpty());
-  QCOMPARE(LabelText(Gradient(), "Label1"),
+  QCOMPARE(LabelText(Gradient(), form4::kGradient),
            QStringLiteral("The Gradient is ") + (gradient.isEmpty() ? "0.000" : gradient));
 
-  Click("Command1");
+  Click(form1::kFindEquation);
   const qsizetype afterEquation = (gradient.isEmpty() ? 1 : 0) + (equation.isEmpty() ? 1 : 0);
   QCOMPARE(catcher->messages.size(), afterEquation);
   if (!equation.isEmpty()) {
     QVERIFY(Equation()->isVisible());
-    QCOMPARE(LabelText(Equation(), "Label6"), equation);
+    QCOMPARE(LabelText(Equation(), form3::kEquation), equation);
   } else if (Equation() != nullptr) {
     QVERIFY(!Equation()->isVisible());
-    QCOMPARE(LabelText(Equation(), "Label6"), QString());
+    QCOMPARE(LabelText(Equation(), form3::kEquation), QString());
   }
 
-  Click("Command2");
+  Click(form1::kDraw);
   QCOMPARE(catcher->messages.size(), afterEquation + (drawn ? 0 : 1));
   QCOMPARE(form1->plotState().LineStatus, std::string(drawn ? "drawn" : "Not drawn"));
 
@@ -327,9 +295,9 @@ void TestLineWindows::rangesAndFailures() {
 
 void TestLineWindows::stateWhileTheMessageIsOpen() {
   KeyInLine("1", "1", "3", "2");
-  Click("Command5");
-  Click("Command1");
-  Click("Command2");
+  Click(form1::kFindGradient);
+  Click(form1::kFindEquation);
+  Click(form1::kDraw);
   QVERIFY(Gradient()->isVisible());
   QVERIFY(Equation()->isVisible());
 
@@ -340,24 +308,24 @@ void TestLineWindows::stateWhileTheMessageIsOpen() {
   std::string lineStatus;
   catcher->WhileOpen([&] {
     gradientVisible = Gradient()->isVisible();
-    gradientText = LabelText(Gradient(), "Label1");
+    gradientText = LabelText(Gradient(), form4::kGradient);
     equationVisible = Equation()->isVisible();
     lineStatus = form1->plotState().LineStatus;
   });
 
-  Click("Command5");
+  Click(form1::kFindGradient);
   QCOMPARE(catcher->messages.size(), 1);
   QVERIFY(!gradientVisible);
   QCOMPARE(gradientText, QStringLiteral("The Gradient is 0.5"));
   QVERIFY(Gradient() != nullptr);
 
-  Click("Command1");
+  Click(form1::kFindEquation);
   QCOMPARE(catcher->messages.size(), 2);
   QVERIFY(equationVisible);
   QVERIFY(Equation()->isVisible());
-  QCOMPARE(LabelText(Equation(), "Label6"), QStringLiteral("Y = 0.5 X + 0.5"));
+  QCOMPARE(LabelText(Equation(), form3::kEquation), QStringLiteral("Y = 0.5 X + 0.5"));
 
-  Click("Command2");
+  Click(form1::kDraw);
   QCOMPARE(catcher->messages.size(), 3);
   QCOMPARE(lineStatus, std::string("drawn"));
   QCOMPARE(form1->plotState().LineStatus, std::string("Not drawn"));
@@ -367,14 +335,14 @@ void TestLineWindows::stateWhileTheMessageIsOpen() {
 
 void TestLineWindows::afterResetTheEmptyBoxesFail() {
   KeyInLine("1", "1", "3", "2");
-  Click("Command3");
-  QCOMPARE(Find<QLineEdit>(*form1, "Text1")->text(), QString());
+  Click(form1::kReset);
+  QCOMPARE(Find<QLineEdit>(*form1, form1::kX1)->text(), QString());
 
-  Click("Command5");
-  Click("Command1");
+  Click(form1::kFindGradient);
+  Click(form1::kFindEquation);
   QCOMPARE(catcher->messages.size(), 2);
   // Draw looks at the point count first: nothing, not even the message.
-  Click("Command2");
+  Click(form1::kDraw);
   QCOMPARE(catcher->messages.size(), 2);
   QCOMPARE(form1->plotState().LineStatus, std::string("Not drawn"));
 
@@ -383,7 +351,7 @@ void TestLineWindows::afterResetTheEmptyBoxesFail() {
   catcher->WhileOpen([&] { statusWhileOpen = form1->plotState().LineStatus; });
   KeyIn(2, "3", "2");
   QCOMPARE(form1->plotState().PointCount, std::string("2"));
-  Click("Command2");
+  Click(form1::kDraw);
   QCOMPARE(catcher->messages.size(), 3);
   QCOMPARE(statusWhileOpen, std::string("drawn"));
   QCOMPARE(form1->plotState().LineStatus, std::string("Not drawn"));
@@ -392,8 +360,8 @@ void TestLineWindows::afterResetTheEmptyBoxesFail() {
 
 void TestLineWindows::resultWindowsClosedAndUsedAgain() {
   KeyInLine("1", "1", "3", "2");
-  Click("Command5");
-  Click("Command1");
+  Click(form1::kFindGradient);
+  Click(form1::kFindEquation);
   QVERIFY(Gradient()->close());
   QVERIFY(Equation()->close());
   QVERIFY(Gradient() == nullptr);
@@ -401,38 +369,38 @@ void TestLineWindows::resultWindowsClosedAndUsedAgain() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   KeyInLine("1", "2", "3", "8");
-  Click("Command5");
+  Click(form1::kFindGradient);
   QVERIFY(Gradient() != nullptr && Gradient()->isVisible());
-  QCOMPARE(LabelText(Gradient(), "Label1"), QStringLiteral("The Gradient is 3"));
-  Click("Command1");
+  QCOMPARE(LabelText(Gradient(), form4::kGradient), QStringLiteral("The Gradient is 3"));
+  Click(form1::kFindEquation);
   QVERIFY(Equation() != nullptr && Equation()->isVisible());
-  QCOMPARE(LabelText(Equation(), "Label6"), QStringLiteral("Y = 3 X - 1"));
+  QCOMPARE(LabelText(Equation(), form3::kEquation), QStringLiteral("Y = 3 X - 1"));
   QCOMPARE(catcher->messages.size(), 0);
 
   // Reset leaves both results on screen.
-  Click("Command3");
+  Click(form1::kReset);
   QVERIFY(Gradient()->isVisible());
   QVERIFY(Equation()->isVisible());
-  QCOMPARE(LabelText(Equation(), "Label6"), QStringLiteral("Y = 3 X - 1"));
+  QCOMPARE(LabelText(Equation(), form3::kEquation), QStringLiteral("Y = 3 X - 1"));
 }
 
 void TestLineWindows::equationFailingAfterItsSignStepLeavesTheWindowHidden() {
   KeyInLine("0", "400", "1", "401");
   QVERIFY(Equation() == nullptr);
-  Click("Command1");
+  Click(form1::kFindEquation);
   QCOMPARE(catcher->messages.size(), 1);
   QVERIFY(Equation() != nullptr);
   QVERIFY(!Equation()->isVisible());
-  QCOMPARE(LabelText(Equation(), "Label5"), QStringLiteral("+ "));
-  QCOMPARE(LabelText(Equation(), "Label2"), QStringLiteral("1"));
-  QCOMPARE(LabelText(Equation(), "Label4"), QStringLiteral("Label4"));
-  QCOMPARE(LabelText(Equation(), "Label6"), QString());
+  QCOMPARE(LabelText(Equation(), form3::kSign), QStringLiteral("+ "));
+  QCOMPARE(LabelText(Equation(), form3::kGradientPart), QStringLiteral("1"));
+  QCOMPARE(LabelText(Equation(), form3::kInterceptPart), QStringLiteral("Label4"));
+  QCOMPARE(LabelText(Equation(), form3::kEquation), QString());
 
   KeyInLine("1", "1", "3", "2");
-  Click("Command1");
+  Click(form1::kFindEquation);
   QCOMPARE(catcher->messages.size(), 1);
   QVERIFY(Equation()->isVisible());
-  QCOMPARE(LabelText(Equation(), "Label6"), QStringLiteral("Y = 0.5 X + 0.5"));
+  QCOMPARE(LabelText(Equation(), form3::kEquation), QStringLiteral("Y = 0.5 X + 0.5"));
 }
 
 void TestLineWindows::failingSetKeepsItsEarlierSteps() {
@@ -444,11 +412,11 @@ void TestLineWindows::failingSetKeepsItsEarlierSteps() {
   QCOMPARE(state.P1AreaX, std::string("3"));
   QCOMPARE(state.P1AreaY, std::string("0"));
   QCOMPARE(state.PointCount, std::string("0"));
-  QCOMPARE(Find<QLineEdit>(*form1, "Text1")->text(), QStringLiteral("0"));
-  Form5* keyIn = form1->secondaryWindows().ExistingKeyInWindow();
+  QCOMPARE(Find<QLineEdit>(*form1, form1::kX1)->text(), QStringLiteral("0"));
+  QWidget* keyIn = FindWindow("Form5");
   QVERIFY(keyIn->isVisible());
-  QCOMPARE(Find<QLineEdit>(*keyIn, "Text1")->text(), QStringLiteral("-2"));
-  QCOMPARE(Find<QLineEdit>(*keyIn, "Text2")->text(), QString());
+  QCOMPARE(Find<QLineEdit>(*keyIn, form5::kX1)->text(), QStringLiteral("-2"));
+  QCOMPARE(Find<QLineEdit>(*keyIn, form5::kY1)->text(), QString());
 
   KeyIn(2, "two", "1");
   QCOMPARE(catcher->messages.size(), 2);
@@ -459,7 +427,7 @@ void TestLineWindows::failingSetKeepsItsEarlierSteps() {
   // Corrected and set again, the typed text stands as typed.
   KeyIn(1, "2.50", "3");
   QCOMPARE(catcher->messages.size(), 2);
-  QCOMPARE(Find<QLineEdit>(*form1, "Text1")->text(), QStringLiteral("2.50"));
+  QCOMPARE(Find<QLineEdit>(*form1, form1::kX1)->text(), QStringLiteral("2.50"));
   QCOMPARE(state.P1AreaX, std::string("7.5"));
   QCOMPARE(state.PointCount, std::string("1"));
 }
@@ -469,35 +437,33 @@ void TestLineWindows::pointFarOutsideThePlotShowsTheMessageAndWorkGoesOn() {
   QCOMPARE(catcher->messages.size(), 1);
   QCOMPARE(catcher->messages[0].text, kKeyInMessage);
   QCOMPARE(form1->plotState().PointCount, std::string("1"));
-  QCOMPARE(Find<QLineEdit>(*form1, "Text1")->text(), QStringLiteral("1E+39"));
+  QCOMPARE(Find<QLineEdit>(*form1, form1::kX1)->text(), QStringLiteral("1E+39"));
   // A repaint must step over the marker it cannot place.
   form1->repaint();
   form1->grab();
 
   KeyInLine("1", "1", "3", "2");
-  Click("Command5");
-  Click("Command2");
+  Click(form1::kFindGradient);
+  Click(form1::kDraw);
   QCOMPARE(catcher->messages.size(), 1);
-  QCOMPARE(LabelText(Gradient(), "Label1"), QStringLiteral("The Gradient is 0.5"));
+  QCOMPARE(LabelText(Gradient(), form4::kGradient), QStringLiteral("The Gradient is 0.5"));
   QCOMPARE(form1->plotState().LineStatus, std::string("drawn"));
 }
 
 void TestLineWindows::accuracyChoiceActsOnTheNextCommandWithoutOk() {
   KeyInLine("0", "0", "8", "1");
-  Click("Command4");
-  Form2* accuracy = form1->secondaryWindows().ExistingAccuracyWindow();
-  QWidget* option4 = Find(*accuracy, "Option4");
-  QTest::mouseClick(option4, Qt::LeftButton, {},
-                    QPoint(option4->height() / 2, option4->height() / 2));
+  Click(form1::kAccuracy);
+  QWidget* accuracy = FindWindow("Form2");
+  ClickIndicator(*accuracy, form2::kOptions[3]);
   QVERIFY(accuracy->isVisible());
-  Click("Command5");
-  QCOMPARE(LabelText(Gradient(), "Label1"), QStringLiteral("The Gradient is 0.125"));
+  Click(form1::kFindGradient);
+  QCOMPARE(LabelText(Gradient(), form4::kGradient), QStringLiteral("The Gradient is 0.125"));
 
   // The close box discards the choice: back to two decimals.
   QVERIFY(accuracy->close());
-  Click("Command5");
-  QCOMPARE(LabelText(Gradient(), "Label1"), QStringLiteral("The Gradient is 0.12"));
-  QVERIFY(!form1->secondaryWindows().ExistingAccuracyWindow()->isVisible());
+  Click(form1::kFindGradient);
+  QCOMPARE(LabelText(Gradient(), form4::kGradient), QStringLiteral("The Gradient is 0.12"));
+  QVERIFY(!FindWindow("Form2")->isVisible());
   QCOMPARE(catcher->messages.size(), 0);
 }
 

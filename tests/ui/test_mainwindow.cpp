@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -18,12 +17,10 @@
 #include "model/linecommands.h"
 #include "model/pointentry.h"
 #include "pointerevents.h"
+#include "tests/ui/windowtesting.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/spinbutton.h"
 #include "toolkit/units.h"
-#include "windows/form2.h"
-#include "windows/form4.h"
-#include "windows/form5.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +29,7 @@ using tarvelo::test::ClickPointer;
 using tarvelo::test::CmToWindow;
 using tarvelo::test::MessageCatcher;
 using tarvelo::test::MovePointer;
+using namespace tarvelo::test;
 
 // Moves and presses on the main window's own surface, at positions in centimetres.
 void Move(QWidget& form, double xCm, double yCm) {
@@ -197,7 +195,7 @@ void TestMainWindow::ClickArrow(const char* spin, bool up) {
 
 void TestMainWindow::TickShowGrid() {
   // A check box takes clicks on its box and caption only.
-  const QRect place = Control("Check1").geometry();
+  const QRect place = Control(form1::kShowGrid).geometry();
   ClickPointer(*form, QPointF(place.left() + place.height() / 2.0, place.center().y()));
 }
 
@@ -209,46 +207,25 @@ bool TestMainWindow::Activate(QWidget& window) {
 
 // Through the accuracy window, as the user chooses: "Accuracy", the option, "OK".
 bool TestMainWindow::ChooseAccuracy(int digits) {
-  Click("Command4");
-  Form2& accuracy = form->secondaryWindows().AccuracyWindow();
-  if (!accuracy.isVisible()) {
+  if (!test::ChooseAccuracy(*form, digits)) {
     return false;
   }
-  auto* option = accuracy.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(digits + 1));
-  if (option == nullptr) {
-    return false;
-  }
-  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
-  QTest::mouseClick(accuracy.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-  return accuracy.AccuracyDigits() == QString::number(digits) && !accuracy.isVisible() &&
-         Activate(*form);
+  auto* held = Find<QLineEdit>(*FindWindow("Form2"), form2::kDigits);
+  return held->text() == QString::number(digits) && Activate(*form);
 }
 
 // Through the key-in window: "Key in X,Y values", the two texts, "Set X1,Y1" or "Set X2,Y2".
 bool TestMainWindow::KeyIn(int point, const char* x, const char* y) {
-  Click("Command6");
-  Form5& keyIn = form->secondaryWindows().KeyInWindow();
-  if (!keyIn.isVisible()) {
-    return false;
-  }
-  const int first = point == 1 ? 1 : 3;
-  auto* xBox = keyIn.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(first));
-  auto* yBox = keyIn.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(first + 1));
-  xBox->clear();
-  QTest::keyClicks(xBox, QString::fromLatin1(x));
-  yBox->clear();
-  QTest::keyClicks(yBox, QString::fromLatin1(y));
-  QTest::mouseClick(keyIn.findChild<QPushButton*>(QStringLiteral("Command%1").arg(point)),
-                    Qt::LeftButton);
-  return Activate(*form);
+  return test::KeyIn(*form, point, QString::fromLatin1(x), QString::fromLatin1(y)) &&
+         Activate(*form);
 }
 
 void TestMainWindow::SetScale(int unitsDownClicks, int cmDownClicks) {
   for (int click = 0; click < unitsDownClicks; ++click) {
-    ClickArrow("SpinButton2", false);
+    ClickArrow(form1::kScaleUnitsSpin, false);
   }
   for (int click = 0; click < cmDownClicks; ++click) {
-    ClickArrow("SpinButton1", false);
+    ClickArrow(form1::kScaleCmSpin, false);
   }
 }
 
@@ -343,9 +320,9 @@ void TestMainWindow::windowFrame() {
   QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::white));
   QVERIFY(form->autoFillBackground());
   QVERIFY(form->hasMouseTracking());
-  QCOMPARE(form->findChild<QObject*>(QStringLiteral("Line1"))->metaObject()->className(),
+  QCOMPARE(form->findChild<QObject*>(QLatin1String(form1::kXAxis))->metaObject()->className(),
            "tarvelo::AxisLine");
-  QVERIFY(form->findChild<QObject*>(QStringLiteral("Line2")) != nullptr);
+  QVERIFY(form->findChild<QObject*>(QLatin1String(form1::kYAxis)) != nullptr);
   QCOMPARE(form->drawWidth(), 1);
 
   QSignalSpy closed(form.get(), &Form1::Closed);
@@ -354,10 +331,11 @@ void TestMainWindow::windowFrame() {
 }
 
 void TestMainWindow::focusOrderFollowsTheTabIndex() {
-  const QStringList order{"SpinButton1", "SpinButton2", "Text1",    "Text2",    "Text3",
-                          "Text4",       "Command2",    "Command3", "Command1", "Command4",
-                          "Command5",    "Command6",    "Check1"};
-  QCOMPARE(QApplication::focusWidget(), &Control("Check1"));
+  using namespace form1;
+  const QStringList order{kScaleCmSpin,  kScaleUnitsSpin, kX1,      kY1,           kX2,
+                          kY2,           kDraw,           kReset,   kFindEquation, kAccuracy,
+                          kFindGradient, kKeyIn,          kShowGrid};
+  QCOMPARE(QApplication::focusWidget(), &Control(form1::kShowGrid));
   QStringList visited;
   for (int step = 0; step < order.size(); ++step) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -365,7 +343,7 @@ void TestMainWindow::focusOrderFollowsTheTabIndex() {
   }
   QCOMPARE(visited, order);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command6"));
+  QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(form1::kKeyIn));
 }
 
 void TestMainWindow::firstShowingShowsOnlyTheAxes() {
@@ -428,10 +406,10 @@ void TestMainWindow::readout() {
 
   Move(*form, at.x(), at.y());
 
-  QCOMPARE(BoxText("Text1"), x1);
-  QCOMPARE(BoxText("Text2"), y1);
+  QCOMPARE(BoxText(form1::kX1), x1);
+  QCOMPARE(BoxText(form1::kY1), y1);
   QCOMPARE(Text(State().X1), x1);
-  QCOMPARE(BoxText("Text3"), QStringLiteral("0"));
+  QCOMPARE(BoxText(form1::kX2), QStringLiteral("0"));
   QCOMPARE(State().PointCount, "0");
   QCOMPARE(Changes(before, Picture()), QRect());
 }
@@ -439,15 +417,15 @@ void TestMainWindow::readout() {
 void TestMainWindow::readoutFollowsTheSecondPointThenStops() {
   Press(*form, 3.4567, 7.891);
   Move(*form, 6, 4);
-  QCOMPARE(BoxText("Text1"), QStringLiteral("-1.54"));
-  QCOMPARE(BoxText("Text3"), QStringLiteral("1"));
-  QCOMPARE(BoxText("Text4"), QStringLiteral("1"));
+  QCOMPARE(BoxText(form1::kX1), QStringLiteral("-1.54"));
+  QCOMPARE(BoxText(form1::kX2), QStringLiteral("1"));
+  QCOMPARE(BoxText(form1::kY2), QStringLiteral("1"));
 
   Press(*form, 6, 4);
   Move(*form, 2, 2);
-  QCOMPARE(BoxText("Text1"), QStringLiteral("-1.54"));
-  QCOMPARE(BoxText("Text3"), QStringLiteral("1"));
-  QCOMPARE(BoxText("Text4"), QStringLiteral("1"));
+  QCOMPARE(BoxText(form1::kX1), QStringLiteral("-1.54"));
+  QCOMPARE(BoxText(form1::kX2), QStringLiteral("1"));
+  QCOMPARE(BoxText(form1::kY2), QStringLiteral("1"));
 }
 
 void TestMainWindow::readoutFailureStopsTheMoveAndTheProgramGoesOn_data() {
@@ -468,24 +446,23 @@ void TestMainWindow::readoutFailureStopsTheMoveAndTheProgramGoesOn() {
 
   QVERIFY(ChooseAccuracy(3));
   SetScale(9, 0);
-  QCOMPARE(Text(form->scaleRatio().ScaleUnits), QStringLiteral("10"));
-  QCOMPARE(qobject_cast<QLabel*>(&Control("Label2"))->text(), QStringLiteral("10"));
+  QCOMPARE(qobject_cast<QLabel*>(&Control(form1::kScaleUnits))->text(), QStringLiteral("10"));
   Move(*form, 1.7232, 5);
-  QCOMPARE(BoxText("Text1"), QStringLiteral("-32.768"));
+  QCOMPARE(BoxText(form1::kX1), QStringLiteral("-32.768"));
 
   Move(*form, failing.x(), failing.y());
-  QCOMPARE(BoxText("Text1"), x1);
-  QCOMPARE(BoxText("Text2"), y1);
+  QCOMPARE(BoxText(form1::kX1), x1);
+  QCOMPARE(BoxText(form1::kY1), y1);
   QCOMPARE(Text(State().X1), x1);
 
   // Still working: the next move reads out, the next press places a point.
   Move(*form, 5.1, 4.9);
-  QCOMPARE(BoxText("Text1"), QStringLiteral("1"));
-  QCOMPARE(BoxText("Text2"), QStringLiteral("1"));
+  QCOMPARE(BoxText(form1::kX1), QStringLiteral("1"));
+  QCOMPARE(BoxText(form1::kY1), QStringLiteral("1"));
   Press(*form, 1.72, 5);
   QCOMPARE(State().PointCount, "1");
   QCOMPARE(State().P1AreaX, "1.72");
-  QCOMPARE(BoxText("Text1"), QStringLiteral("-32.8"));
+  QCOMPARE(BoxText(form1::kX1), QStringLiteral("-32.8"));
 }
 
 void TestMainWindow::press_data() {
@@ -534,10 +511,10 @@ void TestMainWindow::press() {
   QCOMPARE(State().PointCount, "1");
   QCOMPARE(Text(State().P1AreaX), areaX);
   QCOMPARE(Text(State().P1AreaY), areaY);
-  QCOMPARE(BoxText("Text1"), x1);
-  QCOMPARE(BoxText("Text2"), y1);
+  QCOMPARE(BoxText(form1::kX1), x1);
+  QCOMPARE(BoxText(form1::kY1), y1);
   // A long number shows its leading digits.
-  QCOMPARE(qobject_cast<QLineEdit*>(&Control("Text1"))->cursorPosition(), 0);
+  QCOMPARE(qobject_cast<QLineEdit*>(&Control(form1::kX1))->cursorPosition(), 0);
   // A press on the window's surface takes no focus.
   QCOMPARE(QApplication::focusWidget(), focused);
   // One small circle, around the stored position rather than the pointer.
@@ -561,8 +538,8 @@ void TestMainWindow::secondAndThirdPress() {
   QCOMPARE(State().PointCount, "2");
   QCOMPARE(State().P2AreaX, "7");
   QCOMPARE(State().P2AreaY, "3");
-  QCOMPARE(BoxText("Text3"), QStringLiteral("2"));
-  QCOMPARE(BoxText("Text4"), QStringLiteral("2"));
+  QCOMPARE(BoxText(form1::kX2), QStringLiteral("2"));
+  QCOMPARE(BoxText(form1::kY2), QStringLiteral("2"));
   const QImage two = Picture();
   const QRect second = Changes(one, two);
   QVERIFY(!second.isEmpty());
@@ -648,29 +625,27 @@ void TestMainWindow::spinArrows() {
   for (const QChar arrow : arrows) {
     ClickArrow(qPrintable(spin), arrow == u'u');
   }
-  QCOMPARE(Text(form->scaleRatio().ScaleUnits), units);
-  QCOMPARE(Text(form->scaleRatio().ScaleCm), cm);
-  QCOMPARE(qobject_cast<QLabel*>(&Control("Label2"))->text(), units);
-  QCOMPARE(qobject_cast<QLabel*>(&Control("Label1"))->text(), cm);
+  QCOMPARE(qobject_cast<QLabel*>(&Control(form1::kScaleUnits))->text(), units);
+  QCOMPARE(qobject_cast<QLabel*>(&Control(form1::kScaleCm))->text(), cm);
   // Nothing is converted again: the readout keeps the old ratio until the next move.
-  QCOMPARE(BoxText("Text1"), QStringLiteral("1"));
+  QCOMPARE(BoxText(form1::kX1), QStringLiteral("1"));
   QCOMPARE(Changes(initialPicture, Picture()), QRect());
 }
 
 void TestMainWindow::spinKeys() {
-  Control("SpinButton2").setFocus();
-  QTest::keyClick(&Control("SpinButton2"), Qt::Key_Down);
-  QTest::keyClick(&Control("SpinButton2"), Qt::Key_Down);
-  QTest::keyClick(&Control("SpinButton2"), Qt::Key_Up);
-  QCOMPARE(form->scaleRatio().ScaleUnits, "2");
-  QCOMPARE(form->scaleRatio().ScaleCm, "1");
+  Control(form1::kScaleUnitsSpin).setFocus();
+  QTest::keyClick(&Control(form1::kScaleUnitsSpin), Qt::Key_Down);
+  QTest::keyClick(&Control(form1::kScaleUnitsSpin), Qt::Key_Down);
+  QTest::keyClick(&Control(form1::kScaleUnitsSpin), Qt::Key_Up);
+  QCOMPARE(qobject_cast<QLabel*>(&Control(form1::kScaleUnits))->text(), u"2"_s);
+  QCOMPARE(qobject_cast<QLabel*>(&Control(form1::kScaleCm))->text(), u"1"_s);
 }
 
 void TestMainWindow::tabWalkPlacesBothPointsFromTheBoxes() {
   for (int step = 0; step < 7; ++step) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  QCOMPARE(QApplication::focusWidget(), &Control("Command2"));
+  QCOMPARE(QApplication::focusWidget(), &Control(form1::kDraw));
   QCOMPARE(State().PointCount, "2");
   QCOMPARE(State().P1AreaX, "5");
   QCOMPARE(State().P1AreaY, "5");
@@ -682,30 +657,33 @@ void TestMainWindow::tabWalkPlacesBothPointsFromTheBoxes() {
 
 void TestMainWindow::leavingABoxAfterResetStopsAtTheEmptyText() {
   Press(*form, 3, 7);
-  Click("Command3");
-  QCOMPARE(BoxText("Text1"), QString());
-  Click("Text1");
-  QCOMPARE(QApplication::focusWidget(), &Control("Text1"));
+  Click(form1::kReset);
+  QCOMPARE(BoxText(form1::kX1), QString());
+  Click(form1::kX1);
+  QCOMPARE(QApplication::focusWidget(), &Control(form1::kX1));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(State().PointCount, "1");
   QCOMPARE(State().P1AreaX, "3");
   // The program goes on: the next press places point 2, the count being "1".
   Press(*form, 7, 3);
   QCOMPARE(State().PointCount, "2");
-  QCOMPARE(BoxText("Text3"), QStringLiteral("2"));
+  QCOMPARE(BoxText(form1::kX2), QStringLiteral("2"));
 }
 
 void TestMainWindow::focusInAnotherWindowLeavesNoBox() {
-  Click("Text3");
-  QCOMPARE(QApplication::focusWidget(), &Control("Text3"));
+  // The key-in window is opened first, so that going to it later takes no click on the panel.
+  Click(form1::kKeyIn);
+  QWidget* keyIn = FindWindow("Form5");
+  QVERIFY(keyIn != nullptr && keyIn->isVisible());
+  QVERIFY(Activate(*form));
+  Click(form1::kX2);
+  QCOMPARE(QApplication::focusWidget(), &Control(form1::kX2));
   QCOMPARE(State().PointCount, "0");
 
-  form->secondaryWindows().OpenKeyInWindow();
-  Form5& keyIn = form->secondaryWindows().KeyInWindow();
-  QVERIFY(Activate(keyIn));
-  QCOMPARE(QApplication::focusWidget()->window(), &keyIn);
+  QVERIFY(Activate(*keyIn));
+  QCOMPARE(QApplication::focusWidget()->window(), keyIn);
   QVERIFY(Activate(*form));
-  QCOMPARE(QApplication::focusWidget(), &Control("Text3"));
+  QCOMPARE(QApplication::focusWidget(), &Control(form1::kX2));
   QCOMPARE(State().PointCount, "0");
 
   // A message box takes the focus away as well, and gives it back.
@@ -719,15 +697,15 @@ void TestMainWindow::focusInAnotherWindowLeavesNoBox() {
   QCOMPARE(State().PointCount, "0");
 
   // Only another control of the main window leaves the box.
-  Click("Command2");
+  Click(form1::kDraw);
   QCOMPARE(State().PointCount, "2");
   QCOMPARE(State().P2AreaX, "5");
 }
 
 void TestMainWindow::lockedBoxesCanBeCopiedNotTyped() {
   Move(*form, 3.4567, 7.891);
-  Click("Text1");
-  auto& box = *qobject_cast<QLineEdit*>(&Control("Text1"));
+  Click(form1::kX1);
+  auto& box = *qobject_cast<QLineEdit*>(&Control(form1::kX1));
   QTest::keyClicks(&box, "12");
   QTest::keyClick(&box, Qt::Key_Backspace);
   QCOMPARE(box.text(), QStringLiteral("-1.54"));
@@ -742,7 +720,7 @@ void TestMainWindow::gridDrawnAndErasedLeavesTheAxesWhole() {
   const QImage withMarker = Picture();
 
   TickShowGrid();
-  QVERIFY(qobject_cast<QCheckBox*>(&Control("Check1"))->isChecked());
+  QVERIFY(qobject_cast<QCheckBox*>(&Control(form1::kShowGrid))->isChecked());
   const QImage grid = Picture();
   for (int v = 0; v <= 10; ++v) {
     for (int cell = 0; cell < 10; ++cell) {
@@ -756,7 +734,7 @@ void TestMainWindow::gridDrawnAndErasedLeavesTheAxesWhole() {
   QCOMPARE(form->drawWidth(), 1);
 
   TickShowGrid();
-  QVERIFY(!qobject_cast<QCheckBox*>(&Control("Check1"))->isChecked());
+  QVERIFY(!qobject_cast<QCheckBox*>(&Control(form1::kShowGrid))->isChecked());
   // The white grid cut the axes and the marker; both are painted again, with no seam.
   QCOMPARE(Changes(withMarker, Picture()), QRect());
   QCOMPARE(form->drawWidth(), 1);
@@ -764,7 +742,7 @@ void TestMainWindow::gridDrawnAndErasedLeavesTheAxesWhole() {
 
 void TestMainWindow::spaceBarTicksShowGridAtStart() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-  QVERIFY(qobject_cast<QCheckBox*>(&Control("Check1"))->isChecked());
+  QVERIFY(qobject_cast<QCheckBox*>(&Control(form1::kShowGrid))->isChecked());
   QCOMPARE(Picture().pixel(Pixel(initialPicture, 0.5, 1)), Fore());
 }
 
@@ -783,15 +761,15 @@ void TestMainWindow::reset() {
   // Two points and the line through them: Y = -1 X + 0 runs corner to corner, across the axes.
   Press(*form, 3, 3);
   Press(*form, 7, 7);
-  Click("Command2");
+  Click(form1::kDraw);
   QCOMPARE(State().LineStatus, "drawn");
   QCOMPARE(State().LineLeftY, "0");
   QCOMPARE(State().LineRightY, "10");
   QVERIFY(Picture().pixel(Pixel(bare, 2, 2)) == Fore());
 
-  Click("Command3");
+  Click(form1::kReset);
 
-  for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) {
+  for (const char* box : {form1::kX1, form1::kY1, form1::kX2, form1::kY2}) {
     QCOMPARE(BoxText(box), QString());
   }
   QCOMPARE(State().PointCount, "0");
@@ -810,8 +788,8 @@ void TestMainWindow::reset() {
 void TestMainWindow::resetAfterLeavingX1LeavesTheSecondMarker() {
   Press(*form, 3, 7);
   Press(*form, 7, 3);
-  Click("Text1");
-  Click("Command3");
+  Click(form1::kX1);
+  Click(form1::kReset);
 
   QCOMPARE(State().PointCount, "0");
   const QImage after = Picture();
@@ -830,9 +808,9 @@ void TestMainWindow::resetErasesOnlyTheLastLine() {
   // Y = 0.5 X + 0.5 from (0, 7) to (10, 2); then Y = -1.5 X + 2.5 from (0, -5) to (10, 10).
   QVERIFY(KeyIn(1, "1", "1"));
   QVERIFY(KeyIn(2, "3", "2"));
-  Click("Command2");
+  Click(form1::kDraw);
   QVERIFY(KeyIn(2, "3", "-2"));
-  Click("Command2");
+  Click(form1::kDraw);
   QCOMPARE(State().LineLeftY, "-5");
   const QImage two = Picture();
   const auto touches = [this](const QImage& picture, double xCm, double yCm) {
@@ -849,7 +827,7 @@ void TestMainWindow::resetErasesOnlyTheLastLine() {
   QVERIFY(touches(two, 2, 6));
   QVERIFY(touches(two, 7, 5.5));
 
-  Click("Command3");
+  Click(form1::kReset);
   const QImage after = Picture();
   QVERIFY(touches(after, 2, 6));
   QVERIFY(!touches(after, 7, 5.5));
@@ -1042,7 +1020,7 @@ void TestMainWindow::repaintDuringFailedDrawSkipsTheUnreadLine() {
     QExposeEvent uncovered{QRegion(form->rect())};
     QCoreApplication::sendEvent(form->windowHandle(), &uncovered);
   });
-  Click("Command2");
+  Click(form1::kDraw);
 
   QCOMPARE(catcher.messages.size(), 1);
   QCOMPARE(catcher.messages[0].text, QString::fromLatin1(kLineFailureMessage));
@@ -1061,23 +1039,23 @@ void TestMainWindow::repaintDuringFailedDrawSkipsTheUnreadLine() {
 
 void TestMainWindow::messageShowsTheBoxesAsTheCompletedStepsLeftThem() {
   // Too large for single precision: the texts are written, then the marker fails.
-  Click("Command6");
-  Form5& keyIn = form->secondaryWindows().KeyInWindow();
+  Click(form1::kKeyIn);
+  QWidget& keyIn = *FindWindow("Form5");
   QVERIFY(keyIn.isVisible());
-  auto* x = keyIn.findChild<QLineEdit*>(QStringLiteral("Text1"));
-  auto* y = keyIn.findChild<QLineEdit*>(QStringLiteral("Text2"));
+  auto* x = Find<QLineEdit>(keyIn, form5::kX1);
+  auto* y = Find<QLineEdit>(keyIn, form5::kY1);
   QTest::keyClicks(x, "1e300");
   QTest::keyClicks(y, "2");
   MessageCatcher catcher;
   QString shownWhileOpen;
-  catcher.WhileOpen([&] { shownWhileOpen = BoxText("Text1"); });
-  QTest::mouseClick(keyIn.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+  catcher.WhileOpen([&] { shownWhileOpen = BoxText(form1::kX1); });
+  ClickControl(keyIn, form5::kSetPoint1);
 
   QCOMPARE(catcher.messages.size(), 1);
   QCOMPARE(catcher.messages[0].text, QString::fromLatin1(kKeyInFailureMessage));
   QCOMPARE(shownWhileOpen, QStringLiteral("1e300"));
   QCOMPARE(State().PointCount, "1");
-  QCOMPARE(BoxText("Text2"), QStringLiteral("2"));
+  QCOMPARE(BoxText(form1::kY1), QStringLiteral("2"));
   QCOMPARE(Changes(initialPicture, Picture()), QRect());
 }
 
@@ -1087,16 +1065,15 @@ void TestMainWindow::drawCommandsRouteToTheModel() {
   QVERIFY(KeyIn(1, "1", "1"));
   QVERIFY(KeyIn(2, "3", "2"));
   QCOMPARE(State().PointCount, "2");
-  QCOMPARE(BoxText("Text3"), QStringLiteral("3"));
+  QCOMPARE(BoxText(form1::kX2), QStringLiteral("3"));
 
-  Click("Command5");
-  QCOMPARE(form->secondaryWindows().GradientWindowForm().GradientText(),
-           QStringLiteral("The Gradient is 0.5"));
-  QVERIFY(form->secondaryWindows().GradientWindowForm().isVisible());
-  Click("Command1");
-  QCOMPARE(Text(form->secondaryWindows().EquationPort().PartText(EquationPart::Equation)),
-           QStringLiteral("Y = 0.5 X + 0.5"));
-  Click("Command2");
+  Click(form1::kFindGradient);
+  QWidget* gradient = FindWindow("Form4");
+  QVERIFY(gradient != nullptr && gradient->isVisible());
+  QCOMPARE(Find<QLabel>(*gradient, form4::kGradient)->text(), u"The Gradient is 0.5"_s);
+  Click(form1::kFindEquation);
+  QCOMPARE(Find<QLabel>(*FindWindow("Form3"), form3::kEquation)->text(), u"Y = 0.5 X + 0.5"_s);
+  Click(form1::kDraw);
   QCOMPARE(State().LineLeftY, "7");
   QCOMPARE(State().LineRightY, "2");
   QCOMPARE(catcher.messages.size(), 0);

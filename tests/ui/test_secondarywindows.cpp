@@ -14,6 +14,7 @@
 
 #include "messagecatcher.h"
 #include "model/numbers.h"
+#include "tests/ui/windowtesting.h"
 #include "toolkit/units.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
@@ -24,6 +25,7 @@
 using namespace Qt::StringLiterals;
 
 using namespace tarvelo;
+using namespace tarvelo::test;
 
 namespace {
 
@@ -49,24 +51,6 @@ QString ControlText(const QWidget& control) {
   if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
   if (const auto* box = qobject_cast<const QLineEdit*>(&control)) return box->text();
   return {};
-}
-
-template <typename Control = QWidget>
-Control* Find(QWidget& window, const char* name) {
-  auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-  if (control == nullptr) qWarning("no control %s in %s", name, qPrintable(window.objectName()));
-  return control;
-}
-
-// On the round indicator: a radio button takes clicks only on its indicator and caption.
-void ChooseOption(QWidget& window, const char* name) {
-  QWidget* option = Find(window, name);
-  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
-}
-
-void TypeInto(QLineEdit& box, const QString& text) {
-  box.clear();
-  QTest::keyClicks(&box, text);
 }
 
 }  // namespace
@@ -247,8 +231,8 @@ void TestSecondaryWindows::accuracyReadsTwoBeforeAnyOpening() {
   Form2* form = windows->ExistingAccuracyWindow();
   QVERIFY(form != nullptr);
   QVERIFY(!form->isVisible());
-  QVERIFY(Find<QRadioButton>(*form, "Option3")->isChecked());
-  QVERIFY(!Find(*form, "Text1")->isVisibleTo(form));
+  QVERIFY(Find<QRadioButton>(*form, form2::kOptions[2])->isChecked());
+  QVERIFY(!Find(*form, form2::kDigits)->isVisibleTo(form));
   // A second reading finds the same window, still hidden.
   windows->AccuracyPort().AccuracyDigits();
   QCOMPARE(windows->ExistingAccuracyWindow(), form);
@@ -272,8 +256,8 @@ void TestSecondaryWindows::choiceActsBeforeOk() {
   windows->OpenAccuracyWindow();
   Form2& form = windows->AccuracyWindow();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  if (option == u"Option3") ChooseOption(form, "Option1");
-  ChooseOption(form, qPrintable(option));
+  if (option == u"Option3") ClickIndicator(form, form2::kOptions[0]);
+  ClickIndicator(form, qPrintable(option));
 
   QCOMPARE(QString::fromStdString(windows->AccuracyPort().AccuracyDigits()), digits);
   QCOMPARE(form.AccuracyDigits(), digits);
@@ -287,14 +271,14 @@ void TestSecondaryWindows::choiceByArrowKeys() {
   windows->OpenAccuracyWindow();
   Form2& form = windows->AccuracyWindow();
   QVERIFY(QTest::qWaitForWindowActive(&form));
-  auto* option3 = Find<QRadioButton>(form, "Option3");
+  auto* option3 = Find<QRadioButton>(form, form2::kOptions[2]);
   option3->setFocus();
   QTest::keyClick(option3, Qt::Key_Up);
-  QVERIFY(Find<QRadioButton>(form, "Option2")->isChecked());
+  QVERIFY(Find<QRadioButton>(form, form2::kOptions[1])->isChecked());
   QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("1"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-  QVERIFY(Find<QRadioButton>(form, "Option4")->isChecked());
+  QVERIFY(Find<QRadioButton>(form, form2::kOptions[3])->isChecked());
   QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("3"));
 }
 
@@ -302,26 +286,26 @@ void TestSecondaryWindows::okHidesAndReopeningShowsTheLastChoice() {
   windows->OpenAccuracyWindow();
   QPointer<Form2> form = &windows->AccuracyWindow();
   QVERIFY(QTest::qWaitForWindowExposed(form));
-  ChooseOption(*form, "Option2");
-  QTest::mouseClick(Find(*form, "Command1"), Qt::LeftButton);
+  ClickIndicator(*form, form2::kOptions[1]);
+  QTest::mouseClick(Find(*form, form2::kOk), Qt::LeftButton);
   QVERIFY(!form->isVisible());
   QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("1"));
 
   windows->OpenAccuracyWindow();
   QCOMPARE(windows->ExistingAccuracyWindow(), form.data());
   QVERIFY(form->isVisible());
-  QVERIFY(Find<QRadioButton>(*form, "Option2")->isChecked());
+  QVERIFY(Find<QRadioButton>(*form, form2::kOptions[1])->isChecked());
   QCOMPARE(form->AccuracyDigits(), QStringLiteral("1"));
 }
 
 void TestSecondaryWindows::openingAVisibleAccuracyWindowChangesNothing() {
   windows->OpenAccuracyWindow();
   Form2* form = &windows->AccuracyWindow();
-  ChooseOption(*form, "Option4");
+  ClickIndicator(*form, form2::kOptions[3]);
   windows->OpenAccuracyWindow();
   QCOMPARE(windows->ExistingAccuracyWindow(), form);
   QVERIFY(form->isVisible());
-  QVERIFY(Find<QRadioButton>(*form, "Option4")->isChecked());
+  QVERIFY(Find<QRadioButton>(*form, form2::kOptions[3])->isChecked());
   QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("3"));
 }
 
@@ -329,7 +313,7 @@ void TestSecondaryWindows::closeBoxDiscardsTheChoice() {
   windows->OpenAccuracyWindow();
   QPointer<Form2> old = &windows->AccuracyWindow();
   QVERIFY(QTest::qWaitForWindowExposed(old));
-  ChooseOption(*old, "Option1");
+  ClickIndicator(*old, form2::kOptions[0]);
   QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("0"));
 
   QVERIFY(old->close());
@@ -344,19 +328,19 @@ void TestSecondaryWindows::closeBoxDiscardsTheChoice() {
 
   windows->OpenAccuracyWindow();
   QCOMPARE(windows->ExistingAccuracyWindow(), fresh);
-  QVERIFY(Find<QRadioButton>(*fresh, "Option3")->isChecked());
+  QVERIFY(Find<QRadioButton>(*fresh, form2::kOptions[2])->isChecked());
 }
 
 void TestSecondaryWindows::okRejectsDigitsThatDoNotConvert() {
   windows->OpenAccuracyWindow();
   Form2& form = windows->AccuracyWindow();
   // Only ChooseAccuracy writes the box in use; a damaged text stands for the case OK guards.
-  Find<QLineEdit>(form, "Text1")->setText(QStringLiteral("two"));
+  Find<QLineEdit>(form, form2::kDigits)->setText(QStringLiteral("two"));
 
   test::MessageCatcher catcher;
   bool visibleWhileOpen = false;
   catcher.WhileOpen([&] { visibleWhileOpen = form.isVisible(); });
-  QTest::mouseClick(Find(form, "Command1"), Qt::LeftButton);
+  QTest::mouseClick(Find(form, form2::kOk), Qt::LeftButton);
 
   QCOMPARE(catcher.messages.size(), 1);
   QCOMPARE(catcher.messages[0].text,
@@ -365,23 +349,23 @@ void TestSecondaryWindows::okRejectsDigitsThatDoNotConvert() {
   QVERIFY(visibleWhileOpen);
   QVERIFY(form.isVisible());
   QCOMPARE(form.AccuracyDigits(), QStringLiteral("two"));
-  QVERIFY(Find<QRadioButton>(form, "Option3")->isChecked());
+  QVERIFY(Find<QRadioButton>(form, form2::kOptions[2])->isChecked());
 }
 
 void TestSecondaryWindows::accuracyFocusStartsOnOkThenGoesToTheOptions() {
   windows->OpenAccuracyWindow();
   Form2& form = windows->AccuracyWindow();
   QVERIFY(QTest::qWaitForWindowActive(&form));
-  QWidget* ok = Find(form, "Command1");
+  QWidget* ok = Find(form, form2::kOk);
   QCOMPARE(QApplication::focusWidget(), ok);
   QTest::keyClick(ok, Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), Find(form, "Option3"));
+  QCOMPARE(QApplication::focusWidget(), Find(form, form2::kOptions[2]));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), ok);
   // The group is entered at the option chosen last, and left again with one Tab.
   QTest::keyClick(ok, Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), Find(form, "Option2"));
+  QCOMPARE(QApplication::focusWidget(), Find(form, form2::kOptions[1]));
   QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("1"));
 }
 
@@ -404,11 +388,11 @@ void TestSecondaryWindows::setPassesTextsAsTyped() {
   windows->OpenKeyInWindow();
   Form5& form = windows->KeyInWindow();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  const char* xBox = point == 1 ? "Text1" : "Text3";
-  const char* yBox = point == 1 ? "Text2" : "Text4";
+  const char* xBox = point == 1 ? form5::kX1 : form5::kX2;
+  const char* yBox = point == 1 ? form5::kY1 : form5::kY2;
   TypeInto(*Find<QLineEdit>(form, xBox), x);
   TypeInto(*Find<QLineEdit>(form, yBox), y);
-  QTest::mouseClick(Find(form, point == 1 ? "Command1" : "Command2"), Qt::LeftButton);
+  QTest::mouseClick(Find(form, point == 1 ? form5::kSetPoint1 : form5::kSetPoint2), Qt::LeftButton);
 
   const std::vector<KeyInCall> expected{{point, x.toStdString(), y.toStdString()}};
   QVERIFY(target->calls == expected);
@@ -425,7 +409,7 @@ void TestSecondaryWindows::doneKeepsTextsAndCloseBoxEmptiesThem() {
   for (int i = 0; i < boxes.size(); ++i) {
     TypeInto(*Find<QLineEdit>(*form, qPrintable(boxes[i])), texts[i]);
   }
-  QTest::mouseClick(Find(*form, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(Find(*form, form5::kDone), Qt::LeftButton);
   QVERIFY(!form->isVisible());
   QVERIFY(target->calls.empty());
 
@@ -462,8 +446,8 @@ void TestSecondaryWindows::failingTargetDoesNotUnwindThroughTheWindow() {
   target->failWith = true;
   windows->OpenKeyInWindow();
   Form5& form = windows->KeyInWindow();
-  QTest::mouseClick(Find(form, "Command1"), Qt::LeftButton);
-  QTest::mouseClick(Find(form, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(Find(form, form5::kSetPoint1), Qt::LeftButton);
+  QTest::mouseClick(Find(form, form5::kSetPoint2), Qt::LeftButton);
   QCOMPARE(target->calls.size(), std::size_t{2});
   QVERIFY(form.isVisible());
 }
@@ -479,10 +463,10 @@ void TestSecondaryWindows::equationPortWritesAndReadsItsLabels() {
   port.SetPartText(EquationPart::Intercept, "1");
   port.SetPartText(EquationPart::Equation, "Y = 3 X - 1");
 
-  QCOMPARE(Find<QLabel>(*form, "Label5")->text(), QStringLiteral("- "));
-  QCOMPARE(Find<QLabel>(*form, "Label2")->text(), QStringLiteral("3"));
-  QCOMPARE(Find<QLabel>(*form, "Label4")->text(), QStringLiteral("1"));
-  QCOMPARE(Find<QLabel>(*form, "Label6")->text(), QStringLiteral("Y = 3 X - 1"));
+  QCOMPARE(Find<QLabel>(*form, form3::kSign)->text(), QStringLiteral("- "));
+  QCOMPARE(Find<QLabel>(*form, form3::kGradientPart)->text(), QStringLiteral("3"));
+  QCOMPARE(Find<QLabel>(*form, form3::kInterceptPart)->text(), QStringLiteral("1"));
+  QCOMPARE(Find<QLabel>(*form, form3::kEquation)->text(), QStringLiteral("Y = 3 X - 1"));
   QCOMPARE(Find<QLabel>(*form, "Label1")->text(), QStringLiteral("Label1"));
   QCOMPARE(Find<QLabel>(*form, "Label3")->text(), QStringLiteral("Label3"));
   QCOMPARE(port.PartText(EquationPart::Sign), std::string("- "));
@@ -504,7 +488,7 @@ void TestSecondaryWindows::gradientPortShowsHidesAndWrites() {
   port.HideWindow();
   QVERIFY(!form->isVisible());
   QCOMPARE(windows->ExistingGradientWindow(), form);
-  QCOMPARE(Find<QLabel>(*form, "Label1")->text(), QStringLiteral("The Gradient is 0.5"));
+  QCOMPARE(Find<QLabel>(*form, form4::kGradient)->text(), QStringLiteral("The Gradient is 0.5"));
 }
 
 void TestSecondaryWindows::closedResultWindowsComeBackWithTheirInitialTexts() {

@@ -16,22 +16,19 @@
 #include "mainwindow/form1.h"
 #include "startup/aboutbox.h"
 #include "startup/program.h"
+#include "tests/ui/windowtesting.h"
 #include "toolkit/units.h"
 #include "windows/form5.h"
 
 using namespace Qt::StringLiterals;
 
 using namespace tarvelo;
+using namespace tarvelo::test;
 
 namespace {
 
 constexpr const char* kChildArgument = "--run-program";
 constexpr const char* kScenarioVariable = "TARVELO_TEST_SCENARIO";
-
-template <typename Control = QWidget>
-Control* Find(QWidget& window, const char* name) {
-  return window.findChild<Control*>(QString::fromLatin1(name));
-}
 
 int VisibleWindows() {
   int visible = 0;
@@ -44,7 +41,7 @@ void RunDown(AboutBox& box) {
 }
 
 void PressStart(AboutBox& box) {
-  Find<QPushButton>(box, "Command1")->click();
+  Find<QPushButton>(box, aboutBox::kStart)->click();
 }
 
 // What the child does once its event loop runs; each ends with the program still running unless
@@ -208,19 +205,19 @@ void TestStartup::looks() {
 }
 
 void TestStartup::noticesFitTheirLabels() {
-  for (const char* name : {"Label3", "Label4"}) {
+  for (const char* name : {aboutBox::kFreeware, aboutBox::kThanks}) {
     auto* label = Find<QLabel>(*box, name);
     QVERIFY(label->wordWrap());
     QVERIFY2(!label->text().isEmpty(), name);
     QVERIFY2(label->heightForWidth(label->width()) <= label->height(), name);
   }
-  QVERIFY(Find<QLabel>(*box, "Label3")->text().contains(QStringLiteral("freeware")));
-  QCOMPARE(Find(*box, "Label7")->cursor().shape(), Qt::PointingHandCursor);
+  QVERIFY(Find<QLabel>(*box, aboutBox::kFreeware)->text().contains(QStringLiteral("freeware")));
+  QCOMPARE(Find(*box, aboutBox::kWebLink)->cursor().shape(), Qt::PointingHandCursor);
 }
 
 void TestStartup::countdownShowsFiveToOneAndNeverZero() {
-  auto* label1 = Find<QLabel>(*box, "Label1");
-  auto* command1 = Find<QPushButton>(*box, "Command1");
+  auto* label1 = Find<QLabel>(*box, aboutBox::kCountdown);
+  auto* command1 = Find<QPushButton>(*box, aboutBox::kStart);
   auto* timer1 = box->findChild<QTimer*>(QStringLiteral("Timer1"));
   QVERIFY(timer1 != nullptr);
   QVERIFY(timer1->isActive());
@@ -253,8 +250,8 @@ void TestStartup::countdownRunsInRealTime() {
   clock.start();
   AboutBox timed(otherMain);
   timed.show();
-  auto* label1 = Find<QLabel>(timed, "Label1");
-  auto* command1 = Find<QPushButton>(timed, "Command1");
+  auto* label1 = Find<QLabel>(timed, aboutBox::kCountdown);
+  auto* command1 = Find<QPushButton>(timed, aboutBox::kStart);
   QStringList seen;
   connect(timed.findChild<QTimer*>(QStringLiteral("Timer1")), &QTimer::timeout, this,
           [&] { seen << (label1->isVisible() ? label1->text() : QStringLiteral("button")); });
@@ -269,7 +266,7 @@ void TestStartup::countdownRunsInRealTime() {
 void TestStartup::keysCannotStartDuringTheCountdown() {
   QVERIFY(QTest::qWaitForWindowActive(box.get()));
   for (auto* child : box->findChildren<QWidget*>()) {
-    if (child->objectName() != u"Command1") {
+    if (child->objectName() != QLatin1String(aboutBox::kStart)) {
       QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
     }
   }
@@ -280,13 +277,13 @@ void TestStartup::keysCannotStartDuringTheCountdown() {
   }
   QVERIFY(!mainStandIn->isVisible());
   QVERIFY(box->isVisible());
-  QVERIFY(!Find(*box, "Command1")->isVisible());
+  QVERIFY(!Find(*box, aboutBox::kStart)->isVisible());
 }
 
 void TestStartup::linkHandsOverTheAddressEachClick() {
   UrlCatcher catcher;
   QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Catch");
-  auto* label7 = Find<QLabel>(*box, "Label7");
+  auto* label7 = Find<QLabel>(*box, aboutBox::kWebLink);
   box->CountdownTick();
   QTest::mouseClick(label7, Qt::LeftButton);
   QTest::mouseClick(label7, Qt::LeftButton);
@@ -295,15 +292,15 @@ void TestStartup::linkHandsOverTheAddressEachClick() {
   const QUrl address(QString::fromLatin1(WebPageAddress));
   QCOMPARE(catcher.urls, QList<QUrl>({address, address}));
   QVERIFY(box->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
-  QCOMPARE(Find<QLabel>(*box, "Label1")->text(), QStringLiteral("4"));
+  QCOMPARE(Find<QLabel>(*box, aboutBox::kCountdown)->text(), QStringLiteral("4"));
   box->CountdownTick();
-  QCOMPARE(Find<QLabel>(*box, "Label1")->text(), QStringLiteral("3"));
+  QCOMPARE(Find<QLabel>(*box, aboutBox::kCountdown)->text(), QStringLiteral("3"));
   QVERIFY(box->isVisible());
 }
 
 void TestStartup::startButtonShowsTheMainWindowForGood() {
   RunDown(*box);
-  QTest::mouseClick(Find(*box, "Command1"), Qt::LeftButton);
+  QTest::mouseClick(Find(*box, aboutBox::kStart), Qt::LeftButton);
   QVERIFY(!box->isVisible());
   QVERIFY(mainStandIn->isVisible());
   for (int tick = 0; tick < 3; ++tick) box->CountdownTick();
@@ -333,7 +330,7 @@ void TestStartup::programShowsOnlyTheStartupWindowFirst() {
   QVERIFY(startup->isVisible());
   QVERIFY(!form1->isVisible());
   QCOMPARE(VisibleWindows(), 1);
-  QCOMPARE(Find<QLabel>(*startup, "Label1")->text(), QStringLiteral("5"));
+  QCOMPARE(Find<QLabel>(*startup, aboutBox::kCountdown)->text(), QStringLiteral("5"));
 
   RunDown(*startup);
   QVERIFY(!form1->isVisible());
