@@ -12,8 +12,10 @@ packages=(
   locales clang libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick
   # tests: the accessibility bus a screen reader reads
   dbus dbus-x11 at-spi2-core python3-pyatspi
-  # release: package and desktop entry checks
-  dpkg-dev file desktop-file-utils
+  # build: the desktop's icons are rendered from their SVG drawing
+  librsvg2-bin
+  # release: package, desktop entry, AppStream and man page checks
+  dpkg-dev file desktop-file-utils lintian appstream man-db
   # benchmarks: peak memory of a run
   time
 )

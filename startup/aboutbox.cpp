@@ -67,7 +67,7 @@ AboutBox::AboutBox(QWidget& mainWindowToShow) : mainWindow(mainWindowToShow) {
 
   thanksNotice = Label(*this, "Label4",
                        QStringLiteral("Thank you for using Tarvelo. You may give copies to others, "
-                                      "whole, unchanged and free of charge."),
+                                      "changed or not, under the MIT licence."),
                        840, 3960, 2415, 1335);
   thanksNotice->setWordWrap(true);
   SetTextColour(*thanksNotice, Qt::black);

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Usage: test_package.sh <build dir>
-# Packs the build tree with CPack into a temporary directory, unpacks the .deb into a temporary
-# root, and checks that the program, its desktop entry and its icon are where a Debian desktop
-# looks for them, and that the package depends on the Qt libraries it links.
+# Usage: test_package.sh <build dir> <version> <web address> <desktop id>
+# Packs the build tree with CPack into a temporary directory and checks the .deb as Debian's tools
+# and a desktop see it: lintian, the AppStream listing, the desktop entry, the icons, the man page,
+# the program's hardening, and the installed program's command line and start without a display.
+# Every error or warning of a tool fails the test.
 set -euo pipefail
 
-build="$(cd "${1:?usage: test_package.sh <build dir>}" && pwd)"
+usage="usage: test_package.sh <build dir> <version> <web address> <desktop id>"
+build="$(cd "${1:?$usage}" && pwd)"
+version="${2:?$usage}"
+address="${3:?$usage}"
+id="${4:?$usage}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-package.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
@@ -13,6 +18,12 @@ failures=0
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
+}
+# A tool's report: shown always, and a failure when it holds an error or a warning line.
+tool_clean() {
+  local what="$1" report="$2"
+  [ -z "$report" ] || printf '%s:\n%s\n' "$what" "$report"
+  if grep -Eq '^(E|W): |(error|warning)' <<<"$report"; then fail "$what reports errors or warnings"; fi
 }
 
 if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
@@ -29,9 +40,12 @@ fi
 deb="${debs[0]}"
 echo "package: $(basename "$deb")"
 
+# --- The control fields: one version and one address, those of the build.
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = "tarvelo" ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version-1" ] || fail "Version is '$(field Version)', not $version-1"
 [ "$(field Section)" = "education" ] || fail "Section is '$(field Section)'"
+[ "$(field Homepage)" = "$address" ] || fail "Homepage is '$(field Homepage)', not $address"
 [ "$(field Maintainer)" = "Tarvelo developers <tarvelo@example.org>" ] || fail "Maintainer is '$(field Maintainer)'"
 depends="$(field Depends)"
 echo "Depends: $depends"
@@ -41,6 +55,12 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   [[ "$depended" == *" $library "* ]] || fail "Depends does not list $library"
 done
 
+# --- lintian, with every tag it has, overrides shown by their reasons in the package.
+lintian_report="$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>&1 |
+  grep -v 'running with root privileges' || true)"
+tool_clean lintian "$lintian_report"
+lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian fails the package"
+
 dpkg-deb -x "$deb" "$work/root"
 root="$work/root"
 
@@ -48,38 +68,120 @@ root="$work/root"
 outside="$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -Ev '^\./(usr(/.*)?)?$' || true)"
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 
+# --- The program: stripped, hardened, no run path, the one address compiled in.
 program="$root/usr/bin/tarvelo"
-if [ -x "$program" ] && file -b "$program" | grep -q '^ELF .* executable'; then
-  if readelf -d "$program" | grep -Eq 'RPATH|RUNPATH'; then
-    fail "the installed program still carries a run path: $(readelf -d "$program" | grep -E 'RPATH|RUNPATH')"
-  fi
+if [ -x "$program" ] && file -b "$program" | grep -q '^ELF .*pie executable.*, stripped$'; then
+  dynamic="$(readelf -d "$program")"
+  ! grep -Eq 'RPATH|RUNPATH' <<<"$dynamic" || fail "the program carries a run path"
+  grep -q 'BIND_NOW' <<<"$dynamic" || fail "the program is not linked with -z now"
+  readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "the program has no RELRO segment"
+  symbols="$(nm -D "$program")"
+  grep -q '__stack_chk_fail' <<<"$symbols" || fail "the program has no stack protector"
+  grep -q '_chk@' <<<"$symbols" || fail "the program calls no fortified functions"
+  ! readelf -SW "$program" | grep -Eq ' \.comment | \.note ' || fail "the program keeps .comment or .note"
+  grep -qF "$address" "$program" || fail "the program does not hold the address $address"
 else
-  fail "no executable program at /usr/bin/tarvelo"
+  fail "no stripped PIE program at /usr/bin/tarvelo: $(file -b "$program" 2>&1)"
 fi
 
-entry="$root/usr/share/applications/tarvelo.desktop"
+# --- The desktop entry, named for the id.
+entry="$root/usr/share/applications/$id.desktop"
 if [ -f "$entry" ]; then
-  desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
+  tool_clean desktop-file-validate "$(desktop-file-validate "$entry" 2>&1 || echo "error: exit $?")"
   grep -qx 'Exec=tarvelo' "$entry" || fail "the entry does not start tarvelo"
-  grep -qx 'Icon=tarvelo' "$entry" || fail "the entry does not name the tarvelo icon"
-  grep -qx 'Type=Application' "$entry" || fail "the entry is not an application"
+  grep -qx "Icon=$id" "$entry" || fail "the entry does not name the icon $id"
 else
-  fail "no desktop entry at /usr/share/applications/tarvelo.desktop"
+  fail "no desktop entry at /usr/share/applications/$id.desktop"
 fi
 
-icon="$root/usr/share/icons/hicolor/32x32/apps/tarvelo.png"
-if [ -f "$icon" ]; then
-  size="$(identify -format '%w x %h' "$icon")"
-  colours="$(identify -format '%k' "$icon")"
-  [ "$size" = "32 x 32" ] || fail "the icon is $size, not 32 x 32"
-  [ "$colours" -le 16 ] || fail "the icon has $colours colours, more than 16"
+# --- The AppStream listing, alone and with the installed tree it refers to.
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+if [ -f "$metainfo" ]; then
+  tool_clean "appstreamcli validate" \
+    "$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1 || echo "error: exit $?")"
+  tool_clean "appstreamcli validate-tree" \
+    "$(appstreamcli validate-tree --no-net --pedantic --no-color "$root" 2>&1 || echo "error: exit $?")"
+  for want in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+    "<url type=\"homepage\">$address</url>" "<release version=\"$version\"" "<binary>tarvelo</binary>" \
+    '<content_rating type="oars-1.1"' '<screenshot type="default">'; do
+    grep -qF "$want" "$metainfo" || fail "the metainfo lacks $want"
+  done
 else
-  fail "no icon at /usr/share/icons/hicolor/32x32/apps/tarvelo.png"
+  fail "no AppStream metainfo at /usr/share/metainfo/$id.metainfo.xml"
 fi
+
+# --- The icons: every hicolor size, square, and the scalable drawing.
+icons="$root/usr/share/icons/hicolor"
+for size in 16 24 32 48 64 128 256; do
+  icon="$icons/${size}x${size}/apps/$id.png"
+  if [ -f "$icon" ]; then
+    [ "$(identify -format '%w x %h' "$icon")" = "$size x $size" ] || fail "$icon is $(identify -format '%w x %h' "$icon")"
+  else
+    fail "no icon at ${size}x${size}"
+  fi
+done
+grep -q '<svg' "$icons/scalable/apps/$id.svg" 2>/dev/null || fail "no scalable icon"
+
+# --- The man page: compressed, without a groff warning, with this version and address.
+manpage="$root/usr/share/man/man1/tarvelo.1.gz"
+if gzip -t "$manpage" 2>/dev/null; then
+  tool_clean "man --warnings" "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manpage" 2>&1 >/dev/null)"
+  page="$(zcat "$manpage")"
+  grep -qF "tarvelo $version" <<<"$page" || fail "the man page does not give version $version"
+  grep -qF "$address" <<<"$page" || fail "the man page does not give the address $address"
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS ENVIRONMENT; do
+    grep -qx "\.SH $section" <<<"$page" || fail "the man page has no $section section"
+  done
+else
+  fail "no gzip man page at /usr/share/man/man1/tarvelo.1.gz"
+fi
+
+# --- The package's copyright and changelog.
+doc="$root/usr/share/doc/tarvelo"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
+  fail "no machine-readable copyright"
+top="$(zcat "$doc/changelog.Debian.gz" 2>/dev/null | head -n 1)"
+[[ "$top" == "tarvelo ($version-1) "* ]] || fail "the changelog starts '$top', not version $version-1"
+
+# --- The installed program's command line, and its start without a display. A status of 1 and
+# not 134 shows that no abort and no core dump happened; a core file would appear here.
+cd "$work"
+ulimit -c 0
+run() { # <environment...> -- <arguments...>: sets out, err and status
+  local environment=()
+  while [ "$1" != "--" ]; do environment+=("$1"); shift; done
+  shift
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${environment[@]}" \
+    timeout 20 "$program" "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
+  out="$(cat "$work/stdout")"
+  err="$(cat "$work/stderr")"
+}
+lines() { [ -z "$1" ] && echo 0 || wc -l <<<"$1"; }
+
+run -- --help
+[ "$status" -eq 0 ] || fail "--help exits $status"
+grep -q '^Usage: .*tarvelo \[options\]' <<<"$out" && grep -q -- '--version' <<<"$out" || fail "--help prints: $out"
+run -- --version
+[ "$status" -eq 0 ] && [ "$out" = "tarvelo $version" ] || fail "--version exits $status and prints '$out'"
+run -- --frobnicate
+[ "$status" -eq 2 ] || fail "an unknown option exits $status, not 2"
+[ -z "$out" ] && grep -q "Unknown option 'frobnicate'" <<<"$err" && grep -q '^Usage: ' <<<"$err" ||
+  fail "an unknown option prints: $out / $err"
+run -- -platform offscreen -style fusion -reverse --version
+[ "$status" -eq 0 ] && [ "$out" = "tarvelo $version" ] || fail "Qt's options are not let through: $status $out $err"
+
+run -- # no display at all
+[ "$status" -eq 1 ] && [ -z "$out" ] && [ "$(lines "$err")" -eq 1 ] && grep -q 'DISPLAY' <<<"$err" ||
+  fail "without a display: status $status, stdout '$out', stderr '$err'"
+run DISPLAY=:98765 --
+[ "$status" -eq 1 ] && [ -z "$out" ] && [ "$err" = 'tarvelo: cannot open display ":98765"' ] ||
+  fail "with a display that does not open: status $status, stdout '$out', stderr '$err'"
+! ls "$work"/core* >/dev/null 2>&1 || fail "a core file was written"
 
 if [ "$failures" -ne 0 ]; then
   echo "Package contents:" >&2
   dpkg-deb -c "$deb" >&2
   exit 1
 fi
-echo "release: the package installs the program, its desktop entry and its icon"
+echo "release: lintian, AppStream, the desktop entry, icons, man page and command line are clean"
