@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "model/numbers.h"
+#include "toolkit/colours.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
 #include "toolkit/toolwindow.h"
@@ -29,12 +30,6 @@ QLabel* Label(QWidget& window, const char* name, const QString& text, int left, 
   return label;
 }
 
-void SetTextColour(QLabel& label, const QColor& colour) {
-  QPalette palette = label.palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label.setPalette(palette);
-}
-
 }  // namespace
 
 AboutBox::AboutBox(QWidget& mainWindowToShow) : mainWindow(mainWindowToShow) {
@@ -43,17 +38,17 @@ AboutBox::AboutBox(QWidget& mainWindowToShow) : mainWindow(mainWindowToShow) {
 
   titleLabel = Label(*this, "Label2", QStringLiteral("          Tarvelo"), 240, 240, 3855, 615);
   titleLabel->setFont(NamedFont(QStringLiteral("Times New Roman"), 18));
-  SetTextColour(*titleLabel, QColor(128, 0, 0));
+  SetWhiteWithTextColour(*titleLabel, QColor(128, 0, 0));
 
   contactLabel =
       Label(*this, "Label5", QStringLiteral("e-mail : ") + QString::fromLatin1(ContactAddress), 240,
             1320, 3735, 375);
   contactLabel->setFont(NamedFont(QStringLiteral("Times New Roman"), 11.25, true));
-  SetTextColour(*contactLabel, QColor(0, 64, 0));
+  SetWhiteWithTextColour(*contactLabel, QColor(0, 64, 0));
 
   webLinkLabel = Label(*this, "Label7", QString::fromLatin1(WebPageAddress), 240, 1730, 3795, 255);
   webLinkLabel->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 8.25, false, true));
-  SetTextColour(*webLinkLabel, QColor(0, 0, 192));
+  SetWhiteWithTextColour(*webLinkLabel, QColor(0, 0, 192));
   webLinkLabel->setCursor(Qt::PointingHandCursor);
   webLinkLabel->installEventFilter(this);
 
@@ -63,14 +58,14 @@ AboutBox::AboutBox(QWidget& mainWindowToShow) : mainWindow(mainWindowToShow) {
                            "as you like, at home, at school or at work."),
             840, 2160, 2535, 1695);
   freewareNotice->setWordWrap(true);
-  SetTextColour(*freewareNotice, Qt::black);
+  SetWhiteWithTextColour(*freewareNotice, Qt::black);
 
   thanksNotice = Label(*this, "Label4",
                        QStringLiteral("Thank you for using Tarvelo. You may give copies to others, "
                                       "changed or not, under the MIT licence."),
                        840, 3960, 2415, 1335);
   thanksNotice->setWordWrap(true);
-  SetTextColour(*thanksNotice, Qt::black);
+  SetWhiteWithTextColour(*thanksNotice, Qt::black);
 
   startButton = new CommandButton(QStringLiteral("Start the Application"), this);
   PlaceControl(*startButton, "Command1", 1440, 5400, 1215, 735);

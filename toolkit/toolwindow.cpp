@@ -1,9 +1,10 @@
 #include "toolkit/toolwindow.h"
 
-#include <QPalette>
 #include <QWidget>
 
 #include "toolkit/appicon.h"
+#include "toolkit/colours.h"
+#include "toolkit/programstyle.h"
 #include "toolkit/units.h"
 
 namespace tarvelo {
@@ -18,9 +19,8 @@ void SetUpToolWindow(QWidget& window, const char* objectName, const QString& cap
                         Qt::WindowCloseButtonHint);
   window.setFixedSize(units::TwipsToPixels(clientWidthTwips),
                       units::TwipsToPixels(clientHeightTwips));
-  QPalette palette = window.palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  window.setPalette(palette);
+  UseProgramStyle();
+  window.setPalette(WindowPalette());
   window.setAutoFillBackground(true);
   window.move(units::TwipsToPixels(leftTwips), units::TwipsToPixels(topTwips));
 }
@@ -50,11 +50,7 @@ void PlaceControl(QWidget& control, const char* objectName, int leftTwips, int t
 }
 
 void SetWhiteBackground(QWidget& control) {
-  QPalette palette = control.palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  palette.setColor(QPalette::Button, Qt::white);
-  palette.setColor(QPalette::Base, Qt::white);
-  control.setPalette(palette);
+  control.setPalette(WhiteControlPalette());
 }
 
 }  // namespace tarvelo

@@ -28,7 +28,7 @@ void SetOwner(QWidget& window, QWidget& owner);
 void PlaceControl(QWidget& control, const char* objectName, int leftTwips, int topTwips,
                   int widthTwips, int heightTwips);
 
-// A white background for a control, whichever palette role its kind paints with.
+// A white background and black text for a control, whichever palette roles its kind paints with.
 void SetWhiteBackground(QWidget& control);
 
 }  // namespace tarvelo
