@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "mainwindow/axisline.h"
@@ -16,10 +19,12 @@
 #include "model/drawing.h"
 #include "model/linecommands.h"
 #include "model/numbers.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/spinbutton.h"
+#include "toolkit/textfit.h"
 #include "toolkit/toolwindow.h"
 #include "toolkit/units.h"
 #include "windows/form5.h"
@@ -61,6 +66,14 @@ QPushButton* PanelButton(QWidget& window, const char* name, const char* caption,
   return button;
 }
 
+void SetLabelPlace(QLabel& label, const QRect& place, const QFont& font, Qt::Alignment side,
+                   const QMargins& margins) {
+  label.setGeometry(place);
+  label.setContentsMargins(margins);
+  label.setFont(font);
+  label.setAlignment(side | Qt::AlignTop);
+}
+
 SpinButton* ScaleSpin(QWidget& window, const char* name, int left, const char* accessibleName) {
   auto* spin = new SpinButton(&window);
   PlaceControl(*spin, name, left, 960, 255, 375);
@@ -79,12 +92,6 @@ bool Changed(std::string& shown, const std::string& text) {
 
 QString ToQString(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void ShowText(QLabel& label, std::string& shown, const std::string& text) {
-  if (Changed(shown, text)) {
-    label.setText(ToQString(text));
-  }
 }
 
 void ShowText(QLineEdit& box, std::string& shown, const std::string& text) {
@@ -131,11 +138,14 @@ void Form1::BuildControls() {
   SetWhiteBackground(*showGridBox);
 
   scaleCaption = PanelLabel(*this, "Label3", "Scale", 5880, 960, 735, 375);
-  scaleUnitsSpin = ScaleSpin(*this, "SpinButton2", 6840, "Scale units: down arrow increases");
+  scaleUnitsSpin = ScaleSpin(*this, "SpinButton2", 6840,
+                             "Scale units: down arrow increases, up arrow decreases");
   scaleUnitsLabel = PanelLabel(*this, "Label2", "", 7080, 960, 135, 375);
   ratioColonLabel = PanelLabel(*this, "Label13", ":", 7320, 960, 135, 375);
   scaleCmLabel = PanelLabel(*this, "Label1", "", 7440, 960, 255, 375);
-  scaleCmSpin = ScaleSpin(*this, "SpinButton1", 7680, "Scale centimetres: down arrow increases");
+  scaleCmSpin = ScaleSpin(*this, "SpinButton1", 7680,
+                          "Scale centimetres: down arrow increases, up arrow decreases");
+  for (QLabel* part : {scaleUnitsLabel, ratioColonLabel, scaleCmLabel}) SpokenWithItsCaption(*part);
 
   for (int box = 0; box < kBoxCount; ++box) {
     const auto at = static_cast<std::size_t>(box);
@@ -227,8 +237,61 @@ void Form1::ShowTexts() {
   ShowText(*coordinateBoxes[1], shownBoxTexts[1], state.Y1);
   ShowText(*coordinateBoxes[2], shownBoxTexts[2], state.X2);
   ShowText(*coordinateBoxes[3], shownBoxTexts[3], state.Y2);
-  ShowText(*scaleUnitsLabel, shownScaleUnits, scale.ScaleUnits);
-  ShowText(*scaleCmLabel, shownScaleCm, scale.ScaleCm);
+  const bool unitsChanged = Changed(shownScaleUnits, scale.ScaleUnits);
+  const bool cmChanged = Changed(shownScaleCm, scale.ScaleCm);
+  if (unitsChanged || cmChanged) ShowScaleRatio();
+}
+
+void Form1::ShowScaleRatio() {
+  const QString units = ToQString(scale.ScaleUnits);
+  const QString cm = ToQString(scale.ScaleCm);
+  scaleUnitsLabel->setText(units);
+  scaleCmLabel->setText(cm);
+  // A screen reader hears the ratio as one phrase with its caption.
+  scaleCaption->setAccessibleName(QStringLiteral("Scale %1 : %2").arg(units, cm));
+  LayOutScaleRatio(units, cm);
+}
+
+void Form1::LayOutScaleRatio(const QString& units, const QString& cm) {
+  const QFont full = PanelFont();
+  const QRect unitsBox = units::TwipsRect(7080, 960, 135, 375);
+  const QRect colonBox = units::TwipsRect(7320, 960, 135, 375);
+  const QRect cmBox = units::TwipsRect(7440, 960, 255, 375);
+  if (TextWidth(*this, full, units) <= unitsBox.width() &&
+      TextWidth(*this, full, cm) <= cmBox.width()) {
+    SetLabelPlace(*scaleUnitsLabel, unitsBox, full, Qt::AlignLeft, QMargins());
+    SetLabelPlace(*ratioColonLabel, colonBox, full, Qt::AlignLeft, QMargins());
+    SetLabelPlace(*scaleCmLabel, cmBox, full, Qt::AlignLeft, QMargins());
+    return;
+  }
+  // Wider numbers take the room between the two spin buttons' arrows, around the colon's place
+  // as far as they can, in as large a font as fits there.
+  const int roomLeft = scaleUnitsSpin->geometry().right() + 1;
+  const int roomRight = scaleCmSpin->geometry().left();
+  const QFont font =
+      FittingFont(*this, full, units + QStringLiteral(" : ") + cm, roomRight - roomLeft);
+  const double gap = TextWidth(*this, font, QStringLiteral(" "));
+  const double unitsWidth = TextWidth(*this, font, units);
+  const double colonWidth = TextWidth(*this, font, QStringLiteral(":"));
+  const double cmWidth = TextWidth(*this, font, cm);
+  const double colonLeft =
+      std::max(roomLeft + unitsWidth + gap,
+               std::min<double>(colonBox.left(), roomRight - cmWidth - gap - colonWidth));
+  // The smaller numbers stand on the caption's baseline. The three boxes tile the room, so that
+  // nothing of an earlier, wider ratio stays beside them.
+  const int drop = static_cast<int>(
+      std::lround(QFontMetricsF(full, this).ascent() - QFontMetricsF(font, this).ascent()));
+  const int top = unitsBox.top();
+  const int height = unitsBox.height();
+  const int colonStart = static_cast<int>(std::floor(colonLeft));
+  const int colonEnd = static_cast<int>(std::ceil(colonLeft + colonWidth));
+  const int margin = static_cast<int>(std::floor(gap));
+  SetLabelPlace(*scaleUnitsLabel, QRect(roomLeft, top, colonStart - roomLeft, height), font,
+                Qt::AlignRight, QMargins(0, drop, margin, 0));
+  SetLabelPlace(*ratioColonLabel, QRect(colonStart, top, colonEnd - colonStart, height), font,
+                Qt::AlignLeft, QMargins(0, drop, 0, 0));
+  SetLabelPlace(*scaleCmLabel, QRect(colonEnd, top, roomRight - colonEnd, height), font,
+                Qt::AlignLeft, QMargins(margin, drop, 0, 0));
 }
 
 void Form1::RebuildPicture() {

@@ -62,6 +62,10 @@ class Form1 : public QWidget, private KeyInTarget, private MessageSink {
   template <typename Operation>
   void Run(Operation&& operation);
   void ShowTexts();
+  // Label2, Label13 and Label1 at their places, or, for numbers wider than their boxes, spread
+  // over the room between the spin buttons.
+  void ShowScaleRatio();
+  void LayOutScaleRatio(const QString& units, const QString& cm);
   // The window system asked for the picture: white, the axis elements, then the plot state.
   void RebuildPicture();
   void WatchWindowHandle();

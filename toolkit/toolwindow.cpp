@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/appicon.h"
 #include "toolkit/colours.h"
 #include "toolkit/programstyle.h"
@@ -20,6 +21,7 @@ void SetUpToolWindow(QWidget& window, const char* objectName, const QString& cap
   window.setFixedSize(units::TwipsToPixels(clientWidthTwips),
                       units::TwipsToPixels(clientHeightTwips));
   UseProgramStyle();
+  MarkProgramWindow(window);
   window.setPalette(WindowPalette());
   window.setAutoFillBackground(true);
   window.move(units::TwipsToPixels(leftTwips), units::TwipsToPixels(topTwips));

@@ -53,6 +53,8 @@ Form2::Form2() {
   for (int digit = 0; digit < static_cast<int>(kOptions.size()); ++digit) {
     const OptionPlace& place = kOptions[static_cast<std::size_t>(digit)];
     auto* option = new QRadioButton(QString::number(digit), this);
+    // The caption is the digit alone; a screen reader says what it stands for.
+    option->setAccessibleName(QStringLiteral("%1 decimal places").arg(digit));
     PlaceControl(*option, place.name, 120, place.top, place.width, 255);
     SetWhiteBackground(*option);
     accuracyOptions->addButton(option, digit);

@@ -1,8 +1,10 @@
 #include "windows/form3.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "toolkit/fonts.h"
+#include "toolkit/textfit.h"
 #include "toolkit/toolwindow.h"
 
 namespace tarvelo {
@@ -18,6 +20,10 @@ QLabel* HiddenLabel(QWidget& window, const char* name, int left, int top, int wi
   return label;
 }
 
+QFont EquationFont() {
+  return NamedFont(QStringLiteral("MS Sans Serif"), 12);
+}
+
 }  // namespace
 
 Form3::Form3() {
@@ -27,7 +33,7 @@ Form3::Form3() {
 
   equationLabel = new QLabel(this);
   PlaceControl(*equationLabel, "Label6", 0, 0, 2295, 495);
-  equationLabel->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
+  equationLabel->setFont(EquationFont());
   equationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SetWhiteBackground(*equationLabel);
 
@@ -44,7 +50,12 @@ QString Form3::PartText(EquationPart part) const {
 }
 
 void Form3::SetPartText(EquationPart part, const QString& text) {
-  PartLabel(part)->setText(text);
+  if (part == EquationPart::Equation) {
+    // The longest equation, "Y = -327.68 X - 327.67", shows whole in a smaller font.
+    ShowFitted(*equationLabel, EquationFont(), text, std::min(equationLabel->width(), width()));
+  } else {
+    PartLabel(part)->setText(text);
+  }
   // A screen reader gives the equation when the window comes to the front.
   if (part == EquationPart::Equation) setAccessibleDescription(text);
 }

@@ -1,8 +1,10 @@
 #include "windows/form4.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "toolkit/fonts.h"
+#include "toolkit/textfit.h"
 #include "toolkit/toolwindow.h"
 
 namespace tarvelo {
@@ -25,7 +27,9 @@ QString Form4::GradientText() const {
 }
 
 void Form4::SetGradientText(const QString& text) {
-  gradientLabel->setText(text);
+  // "The Gradient is -327.68", the longest, shows whole in a smaller font.
+  const int width = std::min(gradientLabel->width(), this->width() - gradientLabel->x());
+  ShowFitted(*gradientLabel, NamedFont(QStringLiteral("MS Sans Serif"), 12), text, width);
   // A screen reader gives the gradient when the window comes to the front.
   setAccessibleDescription(text);
 }

@@ -49,6 +49,11 @@ Form5::Form5(KeyInTarget& target) : keyInTarget(target) {
   y1Box = CoordinateBox(*this, "Text2", 2520, 120);
   x2Box = CoordinateBox(*this, "Text3", 600, 840);
   y2Box = CoordinateBox(*this, "Text4", 2520, 840);
+  // Each caption names its box for a screen reader.
+  x1Caption->setBuddy(x1Box);
+  y1Caption->setBuddy(y1Box);
+  x2Caption->setBuddy(x2Box);
+  y2Caption->setBuddy(y2Box);
   setPoint1Button = Button(*this, "Command1", "Set X1,Y1", 3720, 120);
   setPoint2Button = Button(*this, "Command2", "Set X2,Y2", 3720, 840);
   doneButton = Button(*this, "Command3", "Done", 1800, 1320);

@@ -239,10 +239,11 @@ void TestMainWindow::layout_data() {
 
   QTest::newRow("Show Grid") << u"Check1"_s << QRect(392, 0, 153, 20) << u"Show Grid"_s << true
                              << true << u""_s;
-  QTest::newRow("Scale caption") << u"Label3"_s << QRect(392, 64, 49, 25) << u"Scale"_s << true
-                                 << true << u""_s;
-  QTest::newRow("ScaleUnits spin") << u"SpinButton2"_s << QRect(456, 64, 17, 25) << u""_s << false
-                                   << false << u"Scale units: down arrow increases"_s;
+  QTest::newRow("Scale caption, the ratio's phrase")
+      << u"Label3"_s << QRect(392, 64, 49, 25) << u"Scale"_s << true << true << u"Scale 1 : 1"_s;
+  QTest::newRow("ScaleUnits spin")
+      << u"SpinButton2"_s << QRect(456, 64, 17, 25) << u""_s << false << false
+      << u"Scale units: down arrow increases, up arrow decreases"_s;
   QTest::newRow("ScaleUnits label")
       << u"Label2"_s << QRect(472, 64, 9, 25) << u"1"_s << true << true << u""_s;
   QTest::newRow("ratio colon") << u"Label13"_s << QRect(488, 64, 9, 25) << u":"_s << true << true
@@ -250,7 +251,8 @@ void TestMainWindow::layout_data() {
   QTest::newRow("ScaleCm label") << u"Label1"_s << QRect(496, 64, 17, 25) << u"1"_s << true << true
                                  << u""_s;
   QTest::newRow("ScaleCm spin") << u"SpinButton1"_s << QRect(512, 64, 17, 25) << u""_s << false
-                                << false << u"Scale centimetres: down arrow increases"_s;
+                                << false
+                                << u"Scale centimetres: down arrow increases, up arrow decreases"_s;
   QTest::newRow("X1 caption") << u"Label9"_s << QRect(400, 136, 49, 25) << u"X1"_s << true << true
                               << u""_s;
   QTest::newRow("X1 box") << u"Text1"_s << QRect(456, 136, 89, 25) << u"0"_s << false << true

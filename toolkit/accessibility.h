@@ -1,0 +1,20 @@
+// What a screen reader is told of the program's windows: each is a frame (the main and start-up
+// windows) or a dialog (the windows the main window owns), named by its caption, and holds only
+// the controls that are not hidden.
+#pragma once
+
+class QWidget;
+
+namespace tarvelo {
+
+// Serves the program's windows from here on; later calls do nothing.
+void UseProgramAccessibility();
+
+// A window set up by SetUpToolWindow: served as a frame or dialog.
+void MarkProgramWindow(QWidget& window);
+
+// A control whose text a screen reader hears as part of another control's name (the scale
+// ratio's numbers in "Scale 10 : 1"), so that it is not read a second time on its own.
+void SpokenWithItsCaption(QWidget& control);
+
+}  // namespace tarvelo

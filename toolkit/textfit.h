@@ -1,0 +1,25 @@
+// Texts that must show whole in a box of fixed width: the font gives up size only as far as it
+// must, and never below the smallest size that still reads well.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace tarvelo {
+
+inline constexpr double kSmallestPoints = 7.5;
+
+// The width the text takes in this font on the widget's screen, its glyphs' overhang included.
+double TextWidth(const QWidget& widget, const QFont& font, const QString& text);
+
+// The font at its own size or smaller, in quarter points, at which the text fits the width; at
+// kSmallestPoints when even that is too wide.
+QFont FittingFont(const QWidget& widget, const QFont& fullFont, const QString& text, double width);
+
+// Shows the text in the label, in the full font or as much smaller as fits the width.
+void ShowFitted(QLabel& label, const QFont& fullFont, const QString& text, int width);
+
+}  // namespace tarvelo
