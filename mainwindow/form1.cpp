@@ -363,11 +363,6 @@ void Form1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
-  event->accept();
-  emit Closed();
-}
-
 void Form1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) {
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
@@ -388,8 +383,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::SetPointFromKeyIn(int point, const std::string& xText, const std::string& yText) {
   // The key-in window's message stands over the key-in window, which is active again after OK.
-  QWidget* keyInWindow = windows->ExistingKeyInWindow();
-  messageOwner = keyInWindow != nullptr ? keyInWindow : this;
+  // Only that window's Set buttons call here, so it exists.
+  messageOwner = &windows->KeyInWindow();
   Run([&] { tarvelo::SetPointFromKeyIn(state, scale, *screen, *this, point, xText, yText); });
   messageOwner = nullptr;
 }

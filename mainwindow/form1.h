@@ -12,6 +12,7 @@
 #include "model/pointentry.h"
 #include "model/ports.h"
 #include "model/scale.h"
+#include "toolkit/windowbase.h"
 #include "windows/secondarywindows.h"
 
 class QCheckBox;
@@ -26,7 +27,7 @@ class AxisLine;
 class PlotScreen;
 class SpinButton;
 
-class Form1 : public QWidget, private KeyInTarget, private MessageSink {
+class Form1 : public WindowBase, private KeyInTarget, private MessageSink {
   Q_OBJECT
 
  public:
@@ -38,16 +39,11 @@ class Form1 : public QWidget, private KeyInTarget, private MessageSink {
   SecondaryWindows& secondaryWindows() { return *windows; }
   int drawWidth() const;
 
- signals:
-  // The user closed the main window with its close box.
-  void Closed();
-
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -58,7 +54,7 @@ class Form1 : public QWidget, private KeyInTarget, private MessageSink {
   void BuildControls();
   void WireControls();
   // Runs one handler's model operation: a calculation failure stops it silently, and the
-  // coordinateBoxes and scale labels then show what the completed steps wrote.
+  // coordinate boxes and scale labels then show what the completed steps wrote.
   template <typename Operation>
   void Run(Operation&& operation);
   void ShowTexts();

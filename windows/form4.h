@@ -2,19 +2,19 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
+
+#include "toolkit/windowbase.h"
 
 class QLabel;
 
 namespace tarvelo {
 
-class Form4 : public QWidget {
+class Form4 : public WindowBase {
   Q_OBJECT
 
  public:
   Form4();
 
-  QString GradientText() const;
   void SetGradientText(const QString& text);
 
  private:

@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   tarvelo::StartProgram();
   QuitAfterFirstPaint quitter;
-  tarvelo::StartupWindow()->installEventFilter(&quitter);
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String("AboutBox")) window->installEventFilter(&quitter);
+  }
   return QApplication::exec();
 }
