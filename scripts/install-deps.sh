@@ -16,8 +16,9 @@ packages=(
   librsvg2-bin
   # release: package, desktop entry, AppStream and man page checks
   dpkg-dev file desktop-file-utils lintian appstream man-db
-  # benchmarks: peak memory of a run
-  time
+  # benchmarks: peak memory of a run; XTest input, damage reports and shared-memory read-back for
+  # timing from an input event to the screen
+  time libx11-dev libxext-dev libxtst-dev libxdamage-dev
 )
 
 missing=()
