@@ -15,6 +15,8 @@
 #include <exception>
 
 #include "mainwindow/axisline.h"
+#include "mainwindow/picturecommands.h"
+#include "mainwindow/plotpicture.h"
 #include "mainwindow/plotscreen.h"
 #include "model/drawing.h"
 #include "model/linecommands.h"
@@ -27,6 +29,8 @@
 #include "toolkit/textfit.h"
 #include "toolkit/toolwindow.h"
 #include "toolkit/units.h"
+#include "windows/form3.h"
+#include "windows/form4.h"
 #include "windows/form5.h"
 
 namespace tarvelo {
@@ -115,6 +119,7 @@ Form1::Form1() {
   yAxisLine = new AxisLine(this, "Line2", QPointF(5, 0), QPointF(5, 10), 3);
   screen = std::make_unique<PlotScreen>(*this, *showGridBox);
   windows = std::make_unique<SecondaryWindows>(static_cast<KeyInTarget&>(*this), this);
+  pictureCommands = new PictureCommands(*this, [this] { return PictureNow(); });
   WireControls();
   ShowTexts();
   showGridBox->setFocus();
@@ -334,6 +339,27 @@ void Form1::FocusMoved(QWidget* now) {
   if (left >= 0 && left != entered) {
     Run([&] { CoordinateFieldLeft(state, scale, kBoxOrder[static_cast<std::size_t>(left)]); });
   }
+}
+
+PlotPicture Form1::PictureNow() const {
+  PlotPicture picture{screen->Figures().Figures(), screen->ForeColour(), size(), QString()};
+  QStringList parts;
+  for (int box = 0; box < kBoxCount; ++box) {
+    const auto at = static_cast<std::size_t>(box);
+    parts << QStringLiteral("%1 = %2").arg(QLatin1String(kBoxCaptions[at]),
+                                           coordinateBoxes[at]->text());
+  }
+  const Form3* equation = windows->ExistingEquationWindow();
+  if (equation != nullptr && equation->isVisible() &&
+      !equation->PartText(EquationPart::Equation).isEmpty()) {
+    parts << equation->PartText(EquationPart::Equation);
+  }
+  const Form4* gradient = windows->ExistingGradientWindow();
+  if (gradient != nullptr && gradient->isVisible()) {
+    parts << gradient->GradientText();
+  }
+  picture.caption = parts.join(QStringLiteral("    "));
+  return picture;
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {

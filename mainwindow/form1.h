@@ -24,7 +24,9 @@ class QWindow;
 namespace tarvelo {
 
 class AxisLine;
+class PictureCommands;
 class PlotScreen;
+struct PlotPicture;
 class SpinButton;
 
 class Form1 : public WindowBase, private KeyInTarget, private MessageSink {
@@ -66,6 +68,8 @@ class Form1 : public WindowBase, private KeyInTarget, private MessageSink {
   void RebuildPicture();
   void WatchWindowHandle();
   void FocusMoved(QWidget* now);
+  // The plotting area's figures as they stand, with the coordinate texts and the results shown.
+  PlotPicture PictureNow() const;
 
   PlotState state;
   ScaleRatio scale;
@@ -102,6 +106,7 @@ class Form1 : public WindowBase, private KeyInTarget, private MessageSink {
 
   std::unique_ptr<PlotScreen> screen;
   std::unique_ptr<SecondaryWindows> windows;
+  PictureCommands* pictureCommands = nullptr;
 };
 
 }  // namespace tarvelo
