@@ -29,8 +29,6 @@
 #include "toolkit/textfit.h"
 #include "toolkit/toolwindow.h"
 #include "toolkit/units.h"
-#include "windows/form3.h"
-#include "windows/form4.h"
 #include "windows/form5.h"
 
 namespace tarvelo {
@@ -349,14 +347,10 @@ PlotPicture Form1::PictureNow() const {
     parts << QStringLiteral("%1 = %2").arg(QLatin1String(kBoxCaptions[at]),
                                            coordinateBoxes[at]->text());
   }
-  const Form3* equation = windows->ExistingEquationWindow();
-  if (equation != nullptr && equation->isVisible() &&
-      !equation->PartText(EquationPart::Equation).isEmpty()) {
-    parts << equation->PartText(EquationPart::Equation);
-  }
-  const Form4* gradient = windows->ExistingGradientWindow();
-  if (gradient != nullptr && gradient->isVisible()) {
-    parts << gradient->GradientText();
+  for (const QString& result : {windows->ShownEquation(), windows->ShownGradient()}) {
+    if (!result.isEmpty()) {
+      parts << result;
+    }
   }
   picture.caption = parts.join(QStringLiteral("    "));
   return picture;

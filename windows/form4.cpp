@@ -22,6 +22,10 @@ Form4::Form4() {
   setAccessibleDescription(gradientLabel->text());
 }
 
+QString Form4::GradientText() const {
+  return gradientLabel->text();
+}
+
 void Form4::SetGradientText(const QString& text) {
   // "The Gradient is -327.68", the longest, shows whole in a smaller font.
   const int width = std::min(gradientLabel->width(), this->width() - gradientLabel->x());

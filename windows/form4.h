@@ -15,6 +15,7 @@ class Form4 : public WindowBase {
  public:
   Form4();
 
+  QString GradientText() const;
   void SetGradientText(const QString& text);
 
  private:

@@ -43,6 +43,15 @@ SecondaryWindows::~SecondaryWindows() {
 Form2& SecondaryWindows::AccuracyWindow() {
   return Existing(accuracy);
 }
+QString SecondaryWindows::ShownEquation() const {
+  return equation != nullptr && equation->isVisible() ? equation->PartText(EquationPart::Equation)
+                                                      : QString();
+}
+
+QString SecondaryWindows::ShownGradient() const {
+  return gradient != nullptr && gradient->isVisible() ? gradient->GradientText() : QString();
+}
+
 Form3& SecondaryWindows::EquationWindowForm() {
   return Existing(equation);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <string>
 
@@ -38,6 +39,11 @@ class SecondaryWindows {
   Form3& EquationWindowForm();
   Form4& GradientWindowForm();
   Form5& KeyInWindow();
+
+  // The result the equation or gradient window shows now; empty while the window is closed or
+  // hidden. Neither creates its window.
+  QString ShownEquation() const;
+  QString ShownGradient() const;
 
   // "Accuracy" and "Key in X,Y values": make the window visible, modeless; a window already
   // visible stays as it is, also in its stacking.

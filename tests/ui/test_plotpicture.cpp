@@ -26,7 +26,6 @@
 #include "tests/ui/pointerevents.h"
 #include "tests/ui/windowtesting.h"
 #include "toolkit/units.h"
-#include "windows/form3.h"
 
 using namespace tarvelo;
 using tarvelo::test::CmToWindow;
@@ -425,9 +424,7 @@ void TestPlotPicture::pdfAndPrintAreTrueSizeWithTheTexts() {
 
   DrawScene(false);
   Click(form1::kFindEquation);
-  QTRY_VERIFY_WITH_TIMEOUT(form->secondaryWindows().ExistingEquationWindow() != nullptr &&
-                               form->secondaryWindows().ExistingEquationWindow()->isVisible(),
-                           2000);
+  QTRY_VERIFY_WITH_TIMEOUT(!form->secondaryWindows().ShownEquation().isEmpty(), 2000);
   QVERIFY(Activate());
   const QString path = folder->filePath(QStringLiteral("plot.pdf"));
   if (print) {
@@ -461,8 +458,7 @@ void TestPlotPicture::pdfAndPrintAreTrueSizeWithTheTexts() {
 
   const QString text = QString::fromUtf8(
       RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
-  const QString equation =
-      form->secondaryWindows().ExistingEquationWindow()->PartText(EquationPart::Equation);
+  const QString equation = form->secondaryWindows().ShownEquation();
   QVERIFY(equation.startsWith(u"Y = "));
   // pdftotext keeps some spaces between words and drops others.
   const QString words = QString(text).remove(u' ');
