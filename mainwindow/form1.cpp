@@ -307,6 +307,7 @@ void Form1::RebuildPicture() {
     qCritical("Tarvelo: %s", failure.what());
   }
   screen->ShowPainted();
+  emit PictureRebuilt();
 }
 
 void Form1::WatchWindowHandle() {
@@ -378,24 +379,17 @@ void Form1::paintEvent(QPaintEvent* event) {
 }
 
 void Form1::showEvent(QShowEvent* event) {
+  // The window system's handle exists from the first showing on; its exposes rebuild the picture.
   WatchWindowHandle();
-  RebuildPicture();
   QWidget::showEvent(event);
 }
 
-void Form1::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange) {
-    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if ((change->oldState() & Qt::WindowMinimized) != 0 && !isMinimized()) {
-      RebuildPicture();
-    }
-  }
-  QWidget::changeEvent(event);
-}
-
+// The one rule for rebuilding the picture: the window system exposes the shown window. That
+// covers its showing, its uncovering and its restoring from minimised, each once; a paint
+// asked for by the program (grab, a flush after drawing) shows the picture as it stands.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  // Uncovered or mapped again: the window system wants the picture, which is rebuilt.
-  if (watched == watchedWindow && event->type() == QEvent::Expose && watchedWindow->isExposed()) {
+  if (watched == watchedWindow && event->type() == QEvent::Expose && watchedWindow->isExposed() &&
+      isVisible()) {
     RebuildPicture();
   }
   return QWidget::eventFilter(watched, event);

@@ -41,12 +41,15 @@ class Form1 : public WindowBase, private KeyInTarget, private MessageSink {
   SecondaryWindows& secondaryWindows() { return *windows; }
   int drawWidth() const;
 
+ signals:
+  // The picture was rebuilt from the plot state, for the window system's expose of the window.
+  void PictureRebuilt();
+
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
