@@ -30,7 +30,8 @@ QImage IconImage() {
 }  // namespace
 
 QIcon ApplicationIcon() {
-  return QIcon(QPixmap::fromImage(IconImage()));
+  static const QIcon icon(QPixmap::fromImage(IconImage()));
+  return icon;
 }
 
 }  // namespace tarvelo

@@ -1,35 +1,94 @@
 #include "toolkit/colours.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QWidget>
+#include <array>
 
 namespace tarvelo {
 
 namespace {
 
-// Only the roles set here are the program's; a widget takes the others from the desktop's palette
-// whenever that changes. Each palette is built once and copied, so that all the windows share it.
-QPalette WhiteBehindBlack(std::initializer_list<QPalette::ColorRole> backgrounds,
+// Only the roles named here are the program's; the others are the desktop's. Every role of every
+// colour group is set all the same, with the desktop's colour where the program has none: Qt keeps
+// a palette so set as it is when a widget takes it, where it would resolve a partly set one into a
+// copy of its own, with a new cache key, for every widget of every new window. The style keeps
+// its drawn buttons and frames under that key, so each window opened anew would leave new
+// pictures and keys behind it in the style's cache.
+QPalette WhiteBehindBlack(const QPalette& desktop,
+                          std::initializer_list<QPalette::ColorRole> backgrounds,
                           std::initializer_list<QPalette::ColorRole> texts) {
-  QPalette palette;
-  palette.setResolveMask(0);
+  QPalette palette = desktop;
+  for (int group = 0; group < QPalette::NColorGroups; ++group) {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto colourGroup = static_cast<QPalette::ColorGroup>(group);
+      const auto colourRole = static_cast<QPalette::ColorRole>(role);
+      palette.setBrush(colourGroup, colourRole, desktop.brush(colourGroup, colourRole));
+    }
+  }
   for (QPalette::ColorRole role : backgrounds) palette.setColor(role, Qt::white);
   for (QPalette::ColorRole role : texts) palette.setColor(role, Qt::black);
   return palette;
 }
 
+// The program's palettes, one of each, built from the desktop's palette and built again when it
+// changes; every widget holds a copy, so all of them share the one cache key.
+class SharedPalettes : public QObject {
+ public:
+  static SharedPalettes& Get() {
+    static SharedPalettes* shared = new SharedPalettes;
+    shared->FollowDesktop();
+    return *shared;
+  }
+
+  const QPalette& Window() const { return window; }
+  const QPalette& WhiteControl() const { return whiteControl; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) FollowDesktop();
+    return false;
+  }
+
+ private:
+  SharedPalettes() {
+    if (qApp != nullptr) qApp->installEventFilter(this);
+  }
+
+  // Builds the palettes again for a changed desktop palette and hands them to the widgets that
+  // held the old ones.
+  void FollowDesktop() {
+    const QPalette desktop = QGuiApplication::palette();
+    if (built && desktop.cacheKey() == desktopKey) return;
+    const std::array<QPalette, 2> old{window, whiteControl};
+    window = WhiteBehindBlack(desktop, {QPalette::Window}, {QPalette::WindowText});
+    whiteControl = WhiteBehindBlack(desktop, {QPalette::Window, QPalette::Base, QPalette::Button},
+                                    {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
+    desktopKey = desktop.cacheKey();
+    if (built) {
+      for (QWidget* widget : QApplication::allWidgets()) {
+        const qint64 key = widget->palette().cacheKey();
+        if (key == old[0].cacheKey()) widget->setPalette(window);
+        if (key == old[1].cacheKey()) widget->setPalette(whiteControl);
+      }
+    }
+    built = true;
+  }
+
+  bool built = false;
+  qint64 desktopKey = 0;
+  QPalette window;
+  QPalette whiteControl;
+};
+
 }  // namespace
 
 const QPalette& WindowPalette() {
-  static const QPalette palette = WhiteBehindBlack({QPalette::Window}, {QPalette::WindowText});
-  return palette;
+  return SharedPalettes::Get().Window();
 }
 
 const QPalette& WhiteControlPalette() {
-  static const QPalette palette =
-      WhiteBehindBlack({QPalette::Window, QPalette::Base, QPalette::Button},
-                       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
-  return palette;
+  return SharedPalettes::Get().WhiteControl();
 }
 
 void SetWhiteWithTextColour(QWidget& control, const QColor& text) {

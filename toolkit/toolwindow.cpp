@@ -49,6 +49,9 @@ void PlaceControl(QWidget& control, const char* objectName, int leftTwips, int t
   control.setGeometry(units::TwipsRect(leftTwips, topTwips, widthTwips, heightTwips));
   // Qt hands an event a control ignores (a label ignores every click) on to the window.
   control.setAttribute(Qt::WA_NoMousePropagation);
+  // The window's own colours, shared rather than inherited: an inherited palette is a new copy,
+  // with a key of its own, for each control of each new window.
+  control.setPalette(WindowPalette());
 }
 
 void SetWhiteBackground(QWidget& control) {

@@ -3,8 +3,7 @@
 #pragma once
 
 #include <QString>
-
-#include "toolkit/windowbase.h"
+#include <QWidget>
 
 class QButtonGroup;
 class QLabel;
@@ -17,7 +16,7 @@ namespace tarvelo {
 inline constexpr const char* kAccuracyFailureMessage =
     "You have entered an invalid value for the accuracy";
 
-class Form2 : public WindowBase {
+class Form2 : public QWidget {
   Q_OBJECT
 
  public:

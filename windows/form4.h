@@ -2,14 +2,13 @@
 #pragma once
 
 #include <QString>
-
-#include "toolkit/windowbase.h"
+#include <QWidget>
 
 class QLabel;
 
 namespace tarvelo {
 
-class Form4 : public WindowBase {
+class Form4 : public QWidget {
   Q_OBJECT
 
  public:

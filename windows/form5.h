@@ -1,7 +1,7 @@
 // The key-in window: the two points typed in as graph coordinates.
 #pragma once
 
-#include "toolkit/windowbase.h"
+#include <QWidget>
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +11,7 @@ namespace tarvelo {
 
 class KeyInTarget;
 
-class Form5 : public WindowBase {
+class Form5 : public QWidget {
   Q_OBJECT
 
  public:

@@ -1,0 +1,146 @@
+// Closing and reopening each secondary window many times must leave the heap where it stood: a
+// window that is closed gives back all it took. Each cycle opens the window as the program does,
+// lets it paint, and closes it with its close box. The heap in use (malloc's own count) is read
+// after the first 100 cycles and at the end; the growth between them is checked against a bound.
+//
+// Usage: tarvelo_window_cycles <cycles> <bound in kB> [window...]
+//        windows: keyin accuracy equation gradient (default: all four)
+#include <malloc.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "mainwindow/form1.h"
+#include "startup/aboutbox.h"
+#include "startup/program.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+#include "windows/form4.h"
+#include "windows/form5.h"
+#include "windows/secondarywindows.h"
+
+using namespace tarvelo;
+
+namespace {
+
+constexpr long kSettleCycles = 100;
+
+long long HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long long>(info.uordblks + info.hblkhd);
+}
+
+void Settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Kind {
+  const char* name;
+  // Opens the window as the program's own command does and gives it.
+  std::function<QWidget*(Form1&)> open;
+};
+
+QWidget* ClickOpen(Form1& form1, const char* command, QWidget* (*existing)(SecondaryWindows&)) {
+  form1.findChild<QPushButton*>(QString::fromLatin1(command))->click();
+  return existing(form1.secondaryWindows());
+}
+
+const std::vector<Kind>& Kinds() {
+  static const std::vector<Kind> kinds{
+      {"keyin",
+       [](Form1& form1) {
+         return ClickOpen(form1, "Command6",
+                          [](SecondaryWindows& w) -> QWidget* { return w.ExistingKeyInWindow(); });
+       }},
+      {"accuracy",
+       [](Form1& form1) {
+         return ClickOpen(form1, "Command4", [](SecondaryWindows& w) -> QWidget* {
+           return w.ExistingAccuracyWindow();
+         });
+       }},
+      {"equation",
+       [](Form1& form1) -> QWidget* {
+         form1.secondaryWindows().EquationPort().ShowWindow();
+         return form1.secondaryWindows().ExistingEquationWindow();
+       }},
+      {"gradient",
+       [](Form1& form1) -> QWidget* {
+         form1.secondaryWindows().GradientPort().ShowWindow();
+         return form1.secondaryWindows().ExistingGradientWindow();
+       }},
+  };
+  return kinds;
+}
+
+// Opens, paints and closes the window; false when it did not open or did not go.
+bool Cycle(Form1& form1, const Kind& kind) {
+  QPointer<QWidget> window = kind.open(form1);
+  if (window.isNull() || !window->isVisible()) return false;
+  window->grab();
+  window->close();
+  Settle();
+  return window.isNull();
+}
+
+// The offscreen platform says at every opening that it cannot raise a window.
+void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith(QLatin1String("This plugin does not support"))) return;
+  qt_message_output(type, context, text);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  qInstallMessageHandler(QuietPlatformNotes);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: tarvelo_window_cycles <cycles> <bound in kB> [window...]\n");
+    return 2;
+  }
+  const long cycles = std::strtol(argv[1], nullptr, 10);
+  const long long boundBytes = std::strtoll(argv[2], nullptr, 10) * 1024;
+  std::vector<std::string> chosen(argv + 3, argv + argc);
+
+  StartProgram();
+  Form1& form1 = *MainWindow();
+  StartupWindow()->hide();
+  form1.show();
+  Settle();
+
+  int failures = 0;
+  for (const Kind& kind : Kinds()) {
+    if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), kind.name) == chosen.end()) {
+      continue;
+    }
+    long long settled = 0;
+    for (long cycle = 1; cycle <= cycles; ++cycle) {
+      if (!Cycle(form1, kind)) {
+        std::fprintf(stderr, "%s: cycle %ld did not open and close the window\n", kind.name, cycle);
+        return 1;
+      }
+      if (cycle == kSettleCycles) settled = HeapInUse();
+    }
+    const long long end = HeapInUse();
+    const long long growth = end - settled;
+    const double perCycle =
+        cycles > kSettleCycles ? static_cast<double>(growth) / (cycles - kSettleCycles) : 0.0;
+    const bool within = growth <= boundBytes;
+    std::printf(
+        "%-9s heap after %ld cycles %.1f kB, after %ld cycles %.1f kB: %+.1f kB (%+.3f kB a "
+        "cycle) %s\n",
+        kind.name, kSettleCycles, settled / 1024.0, cycles, end / 1024.0, growth / 1024.0,
+        perCycle / 1024.0, within ? "within the bound" : "OVER THE BOUND");
+    std::fflush(stdout);
+    failures += within ? 0 : 1;
+  }
+  return failures == 0 ? 0 : 1;
+}
