@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace tarvelo {
@@ -19,15 +20,32 @@ void CommandButton::paintEvent(QPaintEvent* /*event*/) {
   // The style draws the button without its caption; the caption follows, wrapped if need be.
   option.text.clear();
   painter.drawControl(QStyle::CE_PushButton, option);
-  const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2;
-  QRect place = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-  place.adjust(-margin, 0, margin, 0);
+  QRect place = CaptionPlace(option);
   if (isDown()) {
     place.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                     style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
   }
-  painter.drawItemText(place, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
-                       isEnabled(), text(), QPalette::ButtonText);
+  painter.drawItemText(place, kCaptionFlags, palette(), isEnabled(), text(), QPalette::ButtonText);
+  if (hasFocus()) {
+    // Around the caption, whether the focus came by a key or by the pointer.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+}
+
+QRect CommandButton::CaptionPlace() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  return CaptionPlace(option);
+}
+
+QRect CommandButton::CaptionPlace(const QStyleOptionButton& option) const {
+  // Inside the frame and clear of the focus mark, so that the caption never touches either.
+  return style()
+      ->subElementRect(QStyle::SE_PushButtonContents, &option, this)
+      .adjusted(1, 0, -1, 0);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {

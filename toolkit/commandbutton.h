@@ -4,15 +4,23 @@
 
 #include <QPushButton>
 
+class QStyleOptionButton;
+
 namespace tarvelo {
 
 class CommandButton : public QPushButton {
   Q_OBJECT
 
  public:
+  static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
   explicit CommandButton(const QString& caption, QWidget* parent = nullptr);
 
+  // The box the caption is written in, wrapped onto a second line when it is wider.
+  QRect CaptionPlace() const;
+
  protected:
+  QRect CaptionPlace(const QStyleOptionButton& option) const;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };

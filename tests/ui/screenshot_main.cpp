@@ -1,6 +1,8 @@
 // Shows the main window on the real display, places two points and ticks "Show Grid", then saves
-// what the window shows. Stays open a while afterwards, so that the whole screen can be taken too.
-// Usage: screenshot_main OUTPUT.png [HOLD_MS]
+// what the window shows. Then finds the gradient and the equation and opens the accuracy and key-in
+// windows, and stays open a while, so that the whole screen can be taken too. PALETTE is the
+// desktop's: light (the default), dark or "high contrast".
+// Usage: screenshot_main OUTPUT.png [HOLD_MS [PALETTE]]
 #include <QApplication>
 #include <QCheckBox>
 #include <QTimer>
@@ -8,6 +10,7 @@
 #include <cstdio>
 
 #include "mainwindow/form1.h"
+#include "palettes.h"
 #include "pointerevents.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +21,11 @@ int main(int argc, char** argv) {
   }
   const QString output = QString::fromLocal8Bit(argv[1]);
   const int holdMs = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
+  const QString palette = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("light");
+  if (!tarvelo::test::UseDesktopPalette(palette)) {
+    std::fprintf(stderr, "no palette %s\n", argv[3]);
+    return 2;
+  }
 
   tarvelo::Form1 form;
   form.show();
@@ -38,6 +46,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("saved %s\n", argv[1]);
+  for (const char* command : {"Command5", "Command1", "Command4", "Command6"}) {
+    QTest::mouseClick(form.findChild<QWidget*>(QString::fromLatin1(command)), Qt::LeftButton);
+  }
   std::fflush(stdout);
   QTimer::singleShot(holdMs, &application, &QApplication::quit);
   return QApplication::exec();

@@ -1,0 +1,64 @@
+// Desktop palettes the windows must read well under: the style's own light one, a dark one and a
+// high-contrast one, as a desktop hands them to every program.
+#pragma once
+
+#include <QApplication>
+#include <QPalette>
+#include <QString>
+#include <QStyle>
+
+namespace tarvelo::test {
+
+inline QPalette DarkPalette() {
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::WindowText, QColor(0xdd, 0xdd, 0xdd));
+  dark.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
+  dark.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::Text, QColor(0xdd, 0xdd, 0xdd));
+  dark.setColor(QPalette::Button, QColor(0x45, 0x45, 0x45));
+  dark.setColor(QPalette::ButtonText, QColor(0xdd, 0xdd, 0xdd));
+  dark.setColor(QPalette::Light, QColor(0x60, 0x60, 0x60));
+  dark.setColor(QPalette::Midlight, QColor(0x50, 0x50, 0x50));
+  dark.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x30));
+  dark.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
+  dark.setColor(QPalette::Shadow, QColor(0x10, 0x10, 0x10));
+  dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+  dark.setColor(QPalette::HighlightedText, Qt::white);
+  return dark;
+}
+
+inline QPalette HighContrastPalette() {
+  QPalette contrast;
+  contrast.setColor(QPalette::Window, Qt::black);
+  contrast.setColor(QPalette::WindowText, Qt::white);
+  contrast.setColor(QPalette::Base, Qt::black);
+  contrast.setColor(QPalette::AlternateBase, Qt::black);
+  contrast.setColor(QPalette::Text, Qt::white);
+  contrast.setColor(QPalette::Button, Qt::black);
+  contrast.setColor(QPalette::ButtonText, Qt::yellow);
+  contrast.setColor(QPalette::Light, Qt::white);
+  contrast.setColor(QPalette::Midlight, Qt::white);
+  contrast.setColor(QPalette::Mid, Qt::white);
+  contrast.setColor(QPalette::Dark, Qt::white);
+  contrast.setColor(QPalette::Shadow, Qt::white);
+  contrast.setColor(QPalette::Highlight, Qt::cyan);
+  contrast.setColor(QPalette::HighlightedText, Qt::black);
+  return contrast;
+}
+
+// "light" (the style's standard palette), "dark" or "high contrast"; false for another name.
+inline bool UseDesktopPalette(const QString& name) {
+  if (name == u"light") {
+    QApplication::setPalette(QApplication::style()->standardPalette());
+  } else if (name == u"dark") {
+    QApplication::setPalette(DarkPalette());
+  } else if (name == u"high contrast") {
+    QApplication::setPalette(HighContrastPalette());
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tarvelo::test

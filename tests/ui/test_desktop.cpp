@@ -1,0 +1,586 @@
+// The windows at the seam with the desktop: who owns each window, over which window a message
+// stands, the keys the desktop's conventions promise, colours under any palette, texts that fit,
+// a visible focus, and what a screen reader is told.
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "mainwindow/form1.h"
+#include "startup/aboutbox.h"
+#include "tests/ui/messagecatcher.h"
+#include "tests/ui/palettes.h"
+#include "tests/ui/windowtesting.h"
+#include "toolkit/commandbutton.h"
+#include "toolkit/spinbutton.h"
+#include "toolkit/textfit.h"
+#include "toolkit/units.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+#include "windows/form4.h"
+#include "windows/form5.h"
+
+using namespace Qt::StringLiterals;
+
+using namespace tarvelo;
+using namespace tarvelo::test;
+
+namespace {
+
+// WCAG 2: the relative luminance of an sRGB colour, and the ratio of two.
+double Luminance(QRgb colour) {
+  const auto channel = [](int value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) +
+         0.0722 * channel(qBlue(colour));
+}
+
+double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QImage Grab(QWidget& window) {
+  return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A logical rectangle of the window as device pixels of its grab.
+QRect OnImage(const QImage& image, const QRect& logical) {
+  const double ratio = image.devicePixelRatio();
+  const QRect device(static_cast<int>(std::ceil(logical.left() * ratio)),
+                     static_cast<int>(std::ceil(logical.top() * ratio)),
+                     static_cast<int>(std::floor(logical.width() * ratio)),
+                     static_cast<int>(std::floor(logical.height() * ratio)));
+  return device.intersected(image.rect());
+}
+
+// The text against what lies behind it: the most common colour of the box is the background,
+// the colour that stands out most from it the ink.
+double InkContrast(const QImage& image, const QRect& logical) {
+  const QRect box = OnImage(image, logical);
+  std::map<QRgb, int> counts;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) ++counts[image.pixel(x, y)];
+  }
+  if (counts.empty()) return 0.0;
+  const QRgb background =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+      })->first;
+  double best = 1.0;
+  for (const auto& [colour, count] : counts) best = std::max(best, Contrast(colour, background));
+  return best;
+}
+
+// Where a control writes its text, clear of its frame and of a check box's indicator.
+QRect TextBox(QWidget& control) {
+  const QRect onWindow(control.mapTo(control.window(), QPoint(0, 0)), control.size());
+  QRect inside = control.rect();
+  if (auto* button = qobject_cast<CommandButton*>(&control)) {
+    inside = button->CaptionPlace();
+  } else if (qobject_cast<QCheckBox*>(&control) != nullptr ||
+             qobject_cast<QRadioButton*>(&control) != nullptr) {
+    QStyleOptionButton option;
+    option.initFrom(&control);
+    const bool check = qobject_cast<QCheckBox*>(&control) != nullptr;
+    inside = control.style()->subElementRect(
+        check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, &control);
+  } else if (qobject_cast<QLineEdit*>(&control) != nullptr || qobject_cast<SpinButton*>(&control)) {
+    inside = control.rect().adjusted(3, 3, -3, -3);
+  }
+  return inside.translated(onWindow.topLeft()).intersected(control.window()->rect());
+}
+
+QString ShownText(QWidget& control) {
+  if (auto* label = qobject_cast<QLabel*>(&control)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(&control)) return button->text();
+  if (auto* box = qobject_cast<QLineEdit*>(&control)) return box->text();
+  if (qobject_cast<SpinButton*>(&control) != nullptr) return u"arrows"_s;
+  return {};
+}
+
+bool Activate(QWidget& window) {
+  window.activateWindow();
+  // An owned tool window counts as active while its owner is; wait for the window itself.
+  return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
+}
+
+// Every window the program can show, with their results and typed texts in them.
+struct AllWindows {
+  QWidget standIn;
+  std::unique_ptr<Form1> form1 = std::make_unique<Form1>();
+  std::unique_ptr<AboutBox> aboutBox = std::make_unique<AboutBox>(standIn);
+
+  AllWindows() {
+    aboutBox->show();
+    form1->show();
+    KeyIn(*form1, 1, u"-2"_s, u"-2"_s);
+    KeyIn(*form1, 2, u"2.5"_s, u"3"_s);
+    ClickControl(*form1, form1::kShowGrid);
+    ClickControl(*form1, form1::kDraw);
+    ClickControl(*form1, form1::kFindEquation);
+    ClickControl(*form1, form1::kFindGradient);
+    ClickControl(*form1, form1::kAccuracy);
+    ClickControl(*form1, form1::kKeyIn);
+  }
+
+  QWidget& Window(const QString& name) {
+    if (name == u"Form1") return *form1;
+    if (name == u"AboutBox") return *aboutBox;
+    QWidget* window = FindWindow(qPrintable(name));
+    QTEST_ASSERT(window != nullptr);
+    return *window;
+  }
+};
+
+}  // namespace
+
+class TestDesktop : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { UseDesktopPalette(u"light"_s); }
+  void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  void ownedWindows_data();
+  void ownedWindows();
+  void messageStandsOverTheWindowThatAsked_data();
+  void messageStandsOverTheWindowThatAsked();
+  void resultWindowsPlacedByTheirClientArea_data();
+  void resultWindowsPlacedByTheirClientArea();
+  void enterPressesTheFocusedButton_data();
+  void enterPressesTheFocusedButton();
+  void startButtonTakesTheFocusAndTheCountdownStops();
+
+  void textsAndFiguresStandOut_data();
+  void textsAndFiguresStandOut();
+  void focusIsAlwaysVisible_data();
+  void focusIsAlwaysVisible();
+  void longestTextsFit_data();
+  void longestTextsFit();
+  void buttonCaptionsFitTheirFrames();
+
+  void windowsAsAScreenReaderSeesThem_data();
+  void windowsAsAScreenReaderSeesThem();
+  void controlNamesForAScreenReader_data();
+  void controlNamesForAScreenReader();
+};
+
+void TestDesktop::ownedWindows_data() {
+  QTest::addColumn<QString>("window");
+  QTest::newRow("accuracy") << u"Form2"_s;
+  QTest::newRow("equation") << u"Form3"_s;
+  QTest::newRow("gradient") << u"Form4"_s;
+  QTest::newRow("key-in") << u"Form5"_s;
+}
+
+void TestDesktop::ownedWindows() {
+  QFETCH(QString, window);
+  AllWindows all;
+  QWidget& owned = all.Window(window);
+  QVERIFY(owned.isVisible());
+  // A parent with Qt::Tool: the window system sees it as transient for Form1, above it.
+  QCOMPARE(owned.parentWidget(), all.form1.get());
+  QVERIFY(owned.isWindow());
+  QCOMPARE(owned.windowType(), Qt::Tool);
+  // The program's one task-bar entry is the main window's, before it the start-up window's.
+  QCOMPARE(all.form1->windowType(), Qt::Window);
+  QCOMPARE(all.aboutBox->windowType(), Qt::Window);
+}
+
+void TestDesktop::messageStandsOverTheWindowThatAsked_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QString>("owner");
+  QTest::newRow("a failing Set X1,Y1 over the key-in window") << u"set"_s << u"Form5"_s;
+  QTest::newRow("a failing Find Gradient over the main window") << u"gradient"_s << u"Form1"_s;
+}
+
+void TestDesktop::messageStandsOverTheWindowThatAsked() {
+  QFETCH(QString, command);
+  QFETCH(QString, owner);
+  Form1 form1;
+  form1.show();
+  QVERIFY(Activate(form1));
+  MessageCatcher catcher;
+  QString ownerWhileOpen;
+  catcher.WhileOpen([&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ownerWhileOpen = box->parentWidget() != nullptr ? box->parentWidget()->objectName() : u""_s;
+  });
+  QWidget* asker = &form1;
+  if (command == u"set") {
+    ClickControl(form1, form1::kKeyIn);
+    asker = FindWindow("Form5");
+    QVERIFY(asker != nullptr && Activate(*asker));
+    TypeInto(*Find<QLineEdit>(*asker, form5::kX1), u"2,5"_s);
+    TypeInto(*Find<QLineEdit>(*asker, form5::kY1), u"1"_s);
+    auto* set = Find<QPushButton>(*asker, form5::kSetPoint1);
+    set->setFocus();
+    QTest::keyClick(set, Qt::Key_Space);
+  } else {
+    ClickControl(form1, form1::kFindGradient);
+  }
+  QTRY_COMPARE_WITH_TIMEOUT(catcher.messages.size(), 1, 5000);
+  QCOMPARE(ownerWhileOpen, owner);
+  // After OK the window that asked keeps its texts and its focus as they were; which window the
+  // window system activates then is seen in the real-window test.
+  QVERIFY(asker->isVisible());
+  if (command == u"set") {
+    QCOMPARE(Find<QLineEdit>(*asker, form5::kX1)->text(), u"2,5"_s);
+    QCOMPARE(asker->focusWidget(), Find(*asker, form5::kSetPoint1));
+  }
+}
+
+void TestDesktop::resultWindowsPlacedByTheirClientArea_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QPoint>("clientArea");
+  // (2280, 1545) and (2820, 2265) twips.
+  QTest::newRow("equation") << u"Form3"_s << QPoint(152, 103);
+  QTest::newRow("gradient") << u"Form4"_s << QPoint(188, 151);
+}
+
+void TestDesktop::resultWindowsPlacedByTheirClientArea() {
+  QFETCH(QString, window);
+  QFETCH(QPoint, clientArea);
+  AllWindows all;
+  QWidget& result = all.Window(window);
+  QCOMPARE(result.geometry().topLeft(), clientArea);
+  // The main window is placed by its outer corner, (150, 1950) twips.
+  QCOMPARE(all.form1->frameGeometry().topLeft(), QPoint(10, 130));
+}
+
+void TestDesktop::enterPressesTheFocusedButton_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("shows");  // the window the press makes visible, or "-" for hidden
+  QTest::newRow("Accuracy by Enter")
+      << u"Form1"_s << u"Command4"_s << int(Qt::Key_Return) << u"Form2"_s;
+  QTest::newRow("Key in by keypad Enter")
+      << u"Form1"_s << u"Command6"_s << int(Qt::Key_Enter) << u"Form5"_s;
+  QTest::newRow("accuracy OK by Enter")
+      << u"Form2"_s << u"Command1"_s << int(Qt::Key_Return) << u"-"_s;
+  QTest::newRow("key-in Done by Enter")
+      << u"Form5"_s << u"Command3"_s << int(Qt::Key_Return) << u"-"_s;
+  QTest::newRow("start button by Enter")
+      << u"AboutBox"_s << u"Command1"_s << int(Qt::Key_Return) << u"main"_s;
+}
+
+void TestDesktop::enterPressesTheFocusedButton() {
+  QFETCH(QString, window);
+  QFETCH(QString, button);
+  QFETCH(int, key);
+  QFETCH(QString, shows);
+  AllWindows all;
+  QWidget& target = all.Window(window);
+  if (window == u"AboutBox") {
+    for (int tick = 0; tick < 5; ++tick) all.aboutBox->CountdownTick();
+  }
+  if (window == u"Form1") {
+    all.Window(shows).hide();
+  }
+  QVERIFY(Activate(target));
+  auto* pressed = Find<QPushButton>(target, qPrintable(button));
+  pressed->setFocus();
+  QVERIFY(!pressed->isDefault() && !pressed->autoDefault());
+  QTest::keyClick(pressed, Qt::Key(key),
+                  key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+  if (shows == u"-") {
+    QVERIFY(!target.isVisible());
+  } else if (shows == u"main") {
+    QVERIFY(all.standIn.isVisible());
+  } else {
+    QVERIFY(all.Window(shows).isVisible());
+  }
+}
+
+void TestDesktop::startButtonTakesTheFocusAndTheCountdownStops() {
+  QWidget standIn;
+  AboutBox box(standIn);
+  box.show();
+  QVERIFY(Activate(box));
+  auto* timer = box.findChild<QTimer*>(QString::fromLatin1(aboutBox::kTimer));
+  auto* countdown = Find<QLabel>(box, aboutBox::kCountdown);
+  for (int tick = 0; tick < 4; ++tick) box.CountdownTick();
+  QVERIFY(timer->isActive());
+  box.CountdownTick();
+  QCOMPARE(QApplication::focusWidget(), Find(box, aboutBox::kStart));
+  // Later ticks would change nothing visible: the timer no longer wakes the program.
+  QVERIFY(!timer->isActive());
+  QCOMPARE(countdown->text(), u"0"_s);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QVERIFY(standIn.isVisible());
+}
+
+void TestDesktop::textsAndFiguresStandOut_data() {
+  QTest::addColumn<QString>("palette");
+  QTest::addColumn<QString>("window");
+  for (const QString& palette : {u"light"_s, u"dark"_s, u"high contrast"_s}) {
+    for (const QString& window :
+         {u"Form1"_s, u"Form2"_s, u"Form3"_s, u"Form4"_s, u"Form5"_s, u"AboutBox"_s}) {
+      QTest::addRow("%s, %s", qPrintable(window), qPrintable(palette)) << palette << window;
+    }
+  }
+}
+
+void TestDesktop::textsAndFiguresStandOut() {
+  QFETCH(QString, palette);
+  QFETCH(QString, window);
+  QVERIFY(UseDesktopPalette(palette));
+  AllWindows all;
+  QWidget& shown = all.Window(window);
+  if (QApplication::focusWidget() != nullptr) QApplication::focusWidget()->clearFocus();
+  const QImage picture = Grab(shown);
+  int measured = 0;
+  for (QWidget* control : shown.findChildren<QWidget*>()) {
+    if (control->window() != &shown || !control->isVisible() || ShownText(*control).isEmpty()) {
+      continue;
+    }
+    const QRect box = TextBox(*control);
+    if (box.isEmpty()) continue;
+    const double contrast = InkContrast(picture, box);
+    QVERIFY2(contrast >= 4.5,
+             qPrintable(u"%1 \"%2\": %3 : 1"_s.arg(control->objectName(), ShownText(*control))
+                            .arg(contrast, 0, 'f', 2)));
+    ++measured;
+  }
+  QVERIFY(measured > 0);
+  if (window == u"Form1") {
+    // The figures: every pixel of the plotting area is the white background or stands out from it.
+    const QRect plot = OnImage(picture, QRect(0, 0, 378, 378));
+    int ink = 0;
+    for (int y = plot.top(); y <= plot.bottom(); ++y) {
+      for (int x = plot.left(); x <= plot.right(); ++x) {
+        const QRgb pixel = picture.pixel(x, y);
+        if (pixel == qRgb(255, 255, 255)) continue;
+        ++ink;
+        QVERIFY2(Contrast(pixel, qRgb(255, 255, 255)) >= 4.5, qPrintable(QColor(pixel).name()));
+      }
+    }
+    // Axes, grid, markers and line were drawn.
+    QVERIFY(ink > 1000);
+  }
+}
+
+void TestDesktop::focusIsAlwaysVisible_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("control");
+  QTest::newRow("Show Grid") << u"Form1"_s << u"Check1"_s;
+  QTest::newRow("ScaleCm spin") << u"Form1"_s << u"SpinButton1"_s;
+  QTest::newRow("X1 box, locked") << u"Form1"_s << u"Text1"_s;
+  QTest::newRow("Draw, white") << u"Form1"_s << u"Command2"_s;
+  QTest::newRow("Key in, default background") << u"Form1"_s << u"Command6"_s;
+  QTest::newRow("accuracy option") << u"Form2"_s << u"Option3"_s;
+  QTest::newRow("accuracy OK") << u"Form2"_s << u"Command1"_s;
+  QTest::newRow("key-in X1 box, white") << u"Form5"_s << u"Text1"_s;
+  QTest::newRow("key-in Y1 box, default background") << u"Form5"_s << u"Text2"_s;
+  QTest::newRow("Set X1,Y1") << u"Form5"_s << u"Command1"_s;
+}
+
+void TestDesktop::focusIsAlwaysVisible() {
+  QFETCH(QString, window);
+  QFETCH(QString, control);
+  for (const QString& palette : {u"light"_s, u"dark"_s, u"high contrast"_s}) {
+    QVERIFY(UseDesktopPalette(palette));
+    AllWindows all;
+    QWidget& shown = all.Window(window);
+    QVERIFY(Activate(shown));
+    QWidget* target = Find(shown, qPrintable(control));
+    // Away to a control elsewhere in the window, then back by the pointer, not by a key.
+    QWidget* away = Find(shown, control == u"Command1" ? "Text3" : "Command1");
+    if (window == u"Form2") away = Find(shown, control == u"Command1" ? "Option3" : "Command1");
+    away->setFocus(Qt::MouseFocusReason);
+    const QImage before = Grab(shown);
+    target->setFocus(Qt::MouseFocusReason);
+    QVERIFY(target->hasFocus());
+    const QImage after = Grab(shown);
+    const QRect around =
+        OnImage(before, QRect(target->mapTo(&shown, QPoint(0, 0)), target->size()));
+    double mark = 1.0;
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+      for (int x = around.left(); x <= around.right(); ++x) {
+        mark = std::max(mark, Contrast(before.pixel(x, y), after.pixel(x, y)));
+      }
+    }
+    QVERIFY2(mark >= 3.0, qPrintable(u"%1: %2 : 1"_s.arg(palette).arg(mark, 0, 'f', 2)));
+  }
+}
+
+void TestDesktop::longestTextsFit_data() {
+  QTest::addColumn<int>("digits");
+  QTest::addColumn<QString>("x1");
+  QTest::addColumn<QString>("y1");
+  QTest::addColumn<QString>("x2");
+  QTest::addColumn<QString>("y2");
+  QTest::addColumn<QString>("gradient");
+  QTest::addColumn<QString>("equation");
+  // The 16-bit rounding bounds a number to seven characters.
+  QTest::newRow("two decimals") << 2 << u"0"_s << u"-327.67"_s << u"1"_s << u"-655.35"_s
+                                << u"The Gradient is -327.68"_s << u"Y = -327.68 X - 327.67"_s;
+  QTest::newRow("three decimals") << 3 << u"0"_s << u"-32.767"_s << u"1"_s << u"-65.535"_s
+                                  << u"The Gradient is -32.768"_s << u"Y = -32.768 X - 32.767"_s;
+}
+
+void TestDesktop::longestTextsFit() {
+  QFETCH(int, digits);
+  QFETCH(QString, x1);
+  QFETCH(QString, y1);
+  QFETCH(QString, x2);
+  QFETCH(QString, y2);
+  QFETCH(QString, gradient);
+  QFETCH(QString, equation);
+  Form1 form1;
+  form1.show();
+  QVERIFY(ChooseAccuracy(form1, digits));
+  QVERIFY(KeyIn(form1, 1, x1, y1));
+  QVERIFY(KeyIn(form1, 2, x2, y2));
+  ClickControl(form1, form1::kFindGradient);
+  ClickControl(form1, form1::kFindEquation);
+  // The scale ratio at three digits of units and two of centimetres.
+  auto* unitsSpin = Find<SpinButton>(form1, form1::kScaleUnitsSpin);
+  auto* cmSpin = Find<SpinButton>(form1, form1::kScaleCmSpin);
+  for (int step = 1; step < 125; ++step) emit unitsSpin->SpinDown();
+  for (int step = 1; step < 25; ++step) emit cmSpin->SpinDown();
+
+  struct Shown {
+    QLabel* label;
+    QString text;
+  };
+  QWidget* form3 = FindWindow("Form3");
+  QWidget* form4 = FindWindow("Form4");
+  QVERIFY(form3 != nullptr && form4 != nullptr);
+  const std::array<Shown, 5> texts{{
+      {Find<QLabel>(*form4, form4::kGradient), gradient},
+      {Find<QLabel>(*form3, form3::kEquation), equation},
+      {Find<QLabel>(form1, form1::kScaleUnits), u"125"_s},
+      {Find<QLabel>(form1, form1::kRatioColon), u":"_s},
+      {Find<QLabel>(form1, form1::kScaleCm), u"25"_s},
+  }};
+  for (const Shown& shown : texts) {
+    QCOMPARE(shown.label->text(), shown.text);
+    // Whole inside what can be seen of the label, in no font smaller than 7.5 points.
+    const QRect visible = shown.label->contentsRect().intersected(
+        shown.label->window()->rect().translated(-shown.label->pos()));
+    const double width = TextWidth(*shown.label, shown.label->font(), shown.text);
+    QVERIFY2(width <= visible.width(),
+             qPrintable(u"%1: %2 in %3"_s.arg(shown.text).arg(width).arg(visible.width())));
+    QVERIFY(shown.label->font().pointSizeF() >= kSmallestPoints);
+    QVERIFY(QFontMetricsF(shown.label->font(), shown.label).height() <= visible.height() + 1);
+  }
+  // The ratio stands between the spin buttons' arrows, its three parts side by side.
+  const QRect units = texts[2].label->geometry();
+  const QRect colon = texts[3].label->geometry();
+  const QRect cm = texts[4].label->geometry();
+  QVERIFY(units.left() > unitsSpin->geometry().right());
+  QVERIFY(units.right() < colon.left() && colon.right() < cm.left());
+  QVERIFY(cm.right() < cmSpin->geometry().left());
+}
+
+void TestDesktop::buttonCaptionsFitTheirFrames() {
+  AllWindows all;
+  for (const QString& window : {u"Form1"_s, u"Form2"_s, u"Form5"_s, u"AboutBox"_s}) {
+    for (auto* button : all.Window(window).findChildren<CommandButton*>()) {
+      const QRect place = button->CaptionPlace();
+      const QRect needed = QFontMetrics(button->font(), button)
+                               .boundingRect(place, CommandButton::kCaptionFlags, button->text());
+      QVERIFY2(place.contains(needed), qPrintable(u"%1 %2"_s.arg(window, button->text())));
+    }
+  }
+}
+
+void TestDesktop::windowsAsAScreenReaderSeesThem_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<int>("role");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("description");
+  QTest::addColumn<int>("children");
+  QTest::newRow("main window") << u"Form1"_s << int(QAccessible::Window) << u"Tarvelo"_s << u""_s
+                               << 18;
+  QTest::newRow("accuracy, without its hidden digits box")
+      << u"Form2"_s << int(QAccessible::Dialog) << u"Accuracy"_s << u""_s << 7;
+  QTest::newRow("equation, only the equation")
+      << u"Form3"_s << int(QAccessible::Dialog) << u"Equation"_s << u"Y = 1.11 X + 0.22"_s << 1;
+  QTest::newRow("gradient") << u"Form4"_s << int(QAccessible::Dialog) << u"Gradient"_s
+                            << u"The Gradient is 1.11"_s << 1;
+  QTest::newRow("key-in") << u"Form5"_s << int(QAccessible::Dialog) << u"Manualy enter values"_s
+                          << u""_s << 11;
+  QTest::newRow("start-up, during the countdown")
+      << u"AboutBox"_s << int(QAccessible::Window) << u"Tarvelo"_s << u""_s << 6;
+}
+
+void TestDesktop::windowsAsAScreenReaderSeesThem() {
+  QFETCH(QString, window);
+  QFETCH(int, role);
+  QFETCH(QString, name);
+  QFETCH(QString, description);
+  QFETCH(int, children);
+  AllWindows all;
+  QWidget& shown = all.Window(window);
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&shown);
+  QVERIFY(frame != nullptr);
+  QCOMPARE(int(frame->role()), role);
+  QCOMPARE(frame->text(QAccessible::Name), name);
+  QCOMPARE(frame->text(QAccessible::Description), description);
+  QCOMPARE(frame->childCount(), children);
+  for (int index = 0; index < frame->childCount(); ++index) {
+    QAccessibleInterface* child = frame->child(index);
+    QVERIFY(child != nullptr);
+    auto* control = qobject_cast<QWidget*>(child->object());
+    QVERIFY2(control != nullptr && control->isVisible(),
+             qPrintable(child->text(QAccessible::Name)));
+    QCOMPARE(frame->indexOfChild(child), index);
+  }
+}
+
+void TestDesktop::controlNamesForAScreenReader_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<int>("role");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("the scale as one phrase")
+      << u"Form1"_s << u"Label3"_s << int(QAccessible::StaticText) << u"Scale 1 : 1"_s;
+  QTest::newRow("ScaleUnits spin") << u"Form1"_s << u"SpinButton2"_s << int(QAccessible::SpinBox)
+                                   << u"Scale units: down arrow increases, up arrow decreases"_s;
+  QTest::newRow("ScaleCm spin") << u"Form1"_s << u"SpinButton1"_s << int(QAccessible::SpinBox)
+                                << u"Scale centimetres: down arrow increases, up arrow decreases"_s;
+  QTest::newRow("main X2 box") << u"Form1"_s << u"Text3"_s << int(QAccessible::EditableText)
+                               << u"X2"_s;
+  QTest::newRow("option 0") << u"Form2"_s << u"Option1"_s << int(QAccessible::RadioButton)
+                            << u"0 decimal places"_s;
+  QTest::newRow("option 3") << u"Form2"_s << u"Option4"_s << int(QAccessible::RadioButton)
+                            << u"3 decimal places"_s;
+  QTest::newRow("key-in X1 by its caption")
+      << u"Form5"_s << u"Text1"_s << int(QAccessible::EditableText) << u"X1"_s;
+  QTest::newRow("key-in Y2 by its caption")
+      << u"Form5"_s << u"Text4"_s << int(QAccessible::EditableText) << u"Y2"_s;
+}
+
+void TestDesktop::controlNamesForAScreenReader() {
+  QFETCH(QString, window);
+  QFETCH(QString, control);
+  QFETCH(int, role);
+  QFETCH(QString, name);
+  AllWindows all;
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(Find(all.Window(window), qPrintable(control)));
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(int(accessible->role()), role);
+  QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+QTEST_MAIN(TestDesktop)
+#include "test_desktop.moc"
