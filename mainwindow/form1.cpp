@@ -15,6 +15,8 @@
 #include <exception>
 
 #include "mainwindow/axisline.h"
+#include "mainwindow/picturecommands.h"
+#include "mainwindow/plotpicture.h"
 #include "mainwindow/plotscreen.h"
 #include "model/drawing.h"
 #include "model/linecommands.h"
@@ -115,6 +117,7 @@ Form1::Form1() {
   yAxisLine = new AxisLine(this, "Line2", QPointF(5, 0), QPointF(5, 10), 3);
   screen = std::make_unique<PlotScreen>(*this, *showGridBox);
   windows = std::make_unique<SecondaryWindows>(static_cast<KeyInTarget&>(*this), this);
+  pictureCommands = new PictureCommands(*this, [this] { return PictureNow(); });
   WireControls();
   ShowTexts();
   showGridBox->setFocus();
@@ -304,6 +307,7 @@ void Form1::RebuildPicture() {
     qCritical("Tarvelo: %s", failure.what());
   }
   screen->ShowPainted();
+  emit PictureRebuilt();
 }
 
 void Form1::WatchWindowHandle() {
@@ -336,6 +340,23 @@ void Form1::FocusMoved(QWidget* now) {
   }
 }
 
+PlotPicture Form1::PictureNow() const {
+  PlotPicture picture{screen->Figures().Figures(), screen->ForeColour(), size(), QString()};
+  QStringList parts;
+  for (int box = 0; box < kBoxCount; ++box) {
+    const auto at = static_cast<std::size_t>(box);
+    parts << QStringLiteral("%1 = %2").arg(QLatin1String(kBoxCaptions[at]),
+                                           coordinateBoxes[at]->text());
+  }
+  for (const QString& result : {windows->ShownEquation(), windows->ShownGradient()}) {
+    if (!result.isEmpty()) {
+      parts << result;
+    }
+  }
+  picture.caption = parts.join(QStringLiteral("    "));
+  return picture;
+}
+
 void Form1::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = event->position();
   const auto x = static_cast<float>(units::PixelsToCm(at.x()));
@@ -358,29 +379,17 @@ void Form1::paintEvent(QPaintEvent* event) {
 }
 
 void Form1::showEvent(QShowEvent* event) {
+  // The window system's handle exists from the first showing on; its exposes rebuild the picture.
   WatchWindowHandle();
-  RebuildPicture();
   QWidget::showEvent(event);
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
-  event->accept();
-  emit Closed();
-}
-
-void Form1::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange) {
-    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if ((change->oldState() & Qt::WindowMinimized) != 0 && !isMinimized()) {
-      RebuildPicture();
-    }
-  }
-  QWidget::changeEvent(event);
-}
-
+// The one rule for rebuilding the picture: the window system exposes the shown window. That
+// covers its showing, its uncovering and its restoring from minimised, each once; a paint
+// asked for by the program (grab, a flush after drawing) shows the picture as it stands.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  // Uncovered or mapped again: the window system wants the picture, which is rebuilt.
-  if (watched == watchedWindow && event->type() == QEvent::Expose && watchedWindow->isExposed()) {
+  if (watched == watchedWindow && event->type() == QEvent::Expose && watchedWindow->isExposed() &&
+      isVisible()) {
     RebuildPicture();
   }
   return QWidget::eventFilter(watched, event);
@@ -388,8 +397,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::SetPointFromKeyIn(int point, const std::string& xText, const std::string& yText) {
   // The key-in window's message stands over the key-in window, which is active again after OK.
-  QWidget* keyInWindow = windows->ExistingKeyInWindow();
-  messageOwner = keyInWindow != nullptr ? keyInWindow : this;
+  // Only that window's Set buttons call here, so it exists.
+  messageOwner = &windows->KeyInWindow();
   Run([&] { tarvelo::SetPointFromKeyIn(state, scale, *screen, *this, point, xText, yText); });
   messageOwner = nullptr;
 }

@@ -12,6 +12,7 @@
 #include "model/pointentry.h"
 #include "model/ports.h"
 #include "model/scale.h"
+#include "toolkit/windowbase.h"
 #include "windows/secondarywindows.h"
 
 class QCheckBox;
@@ -23,10 +24,12 @@ class QWindow;
 namespace tarvelo {
 
 class AxisLine;
+class PictureCommands;
 class PlotScreen;
+struct PlotPicture;
 class SpinButton;
 
-class Form1 : public QWidget, private KeyInTarget, private MessageSink {
+class Form1 : public WindowBase, private KeyInTarget, private MessageSink {
   Q_OBJECT
 
  public:
@@ -39,16 +42,14 @@ class Form1 : public QWidget, private KeyInTarget, private MessageSink {
   int drawWidth() const;
 
  signals:
-  // The user closed the main window with its close box.
-  void Closed();
+  // The picture was rebuilt from the plot state, for the window system's expose of the window.
+  void PictureRebuilt();
 
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -58,7 +59,7 @@ class Form1 : public QWidget, private KeyInTarget, private MessageSink {
   void BuildControls();
   void WireControls();
   // Runs one handler's model operation: a calculation failure stops it silently, and the
-  // coordinateBoxes and scale labels then show what the completed steps wrote.
+  // coordinate boxes and scale labels then show what the completed steps wrote.
   template <typename Operation>
   void Run(Operation&& operation);
   void ShowTexts();
@@ -70,6 +71,8 @@ class Form1 : public QWidget, private KeyInTarget, private MessageSink {
   void RebuildPicture();
   void WatchWindowHandle();
   void FocusMoved(QWidget* now);
+  // The plotting area's figures as they stand, with the coordinate texts and the results shown.
+  PlotPicture PictureNow() const;
 
   PlotState state;
   ScaleRatio scale;
@@ -106,6 +109,7 @@ class Form1 : public QWidget, private KeyInTarget, private MessageSink {
 
   std::unique_ptr<PlotScreen> screen;
   std::unique_ptr<SecondaryWindows> windows;
+  PictureCommands* pictureCommands = nullptr;
 };
 
 }  // namespace tarvelo

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPointF>
 
+#include "mainwindow/plotfigures.h"
 #include "mainwindow/repaintregion.h"
 #include "model/ports.h"
 
@@ -29,6 +30,9 @@ class PlotScreen : public PlotSurface {
   bool GridShown() const override;
 
   int DrawWidth() const { return drawWidth; }
+  // What was painted since the last clear, to paint the same picture elsewhere.
+  const PlotFigures& Figures() const { return figures; }
+  QColor ForeColour() const;
 
   // White all over, at the window's present size and pixel ratio.
   void Clear();
@@ -41,7 +45,7 @@ class PlotScreen : public PlotSurface {
   void ShowPainted();
 
  private:
-  void PaintSegment(QPointF fromCm, QPointF toCm, int widthPixels, QColor colour);
+  void PaintSegment(QPointF fromCm, QPointF toCm, int widthPixels, PenColour colour);
   QColor ColourOf(PenColour colour) const;
   // Notes a rectangle of the picture, in device pixels, for the next ShowPainted.
   void Touch(const QRectF& device);
@@ -52,6 +56,7 @@ class PlotScreen : public PlotSurface {
   double pixelRatio = 1.0;
   int drawWidth = 1;
   RepaintRegion painted;
+  PlotFigures figures;
 };
 
 }  // namespace tarvelo

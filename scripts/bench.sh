@@ -1,25 +1,94 @@
 #!/usr/bin/env bash
-# Runs every benchmark in a release build and prints the figures and ratios:
-# ParseNumber on megabyte texts (cost per byte), the drawing flows on the main window's surface
-# (microseconds), and the start-up against a bare Qt program (scripts/bench-startup.sh).
-# Usage: scripts/bench.sh [start-up runs]
+# Runs every benchmark in a release build and prints the figures and ratios.
+#
+# What a user feels, under Xvfb, each program on an X server of its own: from an XTest event until
+# the framebuffer shows its result, for a pointer move (the boxes), a press (the marker), Draw,
+# Show Grid and Reset, against a bare Qt program with the same window, controls and drawing, and
+# against the main window of an earlier build (BENCH_BASE, default 3574ad5), built here from a
+# copy of that tree; interleaved cycle by cycle, medians of the round ratios. Then the start to
+# the first complete picture of the start-up window and the peak memory by then, against the bare
+# program. Then the dispatch-only figures: ParseNumber, the drawing flows on the surface, one
+# pointer move's dispatch (offscreen, no screen).
+#
+# Usage: scripts/bench.sh [rounds] [cycles a round] [start-up rounds]      (default 15 6 21)
+# The X servers, the programs and the driver share BENCH_CPUS (taskset; default: the last CPU),
+# so that a run does not hang on wake-ups across a busy machine's CPUs.
+# BENCH_QUICK=1: one short round of each, to see that the programs work; no figures to keep.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
-build=build-bench
+build="${BENCH_BUILD_DIR:-build-bench}"
+base="${BENCH_BASE:-3574ad5}"
+jobs="${BENCH_JOBS:-6}"
+rounds="${1:-15}"
+cycles="${2:-6}"
+start_rounds="${3:-21}"
+if [ "${BENCH_QUICK:-0}" = 1 ]; then rounds=1 cycles=1 start_rounds=1; fi
+cpus="${BENCH_CPUS:-$(($(nproc) - 1))}"
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target bench_numbers bench_drawing >/dev/null
+cmake --build "$build" --parallel "$jobs" --target tarvelo tarvelo_mainwindow_shown tarvelo_bare \
+  tarvelo_bare_main tarvelo_screenlatency bench_numbers bench_drawing bench_pointermove >/dev/null
 
-echo "machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
+# The earlier build: its own tree, with today's benchmark programs beside it.
+base_build="$build/base-$base"
+if [ ! -x "$base_build/build/tests/bench/tarvelo_mainwindow_shown" ]; then
+  rm -rf "$base_build"
+  mkdir -p "$base_build/src"
+  git archive "$base" | tar -x -C "$base_build/src"
+  rm -rf "$base_build/src/tests/bench"
+  cp -r tests/bench "$base_build/src/tests/bench"
+  cmake -S "$base_build/src" -B "$base_build/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$base_build/build" --parallel "$jobs" --target tarvelo_mainwindow_shown >/dev/null
+fi
+
+bench="$build/tests/bench"
+work="$(mktemp -d)"
+xvfb_pids=()
+cleanup() {
+  for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Starts an Xvfb on a free display, on the benchmark's CPUs; prints the display's name.
+start_xvfb() {
+  local fifo="$work/display-$1" display
+  mkfifo "$fifo"
+  taskset -c "$cpus" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" \
+    >"$work/xvfb-$1.log" 2>&1 &
+  xvfb_pids+=($!)
+  read -r -t 10 display <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
+  echo ":$display"
+}
+tarvelo_display=$(start_xvfb 1)
+bare_display=$(start_xvfb 2)
+base_display=$(start_xvfb 3)
+
+echo "machine: $(nproc) CPUs ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)); the runs on CPU $cpus"
+echo "== Input to screen under Xvfb: Tarvelo's main window, the bare program's, and $base's"
+taskset -c "$cpus" "$bench/tarvelo_screenlatency" interact "$rounds" "$cycles" \
+  "tarvelo,$tarvelo_display,$bench/tarvelo_mainwindow_shown" "bare,$bare_display,$bench/tarvelo_bare_main" \
+  "$base,$base_display,$base_build/build/tests/bench/tarvelo_mainwindow_shown"
+echo "   goals: every action at most 1.0 times the bare program's; Show Grid at most 0.6 times $base's"
+
+echo "== Start to the first picture of the start-up window under Xvfb, and peak memory"
+taskset -c "$cpus" "$bench/tarvelo_screenlatency" startup "$start_rounds" "$tarvelo_display" \
+  "$build/startup/tarvelo" "$bench/tarvelo_bare"
+echo "   goals: time and memory at most 1.05 times the bare program's"
+
 # QBENCHMARK's lines name the case and give the time per iteration on the line after.
 summarise() { grep -E '^(RESULT|QINFO|FAIL)|per iteration' | sed -E 's/^(RESULT|QINFO) *: *//; s/^ +/    /'; }
+quick=()
+if [ "${BENCH_QUICK:-0}" = 1 ]; then quick=(-iterations 1); fi
+
+echo "== Dispatch only (offscreen, no screen): one pointer move's event handling"
+QT_QPA_PLATFORM=offscreen "$build/tests/ui/bench_pointermove" wholePathAgainstBaseline 2>/dev/null | summarise
+
+echo "== Dispatch only: the drawing flows on Form1's surface, two points, a line and the grid"
+QT_QPA_PLATFORM=offscreen "$build/tests/ui/bench_drawing" microseconds 2>/dev/null | summarise
 
 echo "== ParseNumber on texts of 1, 2 and 4 MB"
-"$build/tests/model/bench_numbers" | summarise
-
-echo "== Drawing flows on Form1's surface (offscreen), two points, a line and the grid"
-QT_QPA_PLATFORM=offscreen "$build/tests/ui/bench_drawing" 2>/dev/null | summarise
-
-echo "== Start-up to first paint under Xvfb"
-BENCH_BUILD_DIR="$build" bash scripts/bench-startup.sh "${1:-15}"
+"$build/tests/model/bench_numbers" "${quick[@]}" | summarise

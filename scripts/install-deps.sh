@@ -5,19 +5,22 @@ set -euo pipefail
 
 packages=(
   # build
-  g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev
+  g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
   # run: platform plugins and the fonts the windows ask for (or their substitutes)
   qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core fonts-comic-neue
   # tests: a comma-decimal locale, sanitizers and fuzzers, a real X server to drive
   locales clang libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick
+  # tests: saved PDFs rendered and read back
+  poppler-utils
   # tests: the accessibility bus a screen reader reads
   dbus dbus-x11 at-spi2-core python3-pyatspi
   # build: the desktop's icons are rendered from their SVG drawing
   librsvg2-bin
   # release: package, desktop entry, AppStream and man page checks
   dpkg-dev file desktop-file-utils lintian appstream man-db
-  # benchmarks: peak memory of a run
-  time
+  # benchmarks: peak memory of a run; XTest input, damage reports and shared-memory read-back for
+  # timing from an input event to the screen
+  time libx11-dev libxext-dev libxtst-dev libxdamage-dev
 )
 
 missing=()

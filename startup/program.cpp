@@ -1,56 +1,51 @@
 #include "startup/program.h"
 
 #include <QApplication>
-#include <QPointer>
 
 #include "mainwindow/form1.h"
 #include "startup/aboutbox.h"
-#include "startup/lifecycle.h"
 #include "toolkit/appicon.h"
 #include "toolkit/fonts.h"
 
 namespace tarvelo {
 
-namespace {
-
-QPointer<Form1> mainWindow;
-QPointer<AboutBox> startupWindow;
-
-// The main window's load step: the start-up window comes first, the main window waits hidden.
-void ShowStartupWindow(Form1& form1) {
-  startupWindow = new AboutBox(form1);
-  QObject::connect(startupWindow, &AboutBox::ClosedBeforeStart, startupWindow, &EndProgram);
-  startupWindow->show();
-  form1.hide();
-}
-
-void DeleteWindows() {
-  delete startupWindow.data();
-  delete mainWindow.data();
-}
-
-}  // namespace
-
-void StartProgram() {
+Program::Program() {
   RegisterFontSubstitutes();
   QApplication::setWindowIcon(ApplicationIcon());
-  // The program ends only through EndProgram, never because Qt saw its last window go.
+  // The program ends only through End, never because Qt saw its last window go.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  mainWindow = new Form1;
-  QObject::connect(mainWindow, &Form1::Closed, mainWindow, &EndProgram);
-  mainWindow->secondaryWindows().SetTerminationHook(&EndProgram);
-  QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, &DeleteWindows);
-
-  ShowStartupWindow(*mainWindow);
+  mainWindow = std::make_unique<Form1>();
+  connect(mainWindow.get(), &Form1::Closed, this, &Program::End);
+  ShowStartupWindow();
 }
 
-Form1* MainWindow() {
-  return mainWindow;
+Program::~Program() {
+  // The start-up window holds a reference to the main window.
+  startupWindow.reset();
+  mainWindow.reset();
 }
 
-AboutBox* StartupWindow() {
-  return startupWindow;
+// The main window's load step: the start-up window comes first, the main window waits hidden.
+void Program::ShowStartupWindow() {
+  startupWindow = std::make_unique<AboutBox>(*mainWindow);
+  connect(startupWindow.get(), &AboutBox::ClosedBeforeStart, this, &Program::End);
+  startupWindow->show();
+  mainWindow->hide();
+}
+
+void Program::End() {
+  // Closing the windows below reports their closes here again.
+  if (ended) return;
+  ended = true;
+  QApplication::closeAllWindows();
+  emit Ended();
+}
+
+void StartProgram() {
+  auto* program = new Program;
+  QObject::connect(program, &Program::Ended, qApp, [] { QCoreApplication::exit(0); });
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [program] { delete program; });
 }
 
 }  // namespace tarvelo

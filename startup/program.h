@@ -1,16 +1,41 @@
-// The program's start: the main window first, then the start-up window in front of it.
+// The program's lifecycle: which windows exist, who is told of a close, when the event loop ends.
 #pragma once
+
+#include <QObject>
+#include <memory>
 
 namespace tarvelo {
 
 class AboutBox;
 class Form1;
 
-// Needs the application object; the windows live until the event loop ends.
-void StartProgram();
+// Owns the main window (and, through it, the secondary windows' slots) and the start-up window.
+// The program ends when the main window is closed, or the start-up window before the start
+// button was pressed: every window closes, then Ended is emitted, once.
+class Program : public QObject {
+  Q_OBJECT
 
-// The program's windows once StartProgram has run, else nullptr.
-Form1* MainWindow();
-AboutBox* StartupWindow();
+ public:
+  // Creates the main window, then runs its load step: the start-up window is shown, the main
+  // window waits hidden. Needs the application object.
+  Program();
+  ~Program() override;
+
+ signals:
+  // Every window has been closed; StartProgram leaves the event loop on it with status 0.
+  void Ended();
+
+ private:
+  void ShowStartupWindow();
+  void End();
+
+  std::unique_ptr<Form1> mainWindow;
+  std::unique_ptr<AboutBox> startupWindow;
+  bool ended = false;
+};
+
+// Creates the one Program, whose end leaves the event loop; the Program is deleted as the loop
+// ends, while the application object still exists.
+void StartProgram();
 
 }  // namespace tarvelo

@@ -3,7 +3,8 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
+
+#include "toolkit/windowbase.h"
 
 class QButtonGroup;
 class QLabel;
@@ -16,7 +17,7 @@ namespace tarvelo {
 inline constexpr const char* kAccuracyFailureMessage =
     "You have entered an invalid value for the accuracy";
 
-class Form2 : public QWidget {
+class Form2 : public WindowBase {
   Q_OBJECT
 
  public:

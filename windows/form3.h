@@ -3,15 +3,15 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 
 #include "model/ports.h"
+#include "toolkit/windowbase.h"
 
 class QLabel;
 
 namespace tarvelo {
 
-class Form3 : public QWidget {
+class Form3 : public WindowBase {
   Q_OBJECT
 
  public:

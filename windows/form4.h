@@ -2,13 +2,14 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
+
+#include "toolkit/windowbase.h"
 
 class QLabel;
 
 namespace tarvelo {
 
-class Form4 : public QWidget {
+class Form4 : public WindowBase {
   Q_OBJECT
 
  public:

@@ -1,7 +1,7 @@
 // The key-in window: the two points typed in as graph coordinates.
 #pragma once
 
-#include <QWidget>
+#include "toolkit/windowbase.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +11,7 @@ namespace tarvelo {
 
 class KeyInTarget;
 
-class Form5 : public QWidget {
+class Form5 : public WindowBase {
   Q_OBJECT
 
  public:

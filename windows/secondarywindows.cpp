@@ -10,13 +10,6 @@ namespace tarvelo {
 
 namespace {
 
-// Closing drops WA_DeleteOnClose and defers the delete: such a window counts as gone already.
-template <typename Window>
-Window* Live(const QPointer<Window>& window) {
-  if (window.isNull() || !window->testAttribute(Qt::WA_DeleteOnClose)) return nullptr;
-  return window.data();
-}
-
 // A result window comes to the front each time a command shows it: one that stayed behind
 // another window would read as a command that did nothing.
 void ShowInFront(QWidget& window) {
@@ -30,12 +23,14 @@ SecondaryWindows::SecondaryWindows(KeyInTarget& target, QWidget* ownerWindow)
     : keyInTarget(target), owner(ownerWindow) {}
 
 template <typename Window, typename... Args>
-Window& SecondaryWindows::Existing(QPointer<Window>& window, Args&... args) {
-  if (Live(window) == nullptr) {
-    window = new Window(args...);
-    if (owner != nullptr) SetOwner(*window, *owner);
+Window& SecondaryWindows::Existing(QPointer<Window>& slot, Args&... args) {
+  if (slot.isNull()) {
+    slot = new Window(args...);
+    if (owner != nullptr) SetOwner(*slot, *owner);
+    // The close box discards the window: its next use creates it afresh.
+    QObject::connect(slot.data(), &WindowBase::Closed, slot.data(), [&slot] { slot.clear(); });
   }
-  return *window;
+  return *slot;
 }
 
 SecondaryWindows::~SecondaryWindows() {
@@ -43,25 +38,20 @@ SecondaryWindows::~SecondaryWindows() {
   delete gradient.data();
   delete equation.data();
   delete accuracy.data();
-  if (terminationHook) terminationHook();
-}
-
-Form2* SecondaryWindows::ExistingAccuracyWindow() const {
-  return Live(accuracy);
-}
-Form3* SecondaryWindows::ExistingEquationWindow() const {
-  return Live(equation);
-}
-Form4* SecondaryWindows::ExistingGradientWindow() const {
-  return Live(gradient);
-}
-Form5* SecondaryWindows::ExistingKeyInWindow() const {
-  return Live(keyIn);
 }
 
 Form2& SecondaryWindows::AccuracyWindow() {
   return Existing(accuracy);
 }
+QString SecondaryWindows::ShownEquation() const {
+  return equation != nullptr && equation->isVisible() ? equation->PartText(EquationPart::Equation)
+                                                      : QString();
+}
+
+QString SecondaryWindows::ShownGradient() const {
+  return gradient != nullptr && gradient->isVisible() ? gradient->GradientText() : QString();
+}
+
 Form3& SecondaryWindows::EquationWindowForm() {
   return Existing(equation);
 }

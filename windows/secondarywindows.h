@@ -4,8 +4,8 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
-#include <functional>
 #include <string>
 
 #include "model/ports.h"
@@ -29,8 +29,7 @@ class SecondaryWindows {
   // With an owner (the main window) every window belongs to it: it stacks above the owner and has
   // no task-bar entry of its own. Without one, each is a window of its own.
   explicit SecondaryWindows(KeyInTarget& keyInTarget, QWidget* owner = nullptr);
-  // Closes the windows that exist, then runs the termination hook (the accuracy window object
-  // ends).
+  // Deletes the windows that exist.
   ~SecondaryWindows();
   SecondaryWindows(const SecondaryWindows&) = delete;
   SecondaryWindows& operator=(const SecondaryWindows&) = delete;
@@ -41,11 +40,10 @@ class SecondaryWindows {
   Form4& GradientWindowForm();
   Form5& KeyInWindow();
 
-  // The window if it exists now, else nullptr; never creates it.
-  Form2* ExistingAccuracyWindow() const;
-  Form3* ExistingEquationWindow() const;
-  Form4* ExistingGradientWindow() const;
-  Form5* ExistingKeyInWindow() const;
+  // The result the equation or gradient window shows now; empty while the window is closed or
+  // hidden. Neither creates its window.
+  QString ShownEquation() const;
+  QString ShownGradient() const;
 
   // "Accuracy" and "Key in X,Y values": make the window visible, modeless; a window already
   // visible stays as it is, also in its stacking.
@@ -56,9 +54,6 @@ class SecondaryWindows {
   AccuracySource& AccuracyPort() { return accuracyPort; }
   GradientWindow& GradientPort() { return gradientPort; }
   EquationWindow& EquationPort() { return equationPort; }
-
-  // Runs when this object, which holds the accuracy window, is destroyed at the program's end.
-  void SetTerminationHook(std::function<void()> hook) { terminationHook = std::move(hook); }
 
  private:
   class AccuracyAdapter : public AccuracySource {
@@ -90,8 +85,10 @@ class SecondaryWindows {
     SecondaryWindows& windows;
   };
 
+  // The window in the slot, created hidden into an empty slot. A window's close empties its slot
+  // at once, while the window itself is deleted later.
   template <typename Window, typename... Args>
-  Window& Existing(QPointer<Window>& window, Args&... args);
+  Window& Existing(QPointer<Window>& slot, Args&... args);
 
   KeyInTarget& keyInTarget;
   QPointer<QWidget> owner;
@@ -102,7 +99,6 @@ class SecondaryWindows {
   AccuracyAdapter accuracyPort{*this};
   GradientAdapter gradientPort{*this};
   EquationAdapter equationPort{*this};
-  std::function<void()> terminationHook;
 };
 
 }  // namespace tarvelo

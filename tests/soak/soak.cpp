@@ -39,7 +39,6 @@
 #include "model/numbers.h"
 #include "model/pointentry.h"
 #include "startup/aboutbox.h"
-#include "startup/lifecycle.h"
 #include "startup/program.h"
 #include "tests/ui/windowtesting.h"
 #include "toolkit/messagebox.h"
@@ -243,13 +242,14 @@ void Soak::Run() {
   }
   std::fflush(stdout);
   dismissPoll.stop();
-  EndProgram();
+  // The main window's close box ends the program.
+  form1->close();
 }
 
 void Soak::StartUp() {
   StartProgram();
-  AboutBox* box = StartupWindow();
-  form1 = MainWindow();
+  auto* box = FindWindow<AboutBox>("AboutBox");
+  form1 = FindWindow<Form1>("Form1");
   if (box == nullptr || form1 == nullptr) Fail("StartProgram made no windows");
   auto* timer1 = box->findChild<QTimer*>(QLatin1String(aboutBox::kTimer));
   auto* command1 = Find<QPushButton>(*box, aboutBox::kStart);
@@ -406,7 +406,7 @@ void Soak::SpinArrows() {
 }
 
 void Soak::ChooseAccuracy() {
-  Form2* accuracy = form1->secondaryWindows().ExistingAccuracyWindow();
+  Form2* accuracy = FindWindow<Form2>("Form2");
   if (accuracy == nullptr || !accuracy->isVisible()) {
     Note("click Form1.Command4 (Accuracy)");
     return Click(*Find(*form1, form1::kAccuracy));
@@ -434,7 +434,7 @@ std::string Soak::RandomKeyInText() {
 }
 
 void Soak::KeyIn() {
-  Form5* keyIn = form1->secondaryWindows().ExistingKeyInWindow();
+  Form5* keyIn = FindWindow<Form5>("Form5");
   if (keyIn == nullptr || !keyIn->isVisible()) {
     Note("click Form1.Command6 (Key in X,Y values)");
     return Click(*Find(*form1, form1::kKeyIn));
@@ -597,7 +597,7 @@ void Soak::Check() {
               Find<QLabel>(*form1, form1::kScaleCm)->text().toStdString() == now.scale.ScaleCm,
           "the scale labels do not show the scale texts");
 
-  if (Form2* accuracy = form1->secondaryWindows().ExistingAccuracyWindow()) {
+  if (Form2* accuracy = FindWindow<Form2>("Form2")) {
     const QString digits = accuracy->AccuracyDigits();
     Require(digits.size() == 1 && digits[0] >= QLatin1Char('0') && digits[0] <= QLatin1Char('3'),
             "AccuracyDigits is " + Shown(digits.toStdString()));

@@ -18,12 +18,6 @@
 #include <vector>
 
 #include "mainwindow/form1.h"
-#include "startup/aboutbox.h"
-#include "startup/program.h"
-#include "windows/form2.h"
-#include "windows/form3.h"
-#include "windows/form4.h"
-#include "windows/form5.h"
 #include "windows/secondarywindows.h"
 
 using namespace tarvelo;
@@ -44,45 +38,38 @@ void Settle() {
 
 struct Kind {
   const char* name;
-  // Opens the window as the program's own command does and gives it.
-  std::function<QWidget*(Form1&)> open;
+  const char* window;  // the window's objectName
+  // Opens the window as the program's own command does.
+  std::function<void(Form1&)> open;
 };
 
-QWidget* ClickOpen(Form1& form1, const char* command, QWidget* (*existing)(SecondaryWindows&)) {
+void Click(Form1& form1, const char* command) {
   form1.findChild<QPushButton*>(QString::fromLatin1(command))->click();
-  return existing(form1.secondaryWindows());
 }
 
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds{
-      {"keyin",
-       [](Form1& form1) {
-         return ClickOpen(form1, "Command6",
-                          [](SecondaryWindows& w) -> QWidget* { return w.ExistingKeyInWindow(); });
-       }},
-      {"accuracy",
-       [](Form1& form1) {
-         return ClickOpen(form1, "Command4", [](SecondaryWindows& w) -> QWidget* {
-           return w.ExistingAccuracyWindow();
-         });
-       }},
-      {"equation",
-       [](Form1& form1) -> QWidget* {
-         form1.secondaryWindows().EquationPort().ShowWindow();
-         return form1.secondaryWindows().ExistingEquationWindow();
-       }},
-      {"gradient",
-       [](Form1& form1) -> QWidget* {
-         form1.secondaryWindows().GradientPort().ShowWindow();
-         return form1.secondaryWindows().ExistingGradientWindow();
-       }},
+      {"keyin", "Form5", [](Form1& form1) { Click(form1, "Command6"); }},
+      {"accuracy", "Form2", [](Form1& form1) { Click(form1, "Command4"); }},
+      {"equation", "Form3",
+       [](Form1& form1) { form1.secondaryWindows().EquationPort().ShowWindow(); }},
+      {"gradient", "Form4",
+       [](Form1& form1) { form1.secondaryWindows().GradientPort().ShowWindow(); }},
   };
   return kinds;
 }
 
+QWidget* VisibleWindow(const char* name) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->objectName() == QLatin1String(name)) return window;
+  }
+  return nullptr;
+}
+
 // Opens, paints and closes the window; false when it did not open or did not go.
 bool Cycle(Form1& form1, const Kind& kind) {
-  QPointer<QWidget> window = kind.open(form1);
+  kind.open(form1);
+  QPointer<QWidget> window = VisibleWindow(kind.window);
   if (window.isNull() || !window->isVisible()) return false;
   window->grab();
   window->close();
@@ -110,9 +97,7 @@ int main(int argc, char* argv[]) {
   const long long boundBytes = std::strtoll(argv[2], nullptr, 10) * 1024;
   std::vector<std::string> chosen(argv + 3, argv + argc);
 
-  StartProgram();
-  Form1& form1 = *MainWindow();
-  StartupWindow()->hide();
+  Form1 form1;
   form1.show();
   Settle();
 

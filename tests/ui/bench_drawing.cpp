@@ -82,6 +82,7 @@ void BenchDrawing::initTestCase() {
 
 void BenchDrawing::repaintPlot() {
   PlotScreen screen(form1, *showGrid);
+  screen.Clear();
   const PlotState& state = form1.plotState();
   QBENCHMARK {
     RepaintPlot(screen, state);
@@ -99,6 +100,7 @@ void BenchDrawing::toggleGrid() {
   QFETCH(bool, ticked);
   showGrid->setChecked(ticked);
   PlotScreen screen(form1, *showGrid);
+  screen.Clear();
   const PlotState& state = form1.plotState();
   QBENCHMARK {
     ToggleGrid(screen, state);
@@ -110,6 +112,7 @@ void BenchDrawing::toggleGrid() {
 // Reset clears the state it erases, so each run starts from a fresh copy of it.
 void BenchDrawing::resetPlot() {
   PlotScreen screen(form1, *showGrid);
+  screen.Clear();
   const PlotState full = form1.plotState();
   PlotState state = full;
   QBENCHMARK {
@@ -130,6 +133,7 @@ void BenchDrawing::windowRepaint() {
 // QBENCHMARK may run a function more than once; the medians are printed once, here.
 void BenchDrawing::microseconds() {
   PlotScreen screen(form1, *showGrid);
+  screen.Clear();
   const PlotState full = form1.plotState();
   PlotState state = full;
   PrintMicroseconds("RepaintPlot, grid, line and both markers", [&] { RepaintPlot(screen, full); });

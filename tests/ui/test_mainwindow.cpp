@@ -122,6 +122,8 @@ class TestMainWindow : public QObject {
   bool ChooseAccuracy(int digits);
   void SetScale(int unitsDownClicks, int cmDownClicks);
   bool Activate(QWidget& window);
+  // Hidden and shown again; true once the window system's expose has rebuilt the picture.
+  bool ShowAgain();
   bool KeyIn(int point, const char* x, const char* y);
   QRgb Fore() const { return form->palette().color(QPalette::WindowText).rgb(); }
   const PlotState& State() const { return form->plotState(); }
@@ -197,6 +199,13 @@ void TestMainWindow::TickShowGrid() {
   // A check box takes clicks on its box and caption only.
   const QRect place = Control(form1::kShowGrid).geometry();
   ClickPointer(*form, QPointF(place.left() + place.height() / 2.0, place.center().y()));
+}
+
+bool TestMainWindow::ShowAgain() {
+  QSignalSpy rebuilt(form.get(), &Form1::PictureRebuilt);
+  form->hide();
+  form->show();
+  return !rebuilt.isEmpty() || rebuilt.wait(2000);
 }
 
 bool TestMainWindow::Activate(QWidget& window) {
@@ -782,8 +791,7 @@ void TestMainWindow::reset() {
   QCOMPARE(Changes(bare, Picture()), QRect());
   QCOMPARE(form->drawWidth(), 1);
   // A later repaint draws neither line nor markers.
-  form->hide();
-  form->show();
+  QVERIFY(ShowAgain());
   QCOMPARE(Changes(bare, Picture()), QRect());
 }
 
@@ -801,8 +809,7 @@ void TestMainWindow::resetAfterLeavingX1LeavesTheSecondMarker() {
   QVERIFY(Around(Pixel(after, 7, 3), kMarkerReach).contains(left));
 
   // Until the window system asks for the picture again.
-  form->hide();
-  form->show();
+  QVERIFY(ShowAgain());
   QCOMPARE(Changes(initialPicture, Picture()), QRect());
 }
 
@@ -855,6 +862,7 @@ void TestMainWindow::windowSystemRepaintRebuildsThePicture() {
   QVERIFY(Changes(initialPicture, leftover).intersects(newCircle));
   TickShowGrid();
 
+  QSignalSpy rebuilds(form.get(), &Form1::PictureRebuilt);
   if (repaint == u"show") {
     form->hide();
     form->show();
@@ -867,6 +875,10 @@ void TestMainWindow::windowSystemRepaintRebuildsThePicture() {
     form->showNormal();
     QTRY_VERIFY_WITH_TIMEOUT(!form->isMinimized(), 2000);
   }
+  // Once, however many ways the window system tells of it.
+  QTRY_VERIFY_WITH_TIMEOUT(!rebuilds.isEmpty(), 2000);
+  QCoreApplication::processEvents();
+  QCOMPARE(rebuilds.count(), 1);
 
   // Around the old place only the grid lines through it are left; the new circle and the grid
   // are painted.

@@ -94,7 +94,7 @@ class TestSecondaryWindows : public QObject {
   void gradientPortShowsHidesAndWrites();
   void closedResultWindowsComeBackWithTheirInitialTexts();
 
-  void destructionDeletesWindowsBeforeTheTerminationHook();
+  void destructionDeletesTheWindows();
 
  private:
   QWidget& Window(const QString& name) {
@@ -225,17 +225,17 @@ void TestSecondaryWindows::equationPartsLieBelowTheClientArea() {
 }
 
 void TestSecondaryWindows::accuracyReadsTwoBeforeAnyOpening() {
-  QVERIFY(windows->ExistingAccuracyWindow() == nullptr);
+  QVERIFY(FindWindow<Form2>("Form2") == nullptr);
   QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("2"));
   QCOMPARE(AccuracyFactor(windows->AccuracyPort().AccuracyDigits()), 100.0);
-  Form2* form = windows->ExistingAccuracyWindow();
+  Form2* form = FindWindow<Form2>("Form2");
   QVERIFY(form != nullptr);
   QVERIFY(!form->isVisible());
   QVERIFY(Find<QRadioButton>(*form, form2::kOptions[2])->isChecked());
   QVERIFY(!Find(*form, form2::kDigits)->isVisibleTo(form));
   // A second reading finds the same window, still hidden.
   windows->AccuracyPort().AccuracyDigits();
-  QCOMPARE(windows->ExistingAccuracyWindow(), form);
+  QCOMPARE(FindWindow<Form2>("Form2"), form);
   QVERIFY(!form->isVisible());
 }
 
@@ -292,7 +292,7 @@ void TestSecondaryWindows::okHidesAndReopeningShowsTheLastChoice() {
   QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("1"));
 
   windows->OpenAccuracyWindow();
-  QCOMPARE(windows->ExistingAccuracyWindow(), form.data());
+  QCOMPARE(FindWindow<Form2>("Form2"), form.data());
   QVERIFY(form->isVisible());
   QVERIFY(Find<QRadioButton>(*form, form2::kOptions[1])->isChecked());
   QCOMPARE(form->AccuracyDigits(), QStringLiteral("1"));
@@ -303,7 +303,7 @@ void TestSecondaryWindows::openingAVisibleAccuracyWindowChangesNothing() {
   Form2* form = &windows->AccuracyWindow();
   ClickIndicator(*form, form2::kOptions[3]);
   windows->OpenAccuracyWindow();
-  QCOMPARE(windows->ExistingAccuracyWindow(), form);
+  QCOMPARE(FindWindow<Form2>("Form2"), form);
   QVERIFY(form->isVisible());
   QVERIFY(Find<QRadioButton>(*form, form2::kOptions[3])->isChecked());
   QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("3"));
@@ -318,16 +318,15 @@ void TestSecondaryWindows::closeBoxDiscardsTheChoice() {
 
   QVERIFY(old->close());
   // Gone at once for the program, even before Qt has deleted the object.
-  QVERIFY(windows->ExistingAccuracyWindow() == nullptr);
   QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("2"));
-  Form2* fresh = windows->ExistingAccuracyWindow();
-  QVERIFY(fresh != nullptr);
+  QVERIFY(!old.isNull());
+  Form2* fresh = &windows->AccuracyWindow();
   QVERIFY(fresh != old.data());
   QVERIFY(!fresh->isVisible());
   QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), 5000);
 
   windows->OpenAccuracyWindow();
-  QCOMPARE(windows->ExistingAccuracyWindow(), fresh);
+  QCOMPARE(FindWindow<Form2>("Form2"), fresh);
   QVERIFY(Find<QRadioButton>(*fresh, form2::kOptions[2])->isChecked());
 }
 
@@ -414,7 +413,7 @@ void TestSecondaryWindows::doneKeepsTextsAndCloseBoxEmptiesThem() {
   QVERIFY(target->calls.empty());
 
   windows->OpenKeyInWindow();
-  QCOMPARE(windows->ExistingKeyInWindow(), form.data());
+  QCOMPARE(FindWindow<Form5>("Form5"), form.data());
   QVERIFY(form->isVisible());
   for (int i = 0; i < boxes.size(); ++i) {
     QCOMPARE(Find<QLineEdit>(*form, qPrintable(boxes[i]))->text(), texts[i]);
@@ -454,9 +453,9 @@ void TestSecondaryWindows::failingTargetDoesNotUnwindThroughTheWindow() {
 
 void TestSecondaryWindows::equationPortWritesAndReadsItsLabels() {
   EquationWindow& port = windows->EquationPort();
-  QVERIFY(windows->ExistingEquationWindow() == nullptr);
+  QVERIFY(FindWindow<Form3>("Form3") == nullptr);
   port.SetPartText(EquationPart::Sign, "- ");
-  Form3* form = windows->ExistingEquationWindow();
+  Form3* form = FindWindow<Form3>("Form3");
   QVERIFY(form != nullptr);
   QVERIFY(!form->isVisible());
   port.SetPartText(EquationPart::Gradient, "3");
@@ -474,20 +473,20 @@ void TestSecondaryWindows::equationPortWritesAndReadsItsLabels() {
 
   port.ShowWindow();
   QVERIFY(form->isVisible());
-  QCOMPARE(windows->ExistingEquationWindow(), form);
+  QCOMPARE(FindWindow<Form3>("Form3"), form);
 }
 
 void TestSecondaryWindows::gradientPortShowsHidesAndWrites() {
   GradientWindow& port = windows->GradientPort();
   port.SetGradientText("The Gradient is 0.5");
-  Form4* form = windows->ExistingGradientWindow();
+  Form4* form = FindWindow<Form4>("Form4");
   QVERIFY(form != nullptr);
   QVERIFY(!form->isVisible());
   port.ShowWindow();
   QVERIFY(form->isVisible());
   port.HideWindow();
   QVERIFY(!form->isVisible());
-  QCOMPARE(windows->ExistingGradientWindow(), form);
+  QCOMPARE(FindWindow<Form4>("Form4"), form);
   QCOMPARE(Find<QLabel>(*form, form4::kGradient)->text(), QStringLiteral("The Gradient is 0.5"));
 }
 
@@ -500,32 +499,26 @@ void TestSecondaryWindows::closedResultWindowsComeBackWithTheirInitialTexts() {
 
   QVERIFY(windows->GradientWindowForm().close());
   QVERIFY(windows->EquationWindowForm().close());
-  QVERIFY(windows->ExistingGradientWindow() == nullptr);
-  QVERIFY(windows->ExistingEquationWindow() == nullptr);
+  QVERIFY(FindWindow("Form4") == nullptr);
+  QVERIFY(FindWindow("Form3") == nullptr);
 
-  QCOMPARE(windows->GradientWindowForm().GradientText(), QStringLiteral("The Gradient is 0.000"));
+  QCOMPARE(Find<QLabel>(windows->GradientWindowForm(), form4::kGradient)->text(),
+           QStringLiteral("The Gradient is 0.000"));
   QVERIFY(!windows->GradientWindowForm().isVisible());
   QCOMPARE(windows->EquationPort().PartText(EquationPart::Equation), std::string());
   QCOMPARE(windows->EquationPort().PartText(EquationPart::Sign), std::string("Label5"));
   QVERIFY(!windows->EquationWindowForm().isVisible());
 }
 
-void TestSecondaryWindows::destructionDeletesWindowsBeforeTheTerminationHook() {
+void TestSecondaryWindows::destructionDeletesTheWindows() {
   windows->OpenAccuracyWindow();
   windows->OpenKeyInWindow();
   windows->GradientPort().ShowWindow();
   windows->EquationPort().SetPartText(EquationPart::Sign, "+ ");
   QList<QPointer<QWidget>> made{&windows->AccuracyWindow(), &windows->KeyInWindow(),
                                 &windows->GradientWindowForm(), &windows->EquationWindowForm()};
-  int hookRuns = 0;
-  bool allGoneFirst = false;
-  windows->SetTerminationHook([&] {
-    ++hookRuns;
-    allGoneFirst = std::all_of(made.begin(), made.end(), [](const auto& w) { return w.isNull(); });
-  });
   windows.reset();
-  QCOMPARE(hookRuns, 1);
-  QVERIFY(allGoneFirst);
+  QVERIFY(std::all_of(made.begin(), made.end(), [](const auto& w) { return w.isNull(); }));
 }
 
 QTEST_MAIN(TestSecondaryWindows)

@@ -1,15 +1,12 @@
-// The start-up window, the program's start and its end. The cases that end the program run it in
-// a child process: this executable started again with kChildArgument.
+// The start-up window, the program's start and its end, each case with a fresh Program.
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
-#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -27,9 +24,6 @@ using namespace tarvelo::test;
 
 namespace {
 
-constexpr const char* kChildArgument = "--run-program";
-constexpr const char* kScenarioVariable = "TARVELO_TEST_SCENARIO";
-
 int VisibleWindows() {
   int visible = 0;
   for (QWidget* window : QApplication::topLevelWidgets()) visible += window->isVisible() ? 1 : 0;
@@ -42,46 +36,6 @@ void RunDown(AboutBox& box) {
 
 void PressStart(AboutBox& box) {
   Find<QPushButton>(box, aboutBox::kStart)->click();
-}
-
-// What the child does once its event loop runs; each ends with the program still running unless
-// the step it tests ends it.
-void PlayScenario(const QByteArray& scenario) {
-  AboutBox& box = *StartupWindow();
-  Form1& form1 = *MainWindow();
-  if (scenario == "close-startup-window-during-countdown") {
-    box.close();
-  } else if (scenario == "close-startup-window-when-ready") {
-    RunDown(box);
-    box.close();
-  } else if (scenario == "close-main-window") {
-    RunDown(box);
-    PressStart(box);
-    form1.secondaryWindows().OpenKeyInWindow();
-    form1.secondaryWindows().OpenAccuracyWindow();
-    form1.close();
-  } else if (scenario == "close-a-secondary-window") {
-    RunDown(box);
-    PressStart(box);
-    form1.secondaryWindows().OpenKeyInWindow();
-    form1.secondaryWindows().KeyInWindow().close();
-    QTimer::singleShot(100, [] {
-      std::printf("still running with %d windows\n", VisibleWindows());
-      QCoreApplication::exit(7);
-    });
-  }
-}
-
-int RunProgramAsChild(int argc, char** argv) {
-  QApplication application(argc, argv);
-  // Connected before StartProgram, so it runs before the program deletes its windows.
-  QObject::connect(&application, &QCoreApplication::aboutToQuit,
-                   [] { std::printf("visible at the end: %d\n", VisibleWindows()); });
-  StartProgram();
-  QTimer::singleShot(0, [] { PlayScenario(qgetenv(kScenarioVariable)); });
-  const int status = QApplication::exec();
-  std::printf("exec returned %d\n", status);
-  return status;
 }
 
 class UrlCatcher : public QObject {
@@ -322,76 +276,81 @@ void TestStartup::closingReportsOnlyBeforeTheStart() {
 
 void TestStartup::programShowsOnlyTheStartupWindowFirst() {
   cleanup();
-  StartProgram();
-  Form1* form1 = MainWindow();
-  AboutBox* startup = StartupWindow();
-  QVERIFY(form1 != nullptr);
-  QVERIFY(startup != nullptr);
-  QVERIFY(startup->isVisible());
-  QVERIFY(!form1->isVisible());
-  QCOMPARE(VisibleWindows(), 1);
-  QCOMPARE(Find<QLabel>(*startup, aboutBox::kCountdown)->text(), QStringLiteral("5"));
+  {
+    Program program;
+    auto* form1 = FindWindow<Form1>("Form1");
+    auto* startup = FindWindow<AboutBox>("AboutBox");
+    QVERIFY(form1 != nullptr);
+    QVERIFY(startup != nullptr);
+    QVERIFY(startup->isVisible());
+    QVERIFY(!form1->isVisible());
+    QCOMPARE(VisibleWindows(), 1);
+    QCOMPARE(Find<QLabel>(*startup, aboutBox::kCountdown)->text(), QStringLiteral("5"));
 
-  RunDown(*startup);
-  QVERIFY(!form1->isVisible());
-  PressStart(*startup);
-  QVERIFY(form1->isVisible());
-  QVERIFY(!startup->isVisible());
-  QVERIFY(QTest::qWaitForWindowExposed(form1));
-  startup->CountdownTick();
-  QVERIFY(!startup->isVisible());
-
-  // Let go of the program without ending this process.
-  form1->secondaryWindows().SetTerminationHook({});
-  delete startup;
-  delete form1;
+    RunDown(*startup);
+    QVERIFY(!form1->isVisible());
+    PressStart(*startup);
+    QVERIFY(form1->isVisible());
+    QVERIFY(!startup->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(form1));
+    startup->CountdownTick();
+    QVERIFY(!startup->isVisible());
+  }
+  // The Program took its windows with it.
+  QVERIFY(FindWindow("Form1") == nullptr);
+  QVERIFY(FindWindow("AboutBox") == nullptr);
 }
 
 void TestStartup::programEnds_data() {
-  QTest::addColumn<QString>("scenario");
-  QTest::addColumn<int>("status");
-  QTest::addColumn<QString>("lastWords");
+  QTest::addColumn<QString>("closing");
+  QTest::addColumn<bool>("ends");
+  QTest::addColumn<int>("visibleAfter");
 
-  QTest::newRow("closing the start-up window during the countdown")
-      << u"close-startup-window-during-countdown"_s << 0 << u"visible at the end: 0"_s;
-  QTest::newRow("closing the start-up window before the start button is pressed")
-      << u"close-startup-window-when-ready"_s << 0 << u"visible at the end: 0"_s;
-  QTest::newRow("closing the main window with secondary windows open")
-      << u"close-main-window"_s << 0 << u"visible at the end: 0"_s;
-  QTest::newRow("closing a secondary window does not end it")
-      << u"close-a-secondary-window"_s << 7 << u"still running with 1 windows"_s;
+  QTest::newRow("the start-up window during the countdown") << u"startup"_s << true << 0;
+  QTest::newRow("the start-up window before the start button is pressed")
+      << u"ready"_s << true << 0;
+  QTest::newRow("the main window with secondary windows open") << u"main"_s << true << 0;
+  QTest::newRow("a secondary window does not end it") << u"secondary"_s << false << 2;
 }
 
 void TestStartup::programEnds() {
-  QFETCH(QString, scenario);
-  QFETCH(int, status);
-  QFETCH(QString, lastWords);
+  QFETCH(QString, closing);
+  QFETCH(bool, ends);
+  QFETCH(int, visibleAfter);
 
-  QProcess child;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QString::fromLatin1(kScenarioVariable), scenario);
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  child.setProcessEnvironment(environment);
-  child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildArgument)});
-  QVERIFY(child.waitForStarted(10000));
-  if (!child.waitForFinished(20000)) {
-    child.kill();
-    child.waitForFinished(5000);
-    QFAIL("the program did not end");
+  cleanup();
+  Program program;
+  QSignalSpy ended(&program, &Program::Ended);
+  AboutBox& startup = *FindWindow<AboutBox>("AboutBox");
+  Form1& form1 = *FindWindow<Form1>("Form1");
+  if (closing == u"startup") {
+    startup.close();
+  } else {
+    RunDown(startup);
+    if (closing == u"ready") {
+      startup.close();
+    } else {
+      PressStart(startup);
+      ClickControl(form1, form1::kKeyIn);
+      ClickControl(form1, form1::kAccuracy);
+      QCOMPARE(VisibleWindows(), 3);
+      if (closing == u"main") {
+        form1.close();
+      } else {
+        FindWindow("Form5")->close();
+      }
+    }
   }
-  const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
-  QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-  QVERIFY2(child.exitCode() == status, qPrintable(output + child.readAllStandardError()));
-  QVERIFY2(output.contains(lastWords), qPrintable(output));
-  QVERIFY2(output.contains(QStringLiteral("exec returned %1").arg(status)), qPrintable(output));
+
+  QCOMPARE(ended.count(), ends ? 1 : 0);
+  QCOMPARE(VisibleWindows(), visibleAfter);
+  // The program ends once: closing what is left reports nothing more.
+  if (ends) {
+    form1.close();
+    startup.close();
+    QCOMPARE(ended.count(), 1);
+  }
 }
 
-int main(int argc, char** argv) {
-  if (argc >= 2 && qstrcmp(argv[1], kChildArgument) == 0) return RunProgramAsChild(argc, argv);
-  QApplication application(argc, argv);
-  TestStartup test;
-  QTEST_SET_MAIN_SOURCE_PATH
-  return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(TestStartup)
 #include "test_startup.moc"

@@ -1,0 +1,104 @@
+#include "mainwindow/figurepixels.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/units.h"
+
+namespace tarvelo {
+
+namespace {
+
+// Figures may lie far outside the image (a keyed-in point, a steep line); they are cut to a
+// little more than the image before their ends become whole pixels.
+constexpr double kClipMargin = 16.0;
+
+QPoint WholePixel(QPointF device) {
+  return {static_cast<int>(std::lround(device.x())), static_cast<int>(std::lround(device.y()))};
+}
+
+}  // namespace
+
+bool ClipSegment(QPointF& from, QPointF& to, const QRectF& box) {
+  const double dx = to.x() - from.x();
+  const double dy = to.y() - from.y();
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {from.x() - box.left(), box.right() - from.x(), from.y() - box.top(),
+                       box.bottom() - from.y()};
+  double enter = 0.0;
+  double leave = 1.0;
+  for (int side = 0; side < 4; ++side) {
+    if (p[side] == 0.0) {
+      if (q[side] < 0.0) {
+        return false;
+      }
+      continue;
+    }
+    const double t = q[side] / p[side];
+    if (p[side] < 0.0) {
+      if (t > leave) {
+        return false;
+      }
+      enter = std::max(enter, t);
+    } else {
+      if (t < enter) {
+        return false;
+      }
+      leave = std::min(leave, t);
+    }
+  }
+  const QPointF start = from;
+  if (leave < 1.0) {
+    to = QPointF(start.x() + leave * dx, start.y() + leave * dy);
+  }
+  if (enter > 0.0) {
+    from = QPointF(start.x() + enter * dx, start.y() + enter * dy);
+  }
+  return true;
+}
+
+QRectF PaintSegmentPixels(QImage& image, double pixelRatio, QPointF fromCm, QPointF toCm,
+                          int widthPixels, QColor colour) {
+  QPointF from = units::CmToDevicePixels(fromCm.x(), fromCm.y(), pixelRatio);
+  QPointF to = units::CmToDevicePixels(toCm.x(), toCm.y(), pixelRatio);
+  const QRectF box =
+      QRectF(image.rect()).adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
+  if (!ClipSegment(from, to, box)) {
+    return {};
+  }
+  const int pen = units::DevicePenWidth(widthPixels, pixelRatio);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  // Square caps: a segment covers its end pixels, so the grid's corners close.
+  painter.setPen(QPen(colour, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  const QPoint start = WholePixel(from);
+  const QPoint end = WholePixel(to);
+  painter.drawLine(start, end);
+  const double reach = pen + 1.0;
+  return QRectF(QPointF(start), QPointF(end)).normalized().adjusted(-reach, -reach, reach, reach);
+}
+
+QRectF PaintCirclePixels(QImage& image, double pixelRatio, QPointF centreCm, double radiusCm,
+                         int widthPixels, QColor colour) {
+  const QPointF centre = units::CmToDevicePixels(centreCm.x(), centreCm.y(), pixelRatio);
+  const double deviceRadius = units::CmToPixels(radiusCm) * pixelRatio;
+  const int pen = units::DevicePenWidth(widthPixels, pixelRatio);
+  const double reach = deviceRadius + pen + 1.0;
+  const QRectF reachable = QRectF(image.rect()).adjusted(-reach, -reach, reach, reach);
+  if (!reachable.contains(centre)) {
+    return {};
+  }
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(colour, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.setBrush(Qt::NoBrush);
+  const QPoint at = WholePixel(centre);
+  // Centred on the middle of its pixel, the small circle comes out round and symmetric.
+  painter.drawEllipse(QPointF(at) + QPointF(0.5, 0.5), deviceRadius, deviceRadius);
+  return {at.x() - reach, at.y() - reach, 2 * reach, 2 * reach};
+}
+
+}  // namespace tarvelo

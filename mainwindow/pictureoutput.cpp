@@ -1,0 +1,142 @@
+#include "mainwindow/pictureoutput.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <cmath>
+
+namespace tarvelo {
+
+namespace {
+
+constexpr double kCmPerInch = 2.54;
+constexpr int kPdfDotsPerInch = 1200;
+constexpr double kPdfMarginMm = 5.0;
+const QString kDocumentTitle = QStringLiteral("Tarvelo plot");
+
+QString WritePng(const PlotPicture& picture, QSaveFile& file, int dotsPerInch) {
+  QImage image = PlotPixels(picture, dotsPerInch / 96.0);
+  const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch * 100.0 / kCmPerInch));
+  image.setDotsPerMeterX(dotsPerMetre);
+  image.setDotsPerMeterY(dotsPerMetre);
+  QImageWriter writer(&file, "png");
+  return writer.write(image) ? QString() : writer.errorString();
+}
+
+QString WriteSvg(const PlotPicture& picture, QSaveFile& file) {
+  // 254 dots per inch make a tenth of a millimetre a unit: 1000 units are 100 mm.
+  constexpr int kUnitsPerCm = 100;
+  constexpr int kSide = static_cast<int>(kPlotSideCm) * kUnitsPerCm;
+  QSvgGenerator generator;
+  generator.setOutputDevice(&file);
+  generator.setResolution(254);
+  generator.setSize(QSize(kSide, kSide));
+  generator.setViewBox(QRect(0, 0, kSide, kSide));
+  generator.setTitle(kDocumentTitle);
+  QPainter painter;
+  if (!painter.begin(&generator)) {
+    return QStringLiteral("the drawing could not be started");
+  }
+  PaintPlotVectors(picture, painter, kUnitsPerCm);
+  painter.end();
+  return {};
+}
+
+QString WritePdf(const PlotPicture& picture, QSaveFile& file) {
+  QPdfWriter writer(&file);
+  writer.setResolution(kPdfDotsPerInch);
+  writer.setTitle(kDocumentTitle);
+  writer.setCreator(QStringLiteral("Tarvelo"));
+  constexpr double kUnitsPerCm = kPdfDotsPerInch / kCmPerInch;
+  const QSizeF content = PlotPageSize(picture, writer, kUnitsPerCm);
+  const QSizeF pageMm(content.width() * 10.0 / kUnitsPerCm + 2 * kPdfMarginMm,
+                      content.height() * 10.0 / kUnitsPerCm + 2 * kPdfMarginMm);
+  const QPageLayout layout(
+      QPageSize(pageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+      QPageLayout::Portrait, QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
+      QPageLayout::Millimeter);
+  if (!writer.setPageLayout(layout)) {
+    return QStringLiteral("the page could not be laid out");
+  }
+  QPainter painter;
+  if (!painter.begin(&writer)) {
+    return QStringLiteral("the document could not be started");
+  }
+  PaintPlotPage(picture, painter, kUnitsPerCm);
+  painter.end();
+  return {};
+}
+
+}  // namespace
+
+std::optional<PictureFormat> FormatOfName(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf}) {
+    if (suffix == ExtensionOf(format)) {
+      return format;
+    }
+  }
+  return std::nullopt;
+}
+
+QString ExtensionOf(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::Png:
+      return QStringLiteral("png");
+    case PictureFormat::Svg:
+      return QStringLiteral("svg");
+    case PictureFormat::Pdf:
+      return QStringLiteral("pdf");
+  }
+  return {};
+}
+
+QString WritePlotPicture(const PlotPicture& picture, const QString& path, PictureFormat format,
+                         int pngDotsPerInch) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    return file.errorString();
+  }
+  QString failure;
+  switch (format) {
+    case PictureFormat::Png:
+      failure = WritePng(picture, file, pngDotsPerInch);
+      break;
+    case PictureFormat::Svg:
+      failure = WriteSvg(picture, file);
+      break;
+    case PictureFormat::Pdf:
+      failure = WritePdf(picture, file);
+      break;
+  }
+  if (!failure.isEmpty()) {
+    file.cancelWriting();
+    return failure;
+  }
+  // A write that failed on the way (a full disk) makes the commit fail and keeps the old file.
+  if (!file.commit()) {
+    return file.errorString();
+  }
+  return {};
+}
+
+QString PrintPlotPicture(const PlotPicture& picture, QPrinter& printer) {
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    return QStringLiteral("the printer could not be started");
+  }
+  PaintPlotPage(picture, painter, printer.resolution() / kCmPerInch);
+  if (!painter.end()) {
+    return QStringLiteral("the printer did not take the page");
+  }
+  return {};
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,585 @@
+// The plot's picture leaving the screen: copied, saved as PNG, SVG and PDF through Qt's own file
+// dialog, and printed through the print dialog; checked by the pixels of what comes out.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+#include "mainwindow/form1.h"
+#include "mainwindow/plotfigures.h"
+#include "tests/ui/controls.h"
+#include "tests/ui/dialoganswerer.h"
+#include "tests/ui/pointerevents.h"
+#include "tests/ui/windowtesting.h"
+#include "toolkit/units.h"
+
+using namespace tarvelo;
+using tarvelo::test::CmToWindow;
+using tarvelo::test::DialogAnswerer;
+namespace form1 = tarvelo::test::form1;
+
+namespace {
+
+// A picture read back from a file, with where its plotting area lies.
+struct Rendered {
+  QImage image;
+  double pixelsPerCm = 0;
+  QPointF areaCorner;  // pixels
+
+  QPoint At(double xCm, double yCm) const {
+    return {static_cast<int>(std::lround(areaCorner.x() + xCm * pixelsPerCm)),
+            static_cast<int>(std::lround(areaCorner.y() + yCm * pixelsPerCm))};
+  }
+  // Whether any pixel within reach of the place is dark, or every one is pure white.
+  bool DarkNear(double xCm, double yCm, int reach) const {
+    const QPoint centre = At(xCm, yCm);
+    for (int y = centre.y() - reach; y <= centre.y() + reach; ++y) {
+      for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
+        if (qGray(image.pixel(x, y)) < 128) return true;
+      }
+    }
+    return false;
+  }
+  bool WhiteNear(double xCm, double yCm, int reach) const {
+    const QPoint centre = At(xCm, yCm);
+    for (int y = centre.y() - reach; y <= centre.y() + reach; ++y) {
+      for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
+        if (qGray(image.pixel(x, y)) < 250) return false;
+      }
+    }
+    return true;
+  }
+  // The longest run of dark pixels along a row or a column.
+  int DarkRun(int line, bool row) const {
+    int longest = 0;
+    int run = 0;
+    const int length = row ? image.width() : image.height();
+    for (int along = 0; along < length; ++along) {
+      const QRgb pixel = row ? image.pixel(along, line) : image.pixel(line, along);
+      run = qGray(pixel) < 128 ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+    return longest;
+  }
+};
+
+// pdftoppm and pdftotext come with poppler-utils (scripts/install-deps.sh).
+QByteArray RunTool(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+    qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
+    return {};
+  }
+  return process.readAllStandardOutput();
+}
+
+// A PDF page at 254 dots per inch: 100 pixels to the centimetre.
+QImage PdfPage(const QString& path, const QString& workFolder) {
+  const QString stem = workFolder + QStringLiteral("/page");
+  RunTool(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"),
+           QStringLiteral("-singlefile"), path, stem});
+  return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+Rendered Render(const QString& path, const QString& workFolder) {
+  Rendered rendered;
+  if (path.endsWith(u".png")) {
+    rendered.image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    rendered.pixelsPerCm = QImage(path).dotsPerMeterX() / 100.0;
+  } else if (path.endsWith(u".svg")) {
+    QSvgRenderer svg(path);
+    rendered.image = QImage(1000, 1000, QImage::Format_RGB32);
+    rendered.image.fill(Qt::white);
+    QPainter painter(&rendered.image);
+    svg.render(&painter);
+    rendered.pixelsPerCm = 100;
+  } else {
+    rendered.image = PdfPage(path, workFolder);
+    rendered.pixelsPerCm = 100;
+    // The page's 5 mm margin.
+    rendered.areaCorner = QPointF(50, 50);
+  }
+  return rendered;
+}
+
+// The name into the dialog's name box, then Enter, as the user answers it.
+void Type(QFileDialog& dialog, const QString& name) {
+  auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  edit->setText(name);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestPlotPicture : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void laterFiguresCoverEarlierOnes_data();
+  void laterFiguresCoverEarlierOnes();
+
+  void savedFilesShowThePicture_data();
+  void savedFilesShowThePicture();
+  void pngAtOneToOneIsTheScreen();
+  void pngRecordsItsResolution_data();
+  void pngRecordsItsResolution();
+  void svgIsTrueSize();
+  void pdfAndPrintAreTrueSizeWithTheTexts_data();
+  void pdfAndPrintAreTrueSizeWithTheTexts();
+  void copyFromACoordinateBox();
+  void failedSaveIsToldAndChangesNothing_data();
+  void failedSaveIsToldAndChangesNothing();
+  void cancelledDialogChangesNothing_data();
+  void cancelledDialogChangesNothing();
+  void replacingAFileIsAsked_data();
+  void replacingAFileIsAsked();
+
+ private:
+  // Two points, the line through them and the grid; then X1 is left, so that the count is 1
+  // and the second marker stays on the screen uncounted; with reset, the line and the first
+  // marker are erased as well.
+  void DrawScene(bool reset);
+  void Key(QKeySequence keys);
+  // Ctrl+S, answered with a name and optionally a filter; returns the messages shown.
+  QStringList Save(const QString& name, int filter = -1);
+  QImage AreaOnScreen() const;
+  bool Activate();
+  QWidget& Control(const char* name) const;
+  void Click(const char* name);
+
+  std::unique_ptr<Form1> form;
+  std::unique_ptr<QTemporaryDir> folder;
+};
+
+void TestPlotPicture::initTestCase() {
+  // The tests answer Qt's own dialogs, never the desktop's.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+  QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty(),
+           "pdftoppm (poppler-utils) is needed");
+}
+
+void TestPlotPicture::init() {
+  folder = std::make_unique<QTemporaryDir>();
+  QVERIFY(folder->isValid());
+  form = std::make_unique<Form1>();
+  form->show();
+  QVERIFY(Activate());
+}
+
+bool TestPlotPicture::Activate() {
+  form->activateWindow();
+  return QTest::qWaitForWindowActive(form.get());
+}
+
+void TestPlotPicture::cleanup() {
+  form.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  folder.reset();
+}
+
+QWidget& TestPlotPicture::Control(const char* name) const {
+  QWidget* control = tarvelo::test::Find(*form, name);
+  QTEST_ASSERT(control != nullptr);
+  return *control;
+}
+
+void TestPlotPicture::Click(const char* name) {
+  tarvelo::test::ClickPointer(*form, QRectF(Control(name).geometry()).center());
+}
+
+void TestPlotPicture::DrawScene(bool reset) {
+  // Y = -1 X + 0: the line from (0, 10) to (10, 0) through (3.5, 6.5) and (6.5, 3.5).
+  tarvelo::test::PressOnSurface(*form, CmToWindow(3.5, 6.5));
+  tarvelo::test::PressOnSurface(*form, CmToWindow(6.5, 3.5));
+  Click(form1::kDraw);
+  qobject_cast<QCheckBox*>(&Control(form1::kShowGrid))->click();
+  QTEST_ASSERT(form->plotState().LineStatus == "drawn");
+  Click(form1::kX1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTEST_ASSERT(form->plotState().PointCount == "1");
+  if (reset) {
+    Click(form1::kReset);
+  }
+}
+
+void TestPlotPicture::Key(QKeySequence keys) {
+  QTest::keySequence(QApplication::focusWidget(), keys);
+}
+
+QStringList TestPlotPicture::Save(const QString& name, int filter) {
+  QStringList messages;
+  DialogAnswerer answerer([&](QWidget& dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+      if (filter >= 0) {
+        // As the user picks it from the list, so that the dialog hears of it.
+        auto* kinds = files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        kinds->setCurrentIndex(filter);
+        emit kinds->activated(filter);
+        emit kinds->textActivated(kinds->itemText(filter));
+      }
+      Type(*files, name);
+    } else if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+      messages << box->text();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  Key(QKeySequence::Save);
+  return messages;
+}
+
+// The plotting area as the window shows it: the pixel of 10 cm, plus one.
+QImage TestPlotPicture::AreaOnScreen() const {
+  const int side = static_cast<int>(std::lround(units::CmToPixels(10))) + 1;
+  return form->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, side, side);
+}
+
+void TestPlotPicture::laterFiguresCoverEarlierOnes_data() {
+  QTest::addColumn<QString>("painted");  // one figure a letter, see below
+  QTest::addColumn<QString>("kept");
+
+  // a: segment (0,5)-(10,5) 1 px fore; A: the same in white; w: the same 3 px fore;
+  // W: 3 px white; c: circle at (3,3) fore; C: the same in white; d: circle at (3,3.01) fore.
+  QTest::newRow("an erase takes its figure out") << "aA"
+                                                 << "A";
+  QTest::newRow("drawn again: the later copy only") << "aa"
+                                                    << "a";
+  QTest::newRow("a thin erase over a wide figure cuts it") << "wA"
+                                                           << "wA";
+  QTest::newRow("a wide figure covers a thin erase") << "wAw"
+                                                     << "w";
+  QTest::newRow("a wide erase covers a thin figure") << "aW"
+                                                     << "W";
+  QTest::newRow("a circle's erase leaves other shapes and places") << "acdC"
+                                                                   << "adC";
+  QTest::newRow("the same shape elsewhere stays") << "cd"
+                                                  << "cd";
+}
+
+void TestPlotPicture::laterFiguresCoverEarlierOnes() {
+  QFETCH(QString, painted);
+  QFETCH(QString, kept);
+
+  const auto figure = [](QChar letter) {
+    const PenColour colour = letter.isUpper() ? PenColour::White : PenColour::Fore;
+    switch (letter.toLower().unicode()) {
+      case 'a':
+        return SegmentFigure(QPointF(0, 5), QPointF(10, 5), 1, colour);
+      case 'w':
+        return SegmentFigure(QPointF(0, 5), QPointF(10, 5), 3, colour);
+      case 'c':
+        return CircleFigure(QPointF(3, 3), 0.0625, 1, colour);
+      default:
+        return CircleFigure(QPointF(3, 3.01), 0.0625, 1, colour);
+    }
+  };
+  PlotFigures figures;
+  for (const QChar letter : painted) {
+    figures.Add(figure(letter));
+  }
+  QString left;
+  for (const PlotFigure& each : figures.Figures()) {
+    for (const QChar letter : QStringLiteral("awcdAWCD")) {
+      const PlotFigure candidate = figure(letter);
+      if (candidate.SamePlace(each) && candidate.colour == each.colour &&
+          candidate.widthPixels == each.widthPixels) {
+        left += letter;
+      }
+    }
+  }
+  QCOMPARE(left, kept);
+  figures.Clear();
+  QCOMPARE(figures.Count(), std::size_t{0});
+}
+
+void TestPlotPicture::savedFilesShowThePicture_data() {
+  QTest::addColumn<bool>("reset");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("filter");  // in the dialog's list, -1 for the first
+  QTest::addColumn<QString>("written");
+
+  QTest::newRow("png at 300 dpi, the default") << false << "plot" << -1 << "plot.png";
+  QTest::newRow("png at 150 dpi") << false << "plot.png" << 1 << "plot.png";
+  QTest::newRow("svg by its filter") << false << "plot" << 3 << "plot.svg";
+  QTest::newRow("pdf by its name") << false << "plot.pdf" << -1 << "plot.pdf";
+  QTest::newRow("png named under the svg filter") << false << "plot.png" << 3 << "plot.png";
+  QTest::newRow("png after reset") << true << "plot.png" << -1 << "plot.png";
+  QTest::newRow("svg after reset") << true << "plot.svg" << -1 << "plot.svg";
+  QTest::newRow("pdf after reset") << true << "plot.pdf" << -1 << "plot.pdf";
+}
+
+void TestPlotPicture::savedFilesShowThePicture() {
+  QFETCH(bool, reset);
+  QFETCH(QString, typed);
+  QFETCH(int, filter);
+  QFETCH(QString, written);
+
+  DrawScene(reset);
+  const PlotState before = form->plotState();
+  QWidget* focused = QApplication::focusWidget();
+  const QImage screen = AreaOnScreen();
+
+  QCOMPARE(Save(folder->filePath(typed), filter), QStringList());
+
+  const Rendered out = Render(folder->filePath(written), folder->path());
+  QVERIFY(!out.image.isNull());
+  // A tenth of a millimetre or so around each place: one pixel at 96 dpi, more finely above.
+  const int reach = std::max(1, static_cast<int>(out.pixelsPerCm / 50));
+  // The axes, a grid line, an empty square.
+  QVERIFY(out.DarkNear(2.5, 5, reach));
+  QVERIFY(out.DarkNear(5, 8.5, reach));
+  QVERIFY(out.DarkNear(0.5, 1, reach));
+  QVERIFY(out.WhiteNear(2.5, 2.5, reach));
+  // The second marker, left over on the screen: its ring, not its middle.
+  QVERIFY(out.DarkNear(6.5 + 0.0625, 3.5, reach));
+  QCOMPARE(out.WhiteNear(6.5, 3.5, 0), reset);
+  // The line, or after reset no trace of it, not even a grey edge.
+  QCOMPARE(out.DarkNear(2.5, 7.5, reach), !reset);
+  QCOMPARE(out.DarkNear(8.5, 1.5, reach), !reset);
+  QCOMPARE(out.WhiteNear(2.5, 7.5, 3 * reach), reset);
+  // The first marker: drawn, then erased by reset.
+  QCOMPARE(out.WhiteNear(3.5 - 0.0625, 6.5 - 0.0625, 2 * reach), reset);
+
+  QCOMPARE(form->plotState().PointCount, before.PointCount);
+  QCOMPARE(form->plotState().LineStatus, before.LineStatus);
+  // Active again, as the window manager makes it once the dialog has gone, with the same focus.
+  QVERIFY(Activate());
+  QCOMPARE(QApplication::focusWidget(), focused);
+  QCOMPARE(AreaOnScreen(), screen);
+}
+
+void TestPlotPicture::pngAtOneToOneIsTheScreen() {
+  DrawScene(true);
+  QCOMPARE(Save(folder->filePath(QStringLiteral("plot.png")), 2), QStringList());
+  const QImage saved =
+      QImage(folder->filePath(QStringLiteral("plot.png"))).convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(saved.size(), QSize(379, 379));
+  QCOMPARE(saved, AreaOnScreen());
+}
+
+void TestPlotPicture::pngRecordsItsResolution_data() {
+  QTest::addColumn<int>("filter");
+  QTest::addColumn<int>("side");  // the pixel of 10 cm, plus one
+  QTest::addColumn<int>("dotsPerMetre");
+
+  QTest::newRow("300 dpi") << 0 << 1182 << 11811;
+  QTest::newRow("150 dpi") << 1 << 592 << 5906;
+  QTest::newRow("96 dpi") << 2 << 379 << 3780;
+}
+
+void TestPlotPicture::pngRecordsItsResolution() {
+  QFETCH(int, filter);
+  QFETCH(int, side);
+  QFETCH(int, dotsPerMetre);
+
+  QCOMPARE(Save(folder->filePath(QStringLiteral("plot.png")), filter), QStringList());
+  const QImage saved(folder->filePath(QStringLiteral("plot.png")));
+  QCOMPARE(saved.size(), QSize(side, side));
+  QCOMPARE(saved.dotsPerMeterX(), dotsPerMetre);
+  QCOMPARE(saved.dotsPerMeterY(), dotsPerMetre);
+}
+
+void TestPlotPicture::svgIsTrueSize() {
+  QCOMPARE(Save(folder->filePath(QStringLiteral("plot.svg"))), QStringList());
+  const QByteArray svg = FileBytes(folder->filePath(QStringLiteral("plot.svg")));
+  QVERIFY2(svg.contains("width=\"100mm\" height=\"100mm\""), svg.left(400).constData());
+  QVERIFY(svg.contains("viewBox=\"0 0 1000 1000\""));
+  QSvgRenderer renderer(svg);
+  QVERIFY(renderer.isValid());
+  QCOMPARE(renderer.viewBoxF(), QRectF(0, 0, 1000, 1000));
+}
+
+void TestPlotPicture::pdfAndPrintAreTrueSizeWithTheTexts_data() {
+  QTest::addColumn<bool>("print");
+  QTest::newRow("saved as pdf") << false;
+  QTest::newRow("printed to a pdf file") << true;
+}
+
+void TestPlotPicture::pdfAndPrintAreTrueSizeWithTheTexts() {
+  QFETCH(bool, print);
+
+  DrawScene(false);
+  Click(form1::kFindEquation);
+  QTRY_VERIFY_WITH_TIMEOUT(!form->secondaryWindows().ShownEquation().isEmpty(), 2000);
+  QVERIFY(Activate());
+  const QString path = folder->filePath(QStringLiteral("plot.pdf"));
+  if (print) {
+    DialogAnswerer answerer([&](QWidget& dialog) {
+      if (auto* printDialog = qobject_cast<QPrintDialog*>(&dialog)) {
+        printDialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
+        printDialog->accept();
+      }
+    });
+    Key(QKeySequence::Print);
+    QCOMPARE(answerer.seen, QStringList{QStringLiteral("QPrintDialog")});
+  } else {
+    QCOMPARE(Save(path), QStringList());
+  }
+
+  const QImage page = PdfPage(path, folder->path());
+  QVERIFY(!page.isNull());
+  // The plot's corner sits at the page's margin; its axes are 10 cm, 1000 pixels, long.
+  const Rendered rendered{page, 100, QPointF()};
+  int top = 0;
+  while (top < page.height() && rendered.DarkRun(top, true) < 500) ++top;
+  int left = 0;
+  while (left < page.width() && rendered.DarkRun(left, false) < 500) ++left;
+  // The grid's first segments frame the area, the axes cross 5 cm further on.
+  const int axisRow = top + 500;
+  const int axisColumn = left + 500;
+  QVERIFY2(std::abs(rendered.DarkRun(axisRow, true) - 1000) <= 1,
+           qPrintable(QString::number(rendered.DarkRun(axisRow, true))));
+  QVERIFY2(std::abs(rendered.DarkRun(axisColumn, false) - 1000) <= 1,
+           qPrintable(QString::number(rendered.DarkRun(axisColumn, false))));
+
+  const QString text = QString::fromUtf8(
+      RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
+  const QString equation = form->secondaryWindows().ShownEquation();
+  QVERIFY(equation.startsWith(u"Y = "));
+  // pdftotext keeps some spaces between words and drops others.
+  const QString words = QString(text).remove(u' ');
+  for (const QString& shown :
+       {QStringLiteral("X1=-1.5"), QStringLiteral("Y1=-1.5"), QStringLiteral("X2=1.5"),
+        QStringLiteral("Y2=1.5"), QString(equation).remove(u' ')}) {
+    QVERIFY2(words.contains(shown), qPrintable(text));
+  }
+  QVERIFY2(!text.contains(u"Gradient"), qPrintable(text));
+}
+
+void TestPlotPicture::copyFromACoordinateBox() {
+  DrawScene(true);
+  Click(form1::kY1);
+  auto& box = *qobject_cast<QLineEdit*>(&Control(form1::kY1));
+  const PlotState before = form->plotState();
+  // Ctrl+C copies the box's text, Ctrl+Shift+C the picture.
+  box.selectAll();
+  QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QGuiApplication::clipboard()->text(), box.text());
+  QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(copied, AreaOnScreen());
+  QCOMPARE(QApplication::focusWidget(), &box);
+  QCOMPARE(form->plotState().PointCount, before.PointCount);
+}
+
+void TestPlotPicture::failedSaveIsToldAndChangesNothing_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("reason");
+
+  QTest::newRow("no such folder") << "missing/plot.png"
+                                  << "No such file or directory";
+  QTest::newRow("a name of no kind") << "plot.jpg"
+                                     << "the name must end in .png, .svg or .pdf";
+}
+
+void TestPlotPicture::failedSaveIsToldAndChangesNothing() {
+  QFETCH(QString, name);
+  QFETCH(QString, reason);
+
+  DrawScene(false);
+  const QImage screen = AreaOnScreen();
+  const PlotState before = form->plotState();
+  const QString path = folder->filePath(name);
+
+  const QStringList messages = Save(path);
+
+  QCOMPARE(messages.size(), 1);
+  QVERIFY2(messages[0].contains(path) && messages[0].contains(reason), qPrintable(messages[0]));
+  QVERIFY(!QFile::exists(path));
+  QCOMPARE(form->plotState().PointCount, before.PointCount);
+  QCOMPARE(AreaOnScreen(), screen);
+}
+
+void TestPlotPicture::cancelledDialogChangesNothing_data() {
+  QTest::addColumn<bool>("print");
+  QTest::newRow("save") << false;
+  QTest::newRow("print") << true;
+}
+
+void TestPlotPicture::cancelledDialogChangesNothing() {
+  QFETCH(bool, print);
+
+  DrawScene(false);
+  // Focus in a coordinate box: leaving it would change the count.
+  Click(form1::kX2);
+  const PlotState before = form->plotState();
+  const QImage screen = AreaOnScreen();
+  DialogAnswerer answerer([](QWidget& dialog) {
+    if (auto* asked = qobject_cast<QDialog*>(&dialog)) asked->reject();
+  });
+  Key(print ? QKeySequence::Print : QKeySequence::Save);
+
+  QCOMPARE(answerer.seen.size(), 1);
+  QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
+  QVERIFY(Activate());
+  QCOMPARE(QApplication::focusWidget(), &Control(form1::kX2));
+  QCOMPARE(form->plotState().PointCount, before.PointCount);
+  QCOMPARE(form->plotState().P2AreaX, before.P2AreaX);
+  QCOMPARE(AreaOnScreen(), screen);
+}
+
+void TestPlotPicture::replacingAFileIsAsked_data() {
+  QTest::addColumn<bool>("replace");
+  QTest::newRow("replaced") << true;
+  QTest::newRow("kept") << false;
+}
+
+void TestPlotPicture::replacingAFileIsAsked() {
+  QFETCH(bool, replace);
+
+  const QString path = folder->filePath(QStringLiteral("plot.png"));
+  {
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  int fileDialogs = 0;
+  QStringList questions;
+  DialogAnswerer answerer([&](QWidget& dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+      // Back after the question was answered no: given up.
+      if (++fileDialogs > 1) {
+        files->reject();
+        return;
+      }
+      Type(*files, path);
+    } else if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+      questions << box->text();
+      box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+    }
+  });
+  Key(QKeySequence::Save);
+
+  QCOMPARE(questions.size(), 1);
+  QVERIFY2(questions[0].contains(u"plot.png"), qPrintable(questions[0]));
+  QCOMPARE(fileDialogs, replace ? 1 : 2);
+  QCOMPARE(FileBytes(path) == "old", !replace);
+  QCOMPARE(QImage(path).isNull(), !replace);
+}
+
+QTEST_MAIN(TestPlotPicture)
+#include "test_plotpicture.moc"
