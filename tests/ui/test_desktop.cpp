@@ -128,6 +128,8 @@ struct AllWindows {
   AllWindows() {
     aboutBox->show();
     form1->show();
+    // The main window makes its picture when the window system first exposes it.
+    QTest::qWaitForWindowExposed(form1.get());
     KeyIn(*form1, 1, u"-2"_s, u"-2"_s);
     KeyIn(*form1, 2, u"2.5"_s, u"3"_s);
     ClickControl(*form1, form1::kShowGrid);
