@@ -12,6 +12,8 @@ packages=(
   locales clang libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick
   # tests: saved PDFs rendered and read back
   poppler-utils
+  # tests: a stacking window manager, so that owned windows, stacking and focus are real
+  openbox
   # tests: the accessibility bus a screen reader reads
   dbus dbus-x11 at-spi2-core python3-pyatspi
   # build: the desktop's icons are rendered from their SVG drawing

@@ -9,7 +9,8 @@ namespace tarvelo {
 
 inline constexpr const char* kApplicationTitle = "Tarvelo";
 
-// Returns when the user has dismissed the box.
+// Stands over the parent's window; returns when the user has dismissed the box, with that window
+// active again.
 void ShowMessageBox(QWidget* parent, const QString& message);
 
 }  // namespace tarvelo

@@ -3,10 +3,12 @@
 
 Usage: test_e2e.py <tarvelo executable>
 
-Starts a private Xvfb, a private D-Bus session with the accessibility bus, then the program. It
-waits out the start-up countdown, presses "Start the Application", places two points with the
-pointer, presses "Draw", checks the screenshot, presses "Find Equation" and "Find Gradient", reads
-the texts through AT-SPI as a screen reader does, and closes the main window with the window
+Starts a private Xvfb with a stacking window manager (openbox), a private D-Bus session with the
+accessibility bus, then the program. It waits out the start-up countdown, starts with Enter,
+places two points with the pointer, presses "Draw", checks the screenshot, presses "Find
+Equation" and "Find Gradient", reads the texts through AT-SPI as a screen reader does, checks from
+the X server who owns and stacks above whom and where the result windows stand, answers a failing
+"Set X1,Y1", reads the windows' roles and names, and closes the main window with the window
 system's close request. Every process it started is gone when it ends. On a failure the
 screenshots and the program's output are kept in ./e2e-artifacts; TARVELO_E2E_KEEP=<dir> keeps
 them after a pass too.
@@ -41,6 +43,9 @@ WORKED_EQUATION = "Y = 0.83 X - 0.35"
 WORKED_GRADIENT = "The Gradient is 0.83"
 
 START_BUTTON = "Start the Application"
+SECONDARY_TITLES = ("Accuracy", "Equation", "Gradient", "Manualy enter values")
+# The client areas' places on the screen: (2280, 1545) and (2820, 2265) twips.
+CLIENT_AREAS = {"Equation": (152, 103), "Gradient": (188, 151)}
 
 
 class Failure(Exception):
@@ -267,6 +272,8 @@ class Session:
         )
         self.display = ":" + display
         self.env["DISPLAY"] = self.display
+        self._start_service(["openbox", "--sm-disable"])
+        wait_for("openbox to manage the screen", self._window_manager_up, 20)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_service(
             ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"], reports=True
         )
@@ -300,6 +307,10 @@ class Session:
             [executable], env=env, start_new_session=True, stdout=self.app_log, stderr=self.app_log
         )
         return self.app
+
+    def _window_manager_up(self):
+        result = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"])
+        return result.returncode == 0 and "window id" in result.stdout
 
     def run(self, argv, timeout=15):
         return subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=timeout)
@@ -393,10 +404,28 @@ class Screen:
         return [int(w) for w in result.stdout.split()]
 
     def geometry(self, window):
-        result = self.xdotool("getwindowgeometry", "--shell", window)
+        """The client area on the screen (xdotool counts a window manager's frame twice)."""
+        result = self.session.run(["xwininfo", "-id", str(window)])
         check(result.returncode == 0, f"no geometry for window {window}: {result.stderr}")
-        values = dict(line.split("=", 1) for line in result.stdout.split() if "=" in line)
-        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+        values = {}
+        for line in result.stdout.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return tuple(
+            int(values[key])
+            for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
+        )
+
+    def window_property(self, window, name):
+        """The window ids an X property holds, of a window or (window None) of the root."""
+        where = ["-root"] if window is None else ["-id", str(window)]
+        result = self.session.run(["xprop", *where, name])
+        check(result.returncode == 0, f"xprop {name} failed: {result.stderr}")
+        _, _, ids = result.stdout.partition("#")
+        return [int(word.strip(), 16) for word in ids.split(",") if word.strip()]
+
+    def key(self, name):
+        check(self.xdotool("key", name).returncode == 0, f"xdotool key {name} failed")
 
     def move(self, x, y):
         check(self.xdotool("mousemove", "--sync", x, y).returncode == 0, "xdotool mousemove failed")
@@ -556,6 +585,14 @@ class Reader:
                         return text
         return None
 
+    def window_node(self, title):
+        shown = [window for window in self.frames(title) if self.showing(window)]
+        check(len(shown) == 1, f"expected one window {title!r} on screen, found {len(shown)}")
+        return shown[0]
+
+    def role(self, node):
+        return node.getRoleName()
+
     def labels_in(self, frame_title):
         texts = []
         for frame in self.frames(frame_title):
@@ -629,8 +666,14 @@ class UserRun:
         check(ax <= bx < ax + aw and ay <= by < ay + ah, "the start button is not in its window")
 
     def enter_main_window(self):
+        """The start button took the focus when it appeared: Enter starts, as Space would."""
         screen = self.screen
-        screen.click_at(*self.start_button)
+        wait_for(
+            "the start-up window active",
+            lambda: screen.window_property(None, "_NET_ACTIVE_WINDOW") == [self.about],
+            5,
+        )
+        screen.key("Return")
 
         def main_window_alone():
             windows = screen.visible_windows("Tarvelo")
@@ -751,6 +794,98 @@ class UserRun:
         log(f"gradient window reads {reader.labels_in('Gradient')}")
         self.screen.shot(os.path.join(self.work, "after-results.ppm"))
 
+    def windows_on_screen(self, title):
+        windows = wait_for(f"the window {title!r}", lambda: self.screen.visible_windows(title), 10)
+        check(len(windows) == 1, f"expected one window {title!r}, found {len(windows)}")
+        return windows[0]
+
+    def check_owned_windows(self):
+        """Each secondary window belongs to the main window; the result windows' client areas stand
+        at their places; a result shown again stays above the main window after a click in it."""
+        screen = self.screen
+        self.click_button("Accuracy")
+        self.click_button("Key in X,Y values")
+        self.secondary = {title: self.windows_on_screen(title) for title in SECONDARY_TITLES}
+        for title, window in self.secondary.items():
+            owner = screen.window_property(window, "WM_TRANSIENT_FOR")
+            check(owner == [self.form1], f"{title!r} is transient for {owner}, not the main window")
+        for title, place in CLIENT_AREAS.items():
+            x, y, _, _ = screen.geometry(self.secondary[title])
+            check((x, y) == place, f"the {title!r} client area stands at ({x}, {y}), not {place}")
+        log(f"secondary windows transient for the main window; result client areas at {CLIENT_AREAS}")
+
+        # A bare place of the command panel, right of the Y1 box.
+        screen.click_at(self.origin_x + 560, self.origin_y + 120)
+        self.click_button("Find Gradient")
+
+        def gradient_above_main():
+            stacking = screen.window_property(None, "_NET_CLIENT_LIST_STACKING")
+            gradient = self.secondary["Gradient"]
+            return gradient in stacking and stacking.index(gradient) > stacking.index(self.form1)
+
+        wait_for("the gradient window above the main window", gradient_above_main, 5)
+        log("after a click in the main window and Find Gradient, the gradient window is above it")
+
+    def check_failing_set(self):
+        """A failing Set shows its message over the key-in window, which is active again after OK."""
+        screen, key_in = self.screen, self.secondary["Manualy enter values"]
+        self.click_button("Set X1,Y1")
+
+        def message_box():
+            boxes = [w for w in screen.visible_windows("Tarvelo") if w not in (self.form1, self.about)]
+            return boxes[0] if boxes else None
+
+        box = wait_for("the message box", message_box, 10)
+        owner = screen.window_property(box, "WM_TRANSIENT_FOR")
+        check(owner == [key_in], f"the message box is transient for {owner}, not the key-in window")
+        wait_for(
+            "the message box active", lambda: screen.window_property(None, "_NET_ACTIVE_WINDOW") == [box], 5
+        )
+        screen.key("Return")
+        wait_for("the message box gone", lambda: message_box() is None, 5)
+        wait_for(
+            "the key-in window active again",
+            lambda: screen.window_property(None, "_NET_ACTIVE_WINDOW") == [key_in],
+            5,
+        )
+        log("the failing Set's message stood over the key-in window, which is active again")
+
+    def check_screen_reader_tree(self):
+        """Roles and names as a screen reader reads them, and no hidden control in the tree."""
+        reader = self.reader
+        roles = {"Tarvelo": "frame", **{title: "dialog" for title in SECONDARY_TITLES}}
+        windows = {title: reader.window_node(title) for title in roles}
+        for title, node in windows.items():
+            check(reader.role(node) == roles[title], f"{title!r} is a {reader.role(node)!r}")
+
+        def named(root, role):
+            return sorted(n.name for n in reader.find(lambda n: reader.role(n) == role, root=root))
+
+        main = windows["Tarvelo"]
+        spins = named(main, "spin button")
+        check(
+            spins
+            == [
+                "Scale centimetres: down arrow increases, up arrow decreases",
+                "Scale units: down arrow increases, up arrow decreases",
+            ],
+            f"the spin buttons read {spins}",
+        )
+        check("Scale 1 : 1" in named(main, "label"), f"no 'Scale 1 : 1' in {named(main, 'label')}")
+        key_in = named(windows["Manualy enter values"], "text")
+        check(key_in == ["X1", "X2", "Y1", "Y2"], f"the key-in boxes read {key_in}")
+        options = named(windows["Accuracy"], "radio button")
+        check(
+            options == [f"{digits} decimal places" for digits in range(4)], f"the options read {options}"
+        )
+        check(named(windows["Accuracy"], "text") == [], "the hidden digits box is in the tree")
+        equation = windows["Equation"]
+        check(equation.childCount == 1, f"the equation window holds {equation.childCount} nodes")
+        for title, text in (("Equation", self.expected.equation), ("Gradient", "The Gradient is ")):
+            description = windows[title].description
+            check(description.startswith(text), f"the {title!r} window describes itself {description!r}")
+        log("AT-SPI: a frame and four dialogs by their captions, spin buttons, names and descriptions")
+
     def close_main_window(self):
         """The close box: the window system asks the main window to close, and the program ends."""
         send_close_request(self.session.display, self.form1)
@@ -773,6 +908,9 @@ def run(executable, work):
         user.place_points()
         user.check_drawing()
         user.check_results()
+        user.check_owned_windows()
+        user.check_failing_set()
+        user.check_screen_reader_tree()
         user.close_main_window()
     finally:
         session.stop()
@@ -783,7 +921,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     executable = os.path.abspath(sys.argv[1])
-    for tool in ("Xvfb", "dbus-daemon", "xdotool", "xprop", "import"):
+    for tool in ("Xvfb", "openbox", "dbus-daemon", "xdotool", "xprop", "xwininfo", "import"):
         if shutil.which(tool) is None:
             print(f"e2e: {tool} is missing; scripts/install-deps.sh installs it", file=sys.stderr)
             return 1

@@ -238,8 +238,8 @@ void TestDesktop::messageStandsOverTheWindowThatAsked() {
   }
   QTRY_COMPARE_WITH_TIMEOUT(catcher.messages.size(), 1, 5000);
   QCOMPARE(ownerWhileOpen, owner);
-  // After OK the window that asked keeps its texts and its focus as they were; which window the
-  // window system activates then is seen in the real-window test.
+  // After OK the window that asked is active again, with its texts and its focus as they were.
+  QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), asker, 5000);
   QVERIFY(asker->isVisible());
   if (command == u"set") {
     QCOMPARE(Find<QLineEdit>(*asker, form5::kX1)->text(), u"2,5"_s);
