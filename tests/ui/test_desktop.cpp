@@ -124,12 +124,13 @@ struct AllWindows {
   QWidget standIn;
   std::unique_ptr<Form1> form1 = std::make_unique<Form1>();
   std::unique_ptr<AboutBox> aboutBox = std::make_unique<AboutBox>(standIn);
+  bool exposed = false;
 
   AllWindows() {
     aboutBox->show();
     form1->show();
-    // The main window makes its picture when the window system first exposes it.
-    QTest::qWaitForWindowExposed(form1.get());
+    // The picture is made when the window system first shows the window.
+    exposed = QTest::qWaitForWindowExposed(form1.get());
     KeyIn(*form1, 1, u"-2"_s, u"-2"_s);
     KeyIn(*form1, 2, u"2.5"_s, u"3"_s);
     ClickControl(*form1, form1::kShowGrid);
@@ -344,6 +345,7 @@ void TestDesktop::textsAndFiguresStandOut() {
   QFETCH(QString, window);
   QVERIFY(UseDesktopPalette(palette));
   AllWindows all;
+  QVERIFY(all.exposed);
   QWidget& shown = all.Window(window);
   if (QApplication::focusWidget() != nullptr) QApplication::focusWidget()->clearFocus();
   const QImage picture = Grab(shown);
