@@ -2,8 +2,8 @@
 
 namespace tarvelo {
 
-AxisLine::AxisLine(QObject* parent, const char* objectName, QPointF from, QPointF to, int width)
-    : QObject(parent), fromCm(from), toCm(to), widthPixels(width) {
+AxisLine::AxisLine(QObject* parent, const char* objectName, const SegmentCm& axis)
+    : QObject(parent), segment(axis) {
   setObjectName(QString::fromLatin1(objectName));
 }
 

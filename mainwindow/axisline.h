@@ -4,23 +4,23 @@
 #include <QObject>
 #include <QPointF>
 
+#include "model/drawing.h"
+
 namespace tarvelo {
 
 class AxisLine : public QObject {
   Q_OBJECT
 
  public:
-  // Ends in centimetres from the client area's corner; width in logical pixels.
-  AxisLine(QObject* parent, const char* objectName, QPointF fromCm, QPointF toCm, int widthPixels);
+  // The axis as DrawAxes paints it: ends in centimetres, kAxisPenPixels logical pixels wide.
+  AxisLine(QObject* parent, const char* objectName, const SegmentCm& axis);
 
-  QPointF from() const { return fromCm; }
-  QPointF to() const { return toCm; }
-  int width() const { return widthPixels; }
+  QPointF from() const { return {segment.x1, segment.y1}; }
+  QPointF to() const { return {segment.x2, segment.y2}; }
+  int width() const { return kAxisPenPixels; }
 
  private:
-  QPointF fromCm;
-  QPointF toCm;
-  int widthPixels = 1;
+  SegmentCm segment;
 };
 
 }  // namespace tarvelo

@@ -112,10 +112,10 @@ Form1::Form1() {
   // Moves arrive without a button held, for the live readout.
   setMouseTracking(true);
   BuildControls();
-  // 2835 and 5669 twips are 5 and 10 cm; held in centimetres, the very values DrawAxes paints.
-  xAxisLine = new AxisLine(this, "Line1", QPointF(0, 5), QPointF(10, 5), 3);
-  yAxisLine = new AxisLine(this, "Line2", QPointF(5, 0), QPointF(5, 10), 3);
-  screen = std::make_unique<PlotScreen>(*this, *showGridBox);
+  // 2835 and 5669 twips are 5 and 10 cm; held in centimetres, the very segments DrawAxes paints.
+  xAxisLine = new AxisLine(this, "Line1", kXAxisCm);
+  yAxisLine = new AxisLine(this, "Line2", kYAxisCm);
+  screen = std::make_unique<PlotScreen>(*this);
   windows = std::make_unique<SecondaryWindows>(static_cast<KeyInTarget&>(*this), this);
   pictureCommands = new PictureCommands(*this, [this] { return PictureNow(); });
   WireControls();
@@ -183,7 +183,7 @@ void Form1::BuildControls() {
 
 void Form1::WireControls() {
   connect(showGridBox, &QCheckBox::clicked, this,
-          [this] { Run([&] { ToggleGrid(*screen, state); }); });
+          [this] { Run([&] { ToggleGrid(*screen, state, showGridBox->isChecked()); }); });
 
   // On both spin buttons the down arrow increases and the up arrow decreases.
   connect(scaleUnitsSpin, &SpinButton::SpinDown, this,
@@ -205,7 +205,7 @@ void Form1::WireControls() {
     Run([&] { FindGradient(state, windows->AccuracyPort(), windows->GradientPort(), *this); });
   });
   connect(resetButton, &QPushButton::clicked, this,
-          [this] { Run([&] { ResetPlot(*screen, state); }); });
+          [this] { Run([&] { ResetPlot(*screen, state, showGridBox->isChecked()); }); });
   connect(accuracyButton, &QPushButton::clicked, this,
           [this] { Run([&] { windows->OpenAccuracyWindow(); }); });
   connect(keyInButton, &QPushButton::clicked, this,
@@ -302,7 +302,7 @@ void Form1::RebuildPicture() {
   screen->PaintAxisLine(*xAxisLine);
   screen->PaintAxisLine(*yAxisLine);
   try {
-    RepaintPlot(*screen, state);
+    RepaintPlot(*screen, state, showGridBox->isChecked());
   } catch (const std::exception& failure) {
     qCritical("Tarvelo: %s", failure.what());
   }

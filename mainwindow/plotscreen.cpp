@@ -1,12 +1,12 @@
 #include "mainwindow/plotscreen.h"
 
-#include <QCheckBox>
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
 
 #include "mainwindow/axisline.h"
 #include "mainwindow/figurepixels.h"
+#include "model/drawing.h"
 #include "toolkit/units.h"
 
 namespace tarvelo {
@@ -17,14 +17,13 @@ namespace {
 // grid's outer segments.
 QRect PlotZone() {
   constexpr int kReach = 4;
-  const int side = static_cast<int>(std::ceil(units::CmToPixels(10.0)));
+  const int side = static_cast<int>(std::ceil(units::CmToPixels(kAreaSideCm)));
   return QRect(0, 0, side, side).adjusted(-kReach, -kReach, kReach, kReach);
 }
 
 }  // namespace
 
-PlotScreen::PlotScreen(QWidget& surfaceWindow, const QCheckBox& gridBox)
-    : window(surfaceWindow), showGrid(gridBox), painted(PlotZone()) {
+PlotScreen::PlotScreen(QWidget& surfaceWindow) : window(surfaceWindow), painted(PlotZone()) {
   // The picture is made at the first showing, which rebuilds it anyway; until then a hidden
   // window holds no image and nothing drawn on it could be seen.
 }
@@ -45,10 +44,6 @@ void PlotScreen::DrawCircle(float centreX, float centreY, float radius, PenColou
   if (!touched.isEmpty()) {
     Touch(touched);
   }
-}
-
-bool PlotScreen::GridShown() const {
-  return showGrid.isChecked();
 }
 
 void PlotScreen::Clear() {

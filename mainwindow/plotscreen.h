@@ -11,7 +11,6 @@
 #include "mainwindow/repaintregion.h"
 #include "model/ports.h"
 
-class QCheckBox;
 class QPainter;
 class QRect;
 class QWidget;
@@ -22,12 +21,11 @@ class AxisLine;
 
 class PlotScreen : public PlotSurface {
  public:
-  PlotScreen(QWidget& window, const QCheckBox& showGrid);
+  explicit PlotScreen(QWidget& window);
 
   void SetDrawWidth(int pixels) override;
   void DrawSegment(float x1, float y1, float x2, float y2, PenColour colour) override;
   void DrawCircle(float centreX, float centreY, float radius, PenColour colour) override;
-  bool GridShown() const override;
 
   int DrawWidth() const { return drawWidth; }
   // What was painted since the last clear, to paint the same picture elsewhere.
@@ -51,7 +49,6 @@ class PlotScreen : public PlotSurface {
   void Touch(const QRectF& device);
 
   QWidget& window;
-  const QCheckBox& showGrid;
   QImage picture;
   double pixelRatio = 1.0;
   int drawWidth = 1;

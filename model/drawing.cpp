@@ -6,10 +6,7 @@ namespace tarvelo {
 
 namespace {
 
-constexpr float kAreaSideCm = 10.0f;
-constexpr float kAxisCm = 5.0f;
 constexpr int kThinPen = 1;
-constexpr int kAxisPen = 3;
 
 const std::string& AreaXText(const PlotState& state, int point) {
   return point == 1 ? state.P1AreaX : state.P2AreaX;
@@ -67,11 +64,17 @@ int CountedMarkers(const PlotState& state) {
   return 0;
 }
 
-void PaintCountedMarkers(PlotSurface& surface, const PlotState& state, int counted,
-                         PenColour colour) {
+// DrawMarker or EraseMarker for each counted point.
+template <typename MarkerStep>
+void EachCountedMarker(PlotSurface& surface, const PlotState& state, MarkerStep step) {
+  const int counted = CountedMarkers(state);
   for (int point = 1; point <= counted; ++point) {
-    PaintUnlessUnreadable([&] { PaintMarker(surface, state, point, colour); });
+    PaintUnlessUnreadable([&] { step(surface, state, point); });
   }
+}
+
+void DrawAxis(PlotSurface& surface, const SegmentCm& segment) {
+  surface.DrawSegment(segment.x1, segment.y1, segment.x2, segment.y2, PenColour::Fore);
 }
 
 }  // namespace
@@ -101,25 +104,25 @@ void EraseGrid(PlotSurface& surface) {
 }
 
 void DrawAxes(PlotSurface& surface) {
-  surface.SetDrawWidth(kAxisPen);
-  surface.DrawSegment(0.0f, kAxisCm, kAreaSideCm, kAxisCm, PenColour::Fore);
-  surface.DrawSegment(kAxisCm, 0.0f, kAxisCm, kAreaSideCm, PenColour::Fore);
+  surface.SetDrawWidth(kAxisPenPixels);
+  DrawAxis(surface, kXAxisCm);
+  DrawAxis(surface, kYAxisCm);
   surface.SetDrawWidth(kThinPen);
 }
 
-void RepaintPlot(PlotSurface& surface, const PlotState& state) {
-  PaintCountedMarkers(surface, state, CountedMarkers(state), PenColour::Fore);
+void RepaintPlot(PlotSurface& surface, const PlotState& state, bool gridShown) {
+  EachCountedMarker(surface, state, DrawMarker);
   if (LineIsDrawn(state)) {
     PaintUnlessUnreadable([&] { DrawStoredLine(surface, state); });
   }
-  if (!surface.GridShown()) {
+  if (!gridShown) {
     return;
   }
   DrawGrid(surface);
 }
 
-void ToggleGrid(PlotSurface& surface, const PlotState& state) {
-  if (surface.GridShown()) {
+void ToggleGrid(PlotSurface& surface, const PlotState& state, bool gridShown) {
+  if (gridShown) {
     DrawGrid(surface);
   } else {
     EraseGrid(surface);
@@ -128,18 +131,18 @@ void ToggleGrid(PlotSurface& surface, const PlotState& state) {
   if (LineIsDrawn(state)) {
     PaintUnlessUnreadable([&] { DrawStoredLine(surface, state); });
   }
-  PaintCountedMarkers(surface, state, CountedMarkers(state), PenColour::Fore);
+  EachCountedMarker(surface, state, DrawMarker);
   DrawAxes(surface);
 }
 
-void ResetPlot(PlotSurface& surface, PlotState& state) {
+void ResetPlot(PlotSurface& surface, PlotState& state, bool gridShown) {
   ClearCoordinateTexts(state);
   // The erasing goes by the old status and count, so read them before they are cleared.
   if (LineIsDrawn(state)) {
     PaintUnlessUnreadable([&] { EraseStoredLine(surface, state); });
   }
-  PaintCountedMarkers(surface, state, CountedMarkers(state), PenColour::White);
-  if (surface.GridShown()) {
+  EachCountedMarker(surface, state, EraseMarker);
+  if (gridShown) {
     DrawGrid(surface);
   } else {
     EraseGrid(surface);

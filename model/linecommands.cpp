@@ -1,5 +1,6 @@
 #include "model/linecommands.h"
 
+#include "model/accuracy.h"
 #include "model/drawing.h"
 #include "model/numbers.h"
 
@@ -8,10 +9,6 @@ namespace tarvelo {
 namespace {
 
 constexpr const char* kGradientCaption = "The Gradient is ";
-
-double Factor(AccuracySource& accuracy) {
-  return AccuracyFactor(accuracy.AccuracyDigits());
-}
 
 // m = (Y2 - Y1) / (X2 - X1), each text read in that order; fails for a vertical line or one point.
 double GradientOf(const PlotState& state) {
@@ -48,7 +45,7 @@ Line LineThroughPoints(const PlotState& state) {
 void FindGradient(const PlotState& state, AccuracySource& accuracy, GradientWindow& gradient,
                   MessageSink& messages) {
   try {
-    const double factor = Factor(accuracy);
+    const double factor = AccuracyFactorOf(accuracy);
     // The window comes up before the points are read.
     gradient.ShowWindow();
     const double reduced = RoundToAccuracy(GradientOf(state), factor);
@@ -62,7 +59,7 @@ void FindGradient(const PlotState& state, AccuracySource& accuracy, GradientWind
 void FindEquation(const PlotState& state, AccuracySource& accuracy, EquationWindow& equation,
                   MessageSink& messages) {
   try {
-    const double factor = Factor(accuracy);
+    const double factor = AccuracyFactorOf(accuracy);
     Line line = LineThroughPoints(state);
     // The sign goes on the unreduced intercept, which is then shown without its own sign.
     if (line.intercept < 0) {
@@ -103,7 +100,7 @@ void DrawLine(PlotState& state, const ScaleRatio& scale, AccuracySource& accurac
   }
   state.LineStatus = kLineDrawn;
   try {
-    const double factor = Factor(accuracy);
+    const double factor = AccuracyFactorOf(accuracy);
     const Line line = LineThroughPoints(state);
     const double gradient = RoundToAccuracy(line.gradient, factor);
     const double intercept = RoundToAccuracy(line.intercept, factor);

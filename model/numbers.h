@@ -31,7 +31,8 @@ double LeadingNumber(std::string_view text);
 std::string NumberText(double value);
 // 10 raised to the digits text: 1, 10, 100 or 1000 for "0" to "3".
 double AccuracyFactor(std::string_view accuracyDigits);
-// Rounds value x factor to a whole number, ties to even, within -32768..32767, then divides by factor.
+// Rounds value x factor to a whole number, ties to even, within -32768..32767, then divides by
+// factor.
 double RoundToAccuracy(double value, double factor);
 
 // Arithmetic that never goes on with an infinity or a not-a-number value.

@@ -23,6 +23,8 @@ struct PlotState {
   std::string Y1 = "0";
   std::string X2 = "0";
   std::string Y2 = "0";
+
+  bool operator==(const PlotState&) const = default;
 };
 
 // ResetPlotState, the state side of Reset, runs in two steps: the coordinate texts first, then,

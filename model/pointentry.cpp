@@ -1,5 +1,6 @@
 #include "model/pointentry.h"
 
+#include "model/accuracy.h"
 #include "model/drawing.h"
 #include "model/numbers.h"
 
@@ -22,10 +23,6 @@ PointFields FieldsOf(PlotState& state, int point) {
     return {"1", state.P1AreaX, state.P1AreaY, state.X1, state.Y1};
   }
   return {"2", state.P2AreaX, state.P2AreaY, state.X2, state.Y2};
-}
-
-double Factor(AccuracySource& accuracy) {
-  return AccuracyFactor(accuracy.AccuracyDigits());
 }
 
 // A product already scaled by the factor, taken to a whole number as RoundToAccuracy takes it
@@ -52,7 +49,7 @@ void PlaceFromPointer(PlotState& state, const ScaleRatio& scale, PlotSurface& su
 
 void PointerMove(PlotState& state, const ScaleRatio& scale, AccuracySource& accuracy, float areaX,
                  float areaY) {
-  const double factor = Factor(accuracy);
+  const double factor = AccuracyFactorOf(accuracy);
   if (!(areaX < kPlotRightEdgeCm)) {
     return;
   }
@@ -68,13 +65,13 @@ void PointerMove(PlotState& state, const ScaleRatio& scale, AccuracySource& accu
   } else {
     return;
   }
-  *shownX = NumberText(RoundToAccuracy(AreaToGraphX(scale, areaX), factor));
-  *shownY = NumberText(RoundToAccuracy(AreaToGraphY(scale, areaY), factor));
+  *shownX = NumberText(RoundToAccuracy(PointerToGraphX(scale, areaX), factor));
+  *shownY = NumberText(RoundToAccuracy(PointerToGraphY(scale, areaY), factor));
 }
 
 void PointerPress(PlotState& state, const ScaleRatio& scale, AccuracySource& accuracy,
                   PlotSurface& surface, float areaX, float areaY) {
-  const double factor = Factor(accuracy);
+  const double factor = AccuracyFactorOf(accuracy);
   const double count = ParseNumber(state.PointCount);
   if (count == 0) {
     PlaceFromPointer(state, scale, surface, 1, factor, areaX, areaY);

@@ -1,4 +1,5 @@
-// Placing and changing the two points: the live readout, pointer presses, the coordinate boxes, key-in.
+// Placing and changing the two points: the live readout, pointer presses, the coordinate boxes,
+// key-in.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-// What the model needs of the windows, as small interfaces, so that it runs and is tested without them.
+// What the model needs of the windows, as small interfaces, so that it runs and is tested without
+// them.
 #pragma once
 
 #include <string>
@@ -8,16 +9,14 @@ namespace tarvelo {
 
 enum class PenColour { Fore, White };
 
-// The main window's drawing surface, in centimetres from its client area's top-left corner, y downward.
-// Drawing is immediate: each call paints at once with plain overwrite of pixels.
+// The main window's drawing surface, in centimetres from its client area's top-left corner, y
+// downward. Drawing is immediate: each call paints at once with plain overwrite of pixels.
 class PlotSurface {
  public:
   virtual ~PlotSurface() = default;
   virtual void SetDrawWidth(int pixels) = 0;
   virtual void DrawSegment(float x1, float y1, float x2, float y2, PenColour colour) = 0;
   virtual void DrawCircle(float centreX, float centreY, float radius, PenColour colour) = 0;
-  // Whether "Show Grid" is ticked.
-  virtual bool GridShown() const = 0;
 };
 
 // Where AccuracyDigits is held ("0" to "3"). Reading it never shows the accuracy window.

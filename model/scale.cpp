@@ -35,7 +35,7 @@ double ScaleToArea(const ScaleRatio& scale, double graph) {
 
 }  // namespace
 
-double AreaToGraphX(const ScaleRatio& scale, float pointerX) {
+double PointerToGraphX(const ScaleRatio& scale, float pointerX) {
   return ScaleToGraph(scale, SingleDifference(pointerX, static_cast<float>(kCentre)));
 }
 
@@ -43,7 +43,7 @@ double AreaToGraphX(const ScaleRatio& scale, double areaX) {
   return ScaleToGraph(scale, CheckedDifference(areaX, kCentre));
 }
 
-double AreaToGraphY(const ScaleRatio& scale, float pointerY) {
+double PointerToGraphY(const ScaleRatio& scale, float pointerY) {
   return ScaleToGraph(scale, SingleDifference(static_cast<float>(kCentre), pointerY));
 }
 

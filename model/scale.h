@@ -12,12 +12,13 @@ struct ScaleRatio {
 };
 
 // Area coordinates: centimetres from the client area's top-left corner, y downward.
-// Graph coordinates: origin at area (5, 5), y upward. Each step is rounded before the next;
-// a pointer position (float) forms its difference from 5 in single precision.
-double AreaToGraphX(const ScaleRatio& scale, float pointerX);
+// Graph coordinates: origin at area (5, 5), y upward. Each step is rounded before the next.
 double AreaToGraphX(const ScaleRatio& scale, double areaX);
-double AreaToGraphY(const ScaleRatio& scale, float pointerY);
 double AreaToGraphY(const ScaleRatio& scale, double areaY);
+// A pointer position arrives in single precision and forms its difference from 5 in single
+// precision, so it gives a different result from the same value converted as an area position.
+double PointerToGraphX(const ScaleRatio& scale, float pointerX);
+double PointerToGraphY(const ScaleRatio& scale, float pointerY);
 double GraphToAreaX(const ScaleRatio& scale, double graphX);
 double GraphToAreaY(const ScaleRatio& scale, double graphY);
 

@@ -76,7 +76,6 @@ AboutBox::AboutBox(QWidget& mainWindowToShow) : mainWindow(mainWindowToShow) {
 
   countdownTimer = new QTimer(this);
   countdownTimer->setObjectName(QStringLiteral("Timer1"));
-  countdownTimer->setInterval(0);
 
   connect(countdownTimer, &QTimer::timeout, this, &AboutBox::CountdownTick);
   connect(startButton, &QPushButton::clicked, this, &AboutBox::EnterMainWindow);

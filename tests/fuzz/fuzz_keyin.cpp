@@ -38,7 +38,6 @@ class RecordingSurface : public PlotSurface {
   void DrawCircle(float x, float y, float radius, PenColour colour) override {
     circles.push_back({x, y, radius, colour});
   }
-  bool GridShown() const override { return false; }
 
   std::vector<int> widthCalls;
   int segments = 0;
@@ -123,15 +122,8 @@ std::string Describe(const PlotState& s) {
          " X2=" + Quoted(s.X2) + " Y2=" + Quoted(s.Y2);
 }
 
-bool Same(const PlotState& a, const PlotState& b) {
-  return a.PointCount == b.PointCount && a.P1AreaX == b.P1AreaX && a.P1AreaY == b.P1AreaY &&
-         a.P2AreaX == b.P2AreaX && a.P2AreaY == b.P2AreaY && a.LineStatus == b.LineStatus &&
-         a.LineLeftY == b.LineLeftY && a.LineRightY == b.LineRightY && a.X1 == b.X1 &&
-         a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2;
-}
-
 void RequireState(const PlotState& actual, const PlotState& expected, const std::string& run) {
-  if (!Same(actual, expected)) {
+  if (actual != expected) {
     Broken(run + "\n  expected " + Describe(expected) + "\n  actual   " + Describe(actual));
   }
 }
@@ -243,7 +235,7 @@ void CheckKeyIn(const ScaleRatio& scale, const Ratio& ratio, PlotState& state, i
       (fails && messages.shown.front() != kKeyInFailureMessage)) {
     Broken("wrong message from " + run);
   }
-  if (fails && !Same(messages.stateWhileShown, expected)) {
+  if (fails && messages.stateWhileShown != expected) {
     Broken("a step ran after the message of " + run);
   }
   const bool drewMarker =

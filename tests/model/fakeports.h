@@ -77,9 +77,7 @@ class FakeSurface : public PlotSurface {
       onFigure();
     }
   }
-  bool GridShown() const override { return gridShown; }
 
-  bool gridShown = false;
   int width = 1;
   QStringList calls;
   // Runs after each segment or circle, to look at the state while a figure is drawn.

@@ -176,9 +176,8 @@ void DrawingTest::repaint() {
   state.P1AreaX = p1AreaX.toStdString();
   state.LineLeftY = leftY.toStdString();
   FakeSurface surface;
-  surface.gridShown = grid;
 
-  RepaintPlot(surface, state);
+  RepaintPlot(surface, state, grid);
 
   QCOMPARE(surface.calls, calls);
   QCOMPARE(surface.width, 1);
@@ -214,9 +213,8 @@ void DrawingTest::toggleGrid() {
   PlotState state = DrawnState(count, lineStatus);
   state.LineLeftY = leftY.toStdString();
   FakeSurface surface;
-  surface.gridShown = ticked;
 
-  ToggleGrid(surface, state);
+  ToggleGrid(surface, state, ticked);
 
   QCOMPARE(surface.calls, calls);
   QCOMPARE(surface.width, 1);
@@ -254,7 +252,6 @@ void DrawingTest::reset() {
   state.P2AreaX = p2AreaX.toStdString();
   state.LineLeftY = leftY.toStdString();
   FakeSurface surface;
-  surface.gridShown = grid;
   QStringList boxesAtFirstFigure;
   surface.onFigure = [&] {
     if (boxesAtFirstFigure.isEmpty()) {
@@ -262,7 +259,7 @@ void DrawingTest::reset() {
     }
   };
 
-  ResetPlot(surface, state);
+  ResetPlot(surface, state, grid);
 
   QCOMPARE(surface.calls, calls);
   QCOMPARE(surface.width, 1);

@@ -126,9 +126,9 @@ void TestScale::pointerPositions() {
   const auto asDouble = static_cast<double>(position);
   double result = 0;
   if (axis == QStringLiteral("x")) {
-    result = single ? AreaToGraphX(scale, position) : AreaToGraphX(scale, asDouble);
+    result = single ? PointerToGraphX(scale, position) : AreaToGraphX(scale, asDouble);
   } else {
-    result = single ? AreaToGraphY(scale, position) : AreaToGraphY(scale, asDouble);
+    result = single ? PointerToGraphY(scale, position) : AreaToGraphY(scale, asDouble);
   }
   COMPARE_EXACTLY(result, expected);
 }

@@ -72,13 +72,8 @@ struct Snapshot {
   ScaleRatio scale;
 
   bool operator==(const Snapshot& other) const {
-    const PlotState& a = state;
-    const PlotState& b = other.state;
-    return a.PointCount == b.PointCount && a.P1AreaX == b.P1AreaX && a.P1AreaY == b.P1AreaY &&
-           a.P2AreaX == b.P2AreaX && a.P2AreaY == b.P2AreaY && a.LineStatus == b.LineStatus &&
-           a.LineLeftY == b.LineLeftY && a.LineRightY == b.LineRightY && a.X1 == b.X1 &&
-           a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 &&
-           scale.ScaleUnits == other.scale.ScaleUnits && scale.ScaleCm == other.scale.ScaleCm;
+    return state == other.state && scale.ScaleUnits == other.scale.ScaleUnits &&
+           scale.ScaleCm == other.scale.ScaleCm;
   }
 };
 

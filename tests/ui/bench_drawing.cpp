@@ -81,11 +81,11 @@ void BenchDrawing::initTestCase() {
 }
 
 void BenchDrawing::repaintPlot() {
-  PlotScreen screen(form1, *showGrid);
+  PlotScreen screen(form1);
   screen.Clear();
   const PlotState& state = form1.plotState();
   QBENCHMARK {
-    RepaintPlot(screen, state);
+    RepaintPlot(screen, state, showGrid->isChecked());
   }
   QCOMPARE(screen.DrawWidth(), 1);
 }
@@ -99,11 +99,11 @@ void BenchDrawing::toggleGrid_data() {
 void BenchDrawing::toggleGrid() {
   QFETCH(bool, ticked);
   showGrid->setChecked(ticked);
-  PlotScreen screen(form1, *showGrid);
+  PlotScreen screen(form1);
   screen.Clear();
   const PlotState& state = form1.plotState();
   QBENCHMARK {
-    ToggleGrid(screen, state);
+    ToggleGrid(screen, state, showGrid->isChecked());
   }
   QCOMPARE(screen.DrawWidth(), 1);
   showGrid->setChecked(true);
@@ -111,13 +111,13 @@ void BenchDrawing::toggleGrid() {
 
 // Reset clears the state it erases, so each run starts from a fresh copy of it.
 void BenchDrawing::resetPlot() {
-  PlotScreen screen(form1, *showGrid);
+  PlotScreen screen(form1);
   screen.Clear();
   const PlotState full = form1.plotState();
   PlotState state = full;
   QBENCHMARK {
     state = full;
-    ResetPlot(screen, state);
+    ResetPlot(screen, state, showGrid->isChecked());
   }
   QCOMPARE(state.PointCount, std::string("0"));
   QCOMPARE(screen.DrawWidth(), 1);
@@ -132,18 +132,17 @@ void BenchDrawing::windowRepaint() {
 
 // QBENCHMARK may run a function more than once; the medians are printed once, here.
 void BenchDrawing::microseconds() {
-  PlotScreen screen(form1, *showGrid);
+  PlotScreen screen(form1);
   screen.Clear();
   const PlotState full = form1.plotState();
   PlotState state = full;
-  PrintMicroseconds("RepaintPlot, grid, line and both markers", [&] { RepaintPlot(screen, full); });
-  PrintMicroseconds("ToggleGrid, grid ticked", [&] { ToggleGrid(screen, full); });
-  showGrid->setChecked(false);
-  PrintMicroseconds("ToggleGrid, grid unticked", [&] { ToggleGrid(screen, full); });
-  showGrid->setChecked(true);
+  PrintMicroseconds("RepaintPlot, grid, line and both markers",
+                    [&] { RepaintPlot(screen, full, true); });
+  PrintMicroseconds("ToggleGrid, grid ticked", [&] { ToggleGrid(screen, full, true); });
+  PrintMicroseconds("ToggleGrid, grid unticked", [&] { ToggleGrid(screen, full, false); });
   PrintMicroseconds("ResetPlot, line, both markers and grid", [&] {
     state = full;
-    ResetPlot(screen, state);
+    ResetPlot(screen, state, showGrid->isChecked());
   });
   PrintMicroseconds("Form1 repaint of the whole window", [&] { form1.repaint(); });
   QCOMPARE(screen.DrawWidth(), 1);
