@@ -886,6 +886,28 @@ class UserRun:
             check(description.startswith(text), f"the {title!r} window describes itself {description!r}")
         log("AT-SPI: a frame and four dialogs by their captions, spin buttons, names and descriptions")
 
+    def save_picture(self):
+        """Ctrl+S in the X1 box, the save dialog answered by typing a name and Enter: a PDF of the
+        plot comes out, with the coordinates and both shown results under it, and the boxes stay."""
+        screen, expected, reader = self.screen, self.expected, self.reader
+        texts = reader.coordinate_texts()
+        screen.click_at(*reader.centre(reader.coordinate_box("X1")))
+        wait_for("the X1 box focused", lambda: reader.coordinate_box("X1").getState().contains(
+            reader.pyatspi.STATE_FOCUSED), 5)
+        check(screen.xdotool("key", "ctrl+s").returncode == 0, "xdotool key failed")
+        wait_for("the save dialog", lambda: screen.visible_windows("Save Picture"), 10)
+        path = os.path.join(self.work, "plot.pdf")
+        check(screen.xdotool("type", "--delay", "10", path).returncode == 0, "xdotool type failed")
+        check(screen.xdotool("key", "Return").returncode == 0, "xdotool key failed")
+        wait_for("the saved PDF", lambda: os.path.exists(path) and os.path.getsize(path) > 0, 10)
+        wait_for("the save dialog gone", lambda: not screen.visible_windows("Save Picture"), 10)
+        text = " ".join(self.session.run(["pdftotext", path, "-"]).stdout.split())
+        for shown in (*(f"{name} = {value}" for name, value in zip(("X1", "Y1", "X2", "Y2"), texts)),
+                      expected.equation, expected.gradient):
+            check(shown.replace(" ", "") in text.replace(" ", ""), f"{shown!r} not under the plot in {text!r}")
+        check(reader.coordinate_texts() == texts, "the coordinate boxes changed")
+        log(f"saved {path}: {text!r}")
+
     def close_main_window(self):
         """The close box: the window system asks the main window to close, and the program ends."""
         send_close_request(self.session.display, self.form1)
@@ -911,6 +933,7 @@ def run(executable, work):
         user.check_owned_windows()
         user.check_failing_set()
         user.check_screen_reader_tree()
+        user.save_picture()
         user.close_main_window()
     finally:
         session.stop()
@@ -921,7 +944,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     executable = os.path.abspath(sys.argv[1])
-    for tool in ("Xvfb", "openbox", "dbus-daemon", "xdotool", "xprop", "xwininfo", "import"):
+    for tool in ("Xvfb", "openbox", "dbus-daemon", "xdotool", "xprop", "xwininfo", "import", "pdftotext"):
         if shutil.which(tool) is None:
             print(f"e2e: {tool} is missing; scripts/install-deps.sh installs it", file=sys.stderr)
             return 1
