@@ -17,6 +17,15 @@ void ShowInFront(QWidget& window) {
   window.raise();
 }
 
+// A window that comes up takes the keyboard, as a window shown by a command does on the desktop
+// the tool comes from: a stacking window manager leaves an owned tool window without the focus.
+// A window already visible stays as it is.
+void ShowForTheKeyboard(QWidget& window) {
+  if (window.isVisible()) return;
+  window.show();
+  window.activateWindow();
+}
+
 }  // namespace
 
 SecondaryWindows::SecondaryWindows(KeyInTarget& target, QWidget* ownerWindow)
@@ -63,11 +72,11 @@ Form5& SecondaryWindows::KeyInWindow() {
 }
 
 void SecondaryWindows::OpenAccuracyWindow() {
-  AccuracyWindow().show();
+  ShowForTheKeyboard(AccuracyWindow());
 }
 
 void SecondaryWindows::OpenKeyInWindow() {
-  KeyInWindow().show();
+  ShowForTheKeyboard(KeyInWindow());
 }
 
 std::string SecondaryWindows::AccuracyAdapter::AccuracyDigits() {

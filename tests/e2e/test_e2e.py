@@ -806,6 +806,12 @@ class UserRun:
         self.click_button("Accuracy")
         self.click_button("Key in X,Y values")
         self.secondary = {title: self.windows_on_screen(title) for title in SECONDARY_TITLES}
+        wait_for(
+            "the key-in window active once it came up",
+            lambda: screen.window_property(None, "_NET_ACTIVE_WINDOW")
+            == [self.secondary["Manualy enter values"]],
+            5,
+        )
         for title, window in self.secondary.items():
             owner = screen.window_property(window, "WM_TRANSIENT_FOR")
             check(owner == [self.form1], f"{title!r} is transient for {owner}, not the main window")

@@ -308,6 +308,8 @@ void TestDesktop::enterPressesTheFocusedButton() {
     QVERIFY(all.standIn.isVisible());
   } else {
     QVERIFY(all.Window(shows).isVisible());
+    // The window that came up takes the keyboard.
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &all.Window(shows), 5000);
   }
 }
 
