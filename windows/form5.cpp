@@ -7,6 +7,7 @@
 
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
+#include "toolkit/textbox.h"
 #include "toolkit/toolwindow.h"
 #include "windows/secondarywindows.h"
 
@@ -23,7 +24,7 @@ QLabel* BoxLabel(QWidget& window, const char* name, const char* caption, int lef
 }
 
 QLineEdit* CoordinateBox(QWidget& window, const char* name, int left, int top) {
-  auto* box = new QLineEdit(&window);
+  auto* box = new TextBox(&window);
   PlaceControl(*box, name, left, top, 1095, 375);
   return box;
 }

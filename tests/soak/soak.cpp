@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -42,6 +43,7 @@
 #include "startup/program.h"
 #include "tests/ui/windowtesting.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/textbox.h"
 #include "toolkit/units.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
@@ -65,7 +67,7 @@ constexpr long kProgressEvery = 100000;
 
 // The texts that may appear in a message box, and nothing else.
 const char* const kKnownMessages[] = {kKeyInFailureMessage, kAccuracyFailureMessage,
-                                      kLineFailureMessage};
+                                      kLineFailureMessage, kTextTooLongMessage};
 
 struct Snapshot {
   PlotState state;
@@ -440,14 +442,44 @@ void Soak::KeyIn() {
     if (box == nullptr) Fail("Form5 lacks a text box");
     if (Chance(0.4)) continue;  // leave what was typed before
     if (Chance(0.01)) {
-      // A megabyte: digits, zeros before a digit, or blanks.
+      // Pasted, as long as a box takes or a megabyte: digits, zeros before a digit, or blanks.
+      // The first goes in whole, the second is refused with the message and changes nothing.
+      const bool fits = Chance(0.5);
+      const qsizetype length = fits ? kTextBoxLimit : kMegabyte;
       const int shape = Uniform(0, 2);
-      const QString text = shape == 0 ? QString(kMegabyte, QLatin1Char('7'))
-                           : shape == 1
-                               ? QString(kMegabyte - 1, QLatin1Char('0')) + QLatin1Char('1')
-                               : QString(kMegabyte, QLatin1Char(' '));
-      Note("paste a megabyte into Form5." + box->objectName().toStdString());
-      box->setText(text);
+      const QString text = shape == 0   ? QString(length, QLatin1Char('7'))
+                           : shape == 1 ? QString(length - 1, QLatin1Char('0')) + QLatin1Char('1')
+                                        : QString(length, QLatin1Char(' '));
+      Note("paste " + std::to_string(length) + " characters into Form5." +
+           box->objectName().toStdString());
+      const QString before = box->text();
+      const long refusals = messages[kTextTooLongMessage];
+      QApplication::clipboard()->setText(text);
+      if (!keyIn->isActiveWindow()) Activate(*keyIn);
+      box->setFocus();
+      box->selectAll();
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+      Require(box->text() == (fits ? text : before),
+              "Form5." + box->objectName().toStdString() + " holds " +
+                  std::to_string(box->text().size()) + " characters after the paste");
+      Require(messages[kTextTooLongMessage] == refusals + (fits ? 0 : 1),
+              "a paste too long for the box was not refused with the message");
+      if (fits && shape == 1) {
+        // "000...01" reads as 1: with 1 beside it the Set succeeds, and the plot state must hold
+        // the pasted text whole.
+        auto* partner = Find<QLineEdit>(*keyIn, kKeyInBoxes[row * 2 + 1 - column]);
+        partner->clear();
+        QTest::keyClicks(partner, QStringLiteral("1"));
+        Note(std::string("click Form5.") + (row == 0 ? form5::kSetPoint1 : form5::kSetPoint2));
+        Click(*Find(*keyIn, row == 0 ? form5::kSetPoint1 : form5::kSetPoint2));
+        Settle();
+        const PlotState& state = form1->plotState();
+        const std::string& held =
+            row == 0 ? (column == 0 ? state.X1 : state.Y1) : (column == 0 ? state.X2 : state.Y2);
+        Require(held == text.toStdString(), "the plot state holds " + std::to_string(held.size()) +
+                                                " of the " + std::to_string(text.size()) +
+                                                " pasted characters");
+      }
       continue;
     }
     const std::string text = RandomKeyInText();

@@ -2,6 +2,7 @@
 // the main window.
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include "messagecatcher.h"
 #include "model/numbers.h"
 #include "tests/ui/windowtesting.h"
+#include "toolkit/textbox.h"
 #include "toolkit/units.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
@@ -89,6 +91,8 @@ class TestSecondaryWindows : public QObject {
   void doneKeepsTextsAndCloseBoxEmptiesThem();
   void keyInFocusOrder();
   void failingTargetDoesNotUnwindThroughTheWindow();
+  void longTextsReachTheTargetWholeOrAreRefused_data();
+  void longTextsReachTheTargetWholeOrAreRefused();
 
   void equationPortWritesAndReadsItsLabels();
   void gradientPortShowsHidesAndWrites();
@@ -398,6 +402,58 @@ void TestSecondaryWindows::setPassesTextsAsTyped() {
   QVERIFY(form.isVisible());
   QCOMPARE(Find<QLineEdit>(form, xBox)->text(), x);
   QCOMPARE(Find<QLineEdit>(form, yBox)->text(), y);
+}
+
+// A text box takes up to 32,767 characters whole; a longer paste or typing is refused with the
+// message and the box keeps what it had, so no text is ever cut short on its way to the model.
+void TestSecondaryWindows::longTextsReachTheTargetWholeOrAreRefused_data() {
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<int>("pasted");  // characters: zeros, then a 1
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("refused");
+
+  QTest::newRow("10 MB pasted") << u"2.5"_s << 10 * 1024 * 1024 << u""_s << true;
+  QTest::newRow("pasted up to the limit") << u""_s << kTextBoxLimit << u""_s << false;
+  QTest::newRow("pasted one past the limit") << u""_s << kTextBoxLimit + 1 << u""_s << true;
+  QTest::newRow("a key typed at the limit") << u""_s << kTextBoxLimit << u"5"_s << true;
+  QTest::newRow("10 MB over a selected text") << u"7"_s << 10 * 1024 * 1024 << u""_s << true;
+}
+
+void TestSecondaryWindows::longTextsReachTheTargetWholeOrAreRefused() {
+  QFETCH(QString, before);
+  QFETCH(int, pasted);
+  QFETCH(QString, typed);
+  QFETCH(bool, refused);
+
+  windows->OpenKeyInWindow();
+  Form5& form = windows->KeyInWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  auto* x1 = Find<QLineEdit>(form, form5::kX1);
+  TypeInto(*x1, before);
+  TypeInto(*Find<QLineEdit>(form, form5::kY1), u"1"_s);
+  const QString text = QString(pasted - 1, QLatin1Char('0')) + QLatin1Char('1');
+  QApplication::clipboard()->setText(text);
+  x1->setFocus();
+  x1->selectAll();
+  QString expected = before;
+  MessageCatcher catcher;
+  QTest::keyClick(x1, Qt::Key_V, Qt::ControlModifier);
+  if (!typed.isEmpty()) {
+    expected = x1->text();
+    QTest::keyClicks(x1, typed);
+  } else if (!refused) {
+    expected = text;
+  }
+
+  QCOMPARE(x1->text().size(), expected.size());
+  QCOMPARE(x1->text(), expected);
+  // The message box is modal: it has come and gone when the key returns.
+  QCOMPARE(catcher.messages.size(), refused ? 1 : 0);
+  if (refused) QCOMPARE(catcher.messages[0].text, QString::fromLatin1(kTextTooLongMessage));
+  QTest::mouseClick(Find(form, form5::kSetPoint1), Qt::LeftButton);
+  QCOMPARE(target->calls.size(), std::size_t{1});
+  QCOMPARE(target->calls[0].x.size(), static_cast<std::size_t>(expected.size()));
+  QVERIFY(target->calls[0].x == expected.toStdString());
 }
 
 void TestSecondaryWindows::doneKeepsTextsAndCloseBoxEmptiesThem() {

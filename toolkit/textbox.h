@@ -1,0 +1,27 @@
+// A single-line text box that never cuts a text short without a word. It holds up to
+// kTextBoxLimit characters, Qt's own limit for a line edit; a paste, a drop or typing that would
+// make the text longer is refused with a message, and the box keeps the text it had.
+#pragma once
+
+#include <QLineEdit>
+
+namespace tarvelo {
+
+inline constexpr int kTextBoxLimit = 32767;
+inline constexpr const char* kTextTooLongMessage =
+    "The text is too long for this box: it may have at most 32767 characters.";
+
+class TextBox : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit TextBox(QWidget* parent = nullptr);
+
+ private:
+  void RefuseIfTooLong();
+
+  QString lastAccepted;
+  int lastCursor = 0;
+};
+
+}  // namespace tarvelo
