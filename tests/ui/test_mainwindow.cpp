@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 
+#include "mainwindow/figurepixels.h"
 #include "mainwindow/form1.h"
 #include "messagecatcher.h"
 #include "model/linecommands.h"
@@ -103,6 +104,8 @@ class TestMainWindow : public QObject {
   void resetAfterLeavingX1LeavesTheSecondMarker();
   void resetErasesOnlyTheLastLine();
 
+  void segmentsAreCutToThePicture_data();
+  void segmentsAreCutToThePicture();
   void windowSystemRepaintRebuildsThePicture_data();
   void windowSystemRepaintRebuildsThePicture();
   void grabShowsLeftovers();
@@ -840,6 +843,56 @@ void TestMainWindow::resetErasesOnlyTheLastLine() {
   const QImage after = Picture();
   QVERIFY(touches(after, 2, 6));
   QVERIFY(!touches(after, 7, 5.5));
+}
+
+void TestMainWindow::segmentsAreCutToThePicture_data() {
+  QTest::addColumn<QPointF>("from");  // cm
+  QTest::addColumn<QPointF>("to");
+  QTest::addColumn<QPointF>("seenFrom");  // cm: the part that lies on the picture
+  QTest::addColumn<QPointF>("seenTo");
+
+  QTest::newRow("inside") << QPointF(1, 1) << QPointF(9, 9) << QPointF(1, 1) << QPointF(9, 9);
+  QTest::newRow("a vertical segment far beyond both edges")
+      << QPointF(5, -1e8) << QPointF(5, 3e7) << QPointF(5, 0) << QPointF(5, 10);
+  QTest::newRow("a diagonal segment far beyond both corners")
+      << QPointF(-1e8, -1e8) << QPointF(3e7, 3e7) << QPointF(0, 0) << QPointF(10, 10);
+  QTest::newRow("far away and missing the picture")
+      << QPointF(-1e8, 20) << QPointF(1e8, 20) << QPointF() << QPointF();
+}
+
+// A segment whose ends lie far outside is cut before its ends become whole pixels; uncut, they
+// would not fit the pixel type and the segment would land anywhere.
+void TestMainWindow::segmentsAreCutToThePicture() {
+  QFETCH(QPointF, from);
+  QFETCH(QPointF, to);
+  QFETCH(QPointF, seenFrom);
+  QFETCH(QPointF, seenTo);
+  const int side = static_cast<int>(std::ceil(units::CmToPixels(10)));
+  QImage picture(side + 1, side + 1, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+
+  const QRectF touched = PaintSegmentPixels(picture, 1.0, from, to, 1, Qt::black);
+
+  int dark = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      dark += picture.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+    }
+  }
+  if (seenFrom == seenTo) {
+    QCOMPARE(dark, 0);
+    QVERIFY(touched.isEmpty());
+    return;
+  }
+  for (int step = 0; step <= 20; ++step) {
+    const QPointF at = seenFrom + (seenTo - seenFrom) * (step / 20.0);
+    const QPoint pixel = Pixel(picture, at.x(), at.y());
+    QVERIFY2(picture.pixel(pixel) == qRgb(0, 0, 0),
+             qPrintable(u"%1, %2 cm"_s.arg(at.x()).arg(at.y())));
+  }
+  // One pixel wide: about as many dark pixels as the seen part is long.
+  QVERIFY(dark <= side + 2);
+  QVERIFY(touched.intersects(QRectF(picture.rect())));
 }
 
 void TestMainWindow::windowSystemRepaintRebuildsThePicture_data() {

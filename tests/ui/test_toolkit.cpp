@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -37,6 +38,7 @@ class TestToolkit : public QObject {
 
   void spinArrowHalves_data();
   void spinArrowHalves();
+  void spinHeldArrowRepeatsUntilReleased_data();
   void spinHeldArrowRepeatsUntilReleased();
   void spinKeysAndFocus();
 };
@@ -215,15 +217,34 @@ void TestToolkit::spinArrowHalves() {
   QCOMPARE(up.count() + down.count(), 1);
 }
 
+void TestToolkit::spinHeldArrowRepeatsUntilReleased_data() {
+  QTest::addColumn<QString>("letGo");
+  QTest::newRow("the arrow released") << u"release"_s;
+  QTest::newRow("the focus leaves for another control, the button still down") << u"focus"_s;
+  QTest::newRow("the spin button hidden, the button still down") << u"hide"_s;
+}
+
 void TestToolkit::spinHeldArrowRepeatsUntilReleased() {
-  SpinButton spin;
-  spin.resize(17, 25);
-  spin.show();
-  QSignalSpy down(&spin, &SpinButton::SpinDown);
-  QTest::mousePress(&spin, Qt::LeftButton, {}, QPoint(8, 20));
+  QFETCH(QString, letGo);
+  QWidget window;
+  auto* spin = new SpinButton(&window);
+  spin->setGeometry(0, 0, 17, 25);
+  auto* other = new QLineEdit(&window);
+  other->setGeometry(20, 0, 60, 25);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QSignalSpy down(spin, &SpinButton::SpinDown);
+  QTest::mousePress(spin, Qt::LeftButton, {}, QPoint(8, 20));
   QCOMPARE(down.count(), 1);
   QTRY_VERIFY_WITH_TIMEOUT(down.count() >= 3, 5000);
-  QTest::mouseRelease(&spin, Qt::LeftButton, {}, QPoint(8, 20));
+  if (letGo == u"release") {
+    QTest::mouseRelease(spin, Qt::LeftButton, {}, QPoint(8, 20));
+  } else if (letGo == u"focus") {
+    other->setFocus();
+    QCOMPARE(QApplication::focusWidget(), other);
+  } else {
+    spin->hide();
+  }
   const auto released = down.count();
   // No further step comes once the arrow is let go.
   QVERIFY(!down.wait(600));
