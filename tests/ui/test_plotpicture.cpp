@@ -151,6 +151,7 @@ class TestPlotPicture : public QObject {
   void svgIsTrueSize();
   void pdfAndPrintAreTrueSizeWithTheTexts_data();
   void pdfAndPrintAreTrueSizeWithTheTexts();
+  void longTextsWidenThePdfPage();
   void copyFromACoordinateBox();
   void failedSaveIsToldAndChangesNothing_data();
   void failedSaveIsToldAndChangesNothing();
@@ -468,6 +469,29 @@ void TestPlotPicture::pdfAndPrintAreTrueSizeWithTheTexts() {
     QVERIFY2(words.contains(shown), qPrintable(text));
   }
   QVERIFY2(!text.contains(u"Gradient"), qPrintable(text));
+}
+
+void TestPlotPicture::longTextsWidenThePdfPage() {
+  // One graph unit to three centimetres: the boxes show long quotients.
+  const QRect spin = Control(form1::kScaleCmSpin).geometry();
+  for (int click = 0; click < 2; ++click) {
+    tarvelo::test::ClickPointer(*form,
+                                QPointF(spin.center().x(), spin.top() + spin.height() * 0.75));
+  }
+  tarvelo::test::PressOnSurface(*form, CmToWindow(3.4567, 7.891));
+  tarvelo::test::PressOnSurface(*form, CmToWindow(6.5, 3.5));
+  QCOMPARE(qobject_cast<QLineEdit*>(&Control(form1::kX1))->text(),
+           QStringLiteral("-0.513333333333333"));
+  const QString path = folder->filePath(QStringLiteral("plot.pdf"));
+  QCOMPARE(Save(path), QStringList());
+
+  // Wider than the plot and its margins, 110 mm: the whole line stands on the page.
+  QVERIFY(PdfPage(path, folder->path()).width() > 1150);
+  const QString text =
+      QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+  QVERIFY2(text.contains(u"-0.513333333333333") && text.contains(u"-0.963333333333333") &&
+               QString(text).remove(u' ').contains(u"Y2=0.5"),
+           qPrintable(text));
 }
 
 void TestPlotPicture::copyFromACoordinateBox() {
