@@ -19,55 +19,11 @@
 #include "model/scale.h"
 #include "tests/fuzz/fuzzcheck.h"
 #include "tests/fuzz/numbergrammar.h"
+#include "tests/model/fakeports.h"
 
 namespace tarvelo::fuzzing {
 
 namespace {
-
-struct Circle {
-  float x;
-  float y;
-  float radius;
-  PenColour colour;
-};
-
-class RecordingSurface : public PlotSurface {
- public:
-  void SetDrawWidth(int pixels) override { widthCalls.push_back(pixels); }
-  void DrawSegment(float, float, float, float, PenColour) override { ++segments; }
-  void DrawCircle(float x, float y, float radius, PenColour colour) override {
-    circles.push_back({x, y, radius, colour});
-  }
-
-  std::vector<int> widthCalls;
-  int segments = 0;
-  std::vector<Circle> circles;
-};
-
-class RecordingMessages : public MessageSink {
- public:
-  explicit RecordingMessages(const PlotState& watched) : state(watched) {}
-  void ShowMessage(std::string_view message) override {
-    shown.emplace_back(message);
-    stateWhileShown = state;
-  }
-
-  const PlotState& state;
-  std::vector<std::string> shown;
-  PlotState stateWhileShown;
-};
-
-class FixedAccuracy : public AccuracySource {
- public:
-  explicit FixedAccuracy(std::string digitsText) : digits(std::move(digitsText)) {}
-  std::string AccuracyDigits() override {
-    ++reads;
-    return digits;
-  }
-
-  std::string digits;
-  int reads = 0;
-};
 
 class Input {
  public:
@@ -223,8 +179,10 @@ void CheckKeyIn(const ScaleRatio& scale, const Ratio& ratio, PlotState& state, i
     fails = false;
   }();
 
-  RecordingSurface surface;
-  RecordingMessages messages(state);
+  testing::FakeSurface surface;
+  testing::FakeMessages messages;
+  PlotState stateWhileShown;
+  messages.whileOpen = [&] { stateWhileShown = state; };
   try {
     SetPointFromKeyIn(state, scale, surface, messages, point, xText, yText);
   } catch (...) {
@@ -235,15 +193,16 @@ void CheckKeyIn(const ScaleRatio& scale, const Ratio& ratio, PlotState& state, i
       (fails && messages.shown.front() != kKeyInFailureMessage)) {
     Broken("wrong message from " + run);
   }
-  if (fails && messages.stateWhileShown != expected) {
+  if (fails && stateWhileShown != expected) {
     Broken("a step ran after the message of " + run);
   }
   const bool drewMarker =
       marker && surface.circles.size() == 1 && surface.circles[0].x == marker->first &&
       surface.circles[0].y == marker->second && surface.circles[0].radius == 0.0625f &&
       surface.circles[0].colour == PenColour::Fore;
-  if ((marker ? !drewMarker : !surface.circles.empty()) || surface.segments != 0 ||
-      !surface.widthCalls.empty()) {
+  // Nothing but the marker: no segment and no change of the pen.
+  if ((marker ? !drewMarker : !surface.circles.empty()) ||
+      surface.calls.size() != surface.circles.size()) {
     Broken("wrong drawing from " + run);
   }
 }
@@ -269,7 +228,7 @@ void CheckPointerMove(const ScaleRatio& scale, const Ratio& ratio, PlotState& st
       }
     }
   }
-  FixedAccuracy accuracy(digits);
+  testing::FakeAccuracy accuracy(digits);
   bool failed = false;
   try {
     PointerMove(state, scale, accuracy, x, y);
@@ -319,8 +278,8 @@ void CheckPointerPress(const ScaleRatio& scale, const Ratio& ratio, PlotState& s
       }
     }
   }
-  FixedAccuracy accuracy(digits);
-  RecordingSurface surface;
+  testing::FakeAccuracy accuracy(digits);
+  testing::FakeSurface surface;
   bool failed = false;
   try {
     PointerPress(state, scale, accuracy, surface, x, y);

@@ -1,85 +1,97 @@
 // Recording stand-ins for the windows, so the model's operations can be watched step by step.
+// Plain C++ like the model: the model tests and the fuzzers share them.
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "model/drawing.h"
 #include "model/ports.h"
 
 namespace tarvelo::testing {
 
-inline QString Q(const std::string& text) {
-  return QString::fromStdString(text);
+using Calls = std::vector<std::string>;
+
+// A centimetre value with the nine digits that tell single-precision values apart.
+inline std::string CmText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+  return text;
 }
 
-inline QString Cm(float value) {
-  return QString::number(static_cast<double>(value), 'g', 9);
-}
-
-inline QString ColourName(PenColour colour) {
-  return colour == PenColour::Fore ? QStringLiteral("fore") : QStringLiteral("white");
+inline std::string ColourName(PenColour colour) {
+  return colour == PenColour::Fore ? "fore" : "white";
 }
 
 // Every call is kept as one line of text with the pen width in force at that moment.
-inline QString SegmentCall(float x1, float y1, float x2, float y2, PenColour colour,
-                           int width = 1) {
-  return QStringLiteral("segment %1 %2 %3 %4 %5 w%6")
-      .arg(Cm(x1), Cm(y1), Cm(x2), Cm(y2), ColourName(colour))
-      .arg(width);
+inline std::string SegmentCall(float x1, float y1, float x2, float y2, PenColour colour,
+                               int width = 1) {
+  return "segment " + CmText(x1) + " " + CmText(y1) + " " + CmText(x2) + " " + CmText(y2) + " " +
+         ColourName(colour) + " w" + std::to_string(width);
 }
 
-inline QString CircleCall(float x, float y, PenColour colour, int width = 1) {
-  return QStringLiteral("circle %1 %2 r%3 %4 w%5")
-      .arg(Cm(x), Cm(y), Cm(0.0625f), ColourName(colour))
-      .arg(width);
+inline std::string CircleCall(float x, float y, PenColour colour, int width = 1,
+                              float radius = kMarkerRadiusCm) {
+  return "circle " + CmText(x) + " " + CmText(y) + " r" + CmText(radius) + " " +
+         ColourName(colour) + " w" + std::to_string(width);
 }
 
-inline QString WidthCall(int width) {
-  return QStringLiteral("width %1").arg(width);
+inline std::string WidthCall(int width) {
+  return "width " + std::to_string(width);
 }
 
-inline QStringList GridCalls(PenColour colour) {
-  QStringList calls{WidthCall(1)};
+inline Calls GridCalls(PenColour colour) {
+  Calls calls{WidthCall(1)};
   for (int v = 0; v <= 10; ++v) {
-    calls << SegmentCall(0, static_cast<float>(v), 10, static_cast<float>(v), colour);
+    calls.push_back(SegmentCall(0, static_cast<float>(v), 10, static_cast<float>(v), colour));
   }
   for (int v = 0; v <= 10; ++v) {
-    calls << SegmentCall(static_cast<float>(v), 0, static_cast<float>(v), 10, colour);
+    calls.push_back(SegmentCall(static_cast<float>(v), 0, static_cast<float>(v), 10, colour));
   }
   return calls;
 }
 
-inline QStringList AxesCalls() {
+inline Calls AxesCalls() {
   return {WidthCall(3), SegmentCall(0, 5, 10, 5, PenColour::Fore, 3),
           SegmentCall(5, 0, 5, 10, PenColour::Fore, 3), WidthCall(1)};
 }
+
+struct FakeCircle {
+  float x;
+  float y;
+  float radius;
+  PenColour colour;
+};
 
 class FakeSurface : public PlotSurface {
  public:
   void SetDrawWidth(int pixels) override {
     width = pixels;
-    calls << WidthCall(pixels);
+    calls.push_back(WidthCall(pixels));
   }
   void DrawSegment(float x1, float y1, float x2, float y2, PenColour colour) override {
-    calls << SegmentCall(x1, y1, x2, y2, colour, width);
+    calls.push_back(SegmentCall(x1, y1, x2, y2, colour, width));
+    ++segments;
     if (onFigure) {
       onFigure();
     }
   }
   void DrawCircle(float centreX, float centreY, float radius, PenColour colour) override {
-    calls << QStringLiteral("circle %1 %2 r%3 %4 w%5")
-                 .arg(Cm(centreX), Cm(centreY), Cm(radius), ColourName(colour))
-                 .arg(width);
+    calls.push_back(CircleCall(centreX, centreY, colour, width, radius));
+    circles.push_back({centreX, centreY, radius, colour});
     if (onFigure) {
       onFigure();
     }
   }
 
   int width = 1;
-  QStringList calls;
+  Calls calls;
+  int segments = 0;
+  std::vector<FakeCircle> circles;
   // Runs after each segment or circle, to look at the state while a figure is drawn.
   std::function<void()> onFigure;
 };
@@ -99,13 +111,13 @@ class FakeAccuracy : public AccuracySource {
 class FakeMessages : public MessageSink {
  public:
   void ShowMessage(std::string_view message) override {
-    shown << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    shown.emplace_back(message);
     if (whileOpen) {
       whileOpen();
     }
   }
 
-  QStringList shown;
+  Calls shown;
   // Runs while the box is open, before ShowMessage returns.
   std::function<void()> whileOpen;
 };
@@ -114,20 +126,20 @@ class FakeGradientWindow : public GradientWindow {
  public:
   void ShowWindow() override {
     visible = true;
-    calls << QStringLiteral("show");
+    calls.push_back("show");
   }
   void HideWindow() override {
     visible = false;
-    calls << QStringLiteral("hide");
+    calls.push_back("hide");
   }
   void SetGradientText(const std::string& newText) override {
     text = newText;
-    calls << QStringLiteral("text");
+    calls.push_back("text");
   }
 
   bool visible = false;
   std::string text = "The Gradient is 0.000";
-  QStringList calls;
+  Calls calls;
 };
 
 class FakeEquationWindow : public EquationWindow {

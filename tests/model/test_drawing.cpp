@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "fakeports.h"
+#include "fakecalls.h"
 #include "model/drawing.h"
 #include "model/numbers.h"
 
@@ -35,16 +35,16 @@ PlotState DrawnState(const QString& count, const QString& lineStatus) {
 QStringList Markers(int counted, PenColour colour) {
   QStringList calls;
   if (counted >= 1) {
-    calls << CircleCall(3.46f, 7.89f, colour);
+    calls << Q(CircleCall(3.46f, 7.89f, colour));
   }
   if (counted == 2) {
-    calls << CircleCall(7, 6, colour);
+    calls << Q(CircleCall(7, 6, colour));
   }
   return calls;
 }
 
 QString Line(PenColour colour) {
-  return SegmentCall(0, 2.5f, 10, 7.5f, colour);
+  return Q(SegmentCall(0, 2.5f, 10, 7.5f, colour));
 }
 
 }  // namespace
@@ -82,15 +82,15 @@ void DrawingTest::gridSetsWidthAndDrawsTwentyTwoSegments() {
   erase ? EraseGrid(surface) : DrawGrid(surface);
 
   // Horizontal lines from the top down, then vertical from the left, all one pixel wide.
-  QCOMPARE(surface.calls, GridCalls(erase ? kWhite : kFore));
-  QCOMPARE(surface.calls.size(), 23);
+  QCOMPARE(Q(surface.calls), Q(GridCalls(erase ? kWhite : kFore)));
+  QCOMPARE(Q(surface.calls).size(), 23);
   QCOMPARE(surface.width, 1);
 }
 
 void DrawingTest::axesAreThreePixelsThenBackToOne() {
   FakeSurface surface;
   DrawAxes(surface);
-  QCOMPARE(surface.calls, AxesCalls());
+  QCOMPARE(Q(surface.calls), Q(AxesCalls()));
   QCOMPARE(surface.width, 1);
 }
 
@@ -104,8 +104,9 @@ void DrawingTest::figuresAtStoredPositions() {
   DrawStoredLine(surface, state);
   EraseStoredLine(surface, state);
 
-  QCOMPARE(surface.calls, (QStringList{CircleCall(3.46f, 7.89f, kFore), CircleCall(7, 6, kFore),
-                                       CircleCall(7, 6, kWhite), Line(kFore), Line(kWhite)}));
+  QCOMPARE(Q(surface.calls),
+           (QStringList{Q(CircleCall(3.46f, 7.89f, kFore)), Q(CircleCall(7, 6, kFore)),
+                        Q(CircleCall(7, 6, kWhite)), Line(kFore), Line(kWhite)}));
 }
 
 void DrawingTest::figuresFailOnTextsThatDoNotConvert_data() {
@@ -135,7 +136,7 @@ void DrawingTest::figuresFailOnTextsThatDoNotConvert() {
     QVERIFY_THROWS_EXCEPTION(CalculationFailure, DrawStoredLine(surface, state));
     QVERIFY_THROWS_EXCEPTION(CalculationFailure, EraseStoredLine(surface, state));
   }
-  QVERIFY(surface.calls.isEmpty());
+  QVERIFY(Q(surface.calls).isEmpty());
 }
 
 void DrawingTest::repaint_data() {
@@ -152,17 +153,17 @@ void DrawingTest::repaint_data() {
       << u"1"_s << kLineNotDrawn << false << u"3.46"_s << u"2.5"_s << Markers(1, kFore);
   QTest::newRow("two points, the line and the grid")
       << u"2"_s << kLineDrawn << true << u"3.46"_s << u"2.5"_s
-      << Markers(2, kFore) + QStringList{Line(kFore)} + GridCalls(kFore);
+      << Markers(2, kFore) + QStringList{Line(kFore)} + Q(GridCalls(kFore));
   QTest::newRow("line status compared as exact text")
       << u"0"_s << u"Drawn"_s << false << u"3.46"_s << u"2.5"_s << QStringList{};
   QTest::newRow("grid with nothing else")
-      << u"0"_s << kLineNotDrawn << true << u"3.46"_s << u"2.5"_s << GridCalls(kFore);
+      << u"0"_s << kLineNotDrawn << true << u"3.46"_s << u"2.5"_s << Q(GridCalls(kFore));
   QTest::newRow("unconverted line skipped, grid still drawn")
       << u"2"_s << kLineDrawn << true << u"3.46"_s << u"Label15"_s
-      << Markers(2, kFore) + GridCalls(kFore);
+      << Markers(2, kFore) + Q(GridCalls(kFore));
   QTest::newRow("first marker beyond single precision skipped")
       << u"2"_s << kLineDrawn << false << u"1E+39"_s << u"2.5"_s
-      << QStringList{CircleCall(7, 6, kFore), Line(kFore)};
+      << QStringList{Q(CircleCall(7, 6, kFore)), Line(kFore)};
 }
 
 void DrawingTest::repaint() {
@@ -179,7 +180,7 @@ void DrawingTest::repaint() {
 
   RepaintPlot(surface, state, grid);
 
-  QCOMPARE(surface.calls, calls);
+  QCOMPARE(Q(surface.calls), calls);
   QCOMPARE(surface.width, 1);
 }
 
@@ -191,17 +192,17 @@ void DrawingTest::toggleGrid_data() {
   QTest::addColumn<QStringList>("calls");
 
   QTest::newRow("tick with nothing placed")
-      << true << u"0"_s << kLineNotDrawn << u"Label15"_s << GridCalls(kFore) + AxesCalls();
+      << true << u"0"_s << kLineNotDrawn << u"Label15"_s << Q(GridCalls(kFore)) + Q(AxesCalls());
   // The white grid cuts the line, the markers and the axes, which are then painted again.
   QTest::newRow("untick redraws line, markers, axes")
       << false << u"2"_s << kLineDrawn << u"2.5"_s
-      << GridCalls(kWhite) + QStringList{Line(kFore)} + Markers(2, kFore) + AxesCalls();
+      << Q(GridCalls(kWhite)) + QStringList{Line(kFore)} + Markers(2, kFore) + Q(AxesCalls());
   QTest::newRow("tick with one point and a line")
       << true << u"1"_s << kLineDrawn << u"2.5"_s
-      << GridCalls(kFore) + QStringList{Line(kFore)} + Markers(1, kFore) + AxesCalls();
+      << Q(GridCalls(kFore)) + QStringList{Line(kFore)} + Markers(1, kFore) + Q(AxesCalls());
   QTest::newRow("unconverted line skipped, axes still drawn")
       << false << u"1"_s << kLineDrawn << u"Label15"_s
-      << GridCalls(kWhite) + Markers(1, kFore) + AxesCalls();
+      << Q(GridCalls(kWhite)) + Markers(1, kFore) + Q(AxesCalls());
 }
 
 void DrawingTest::toggleGrid() {
@@ -216,7 +217,7 @@ void DrawingTest::toggleGrid() {
 
   ToggleGrid(surface, state, ticked);
 
-  QCOMPARE(surface.calls, calls);
+  QCOMPARE(Q(surface.calls), calls);
   QCOMPARE(surface.width, 1);
 }
 
@@ -228,17 +229,18 @@ void DrawingTest::reset_data() {
   QTest::addColumn<QString>("leftY");
   QTest::addColumn<QStringList>("calls");
 
-  QTest::newRow("nothing placed, grid hidden") << u"0"_s << kLineNotDrawn << false << u"7"_s
-                                               << u"Label15"_s << GridCalls(kWhite) + AxesCalls();
+  QTest::newRow("nothing placed, grid hidden")
+      << u"0"_s << kLineNotDrawn << false << u"7"_s << u"Label15"_s
+      << Q(GridCalls(kWhite)) + Q(AxesCalls());
   QTest::newRow("two points and a line, grid shown")
       << u"2"_s << kLineDrawn << true << u"7"_s << u"2.5"_s
-      << QStringList{Line(kWhite)} + Markers(2, kWhite) + GridCalls(kFore) + AxesCalls();
+      << QStringList{Line(kWhite)} + Markers(2, kWhite) + Q(GridCalls(kFore)) + Q(AxesCalls());
   QTest::newRow("count 1 erases only the first marker")
       << u"1"_s << kLineNotDrawn << false << u"7"_s << u"2.5"_s
-      << Markers(1, kWhite) + GridCalls(kWhite) + AxesCalls();
+      << Markers(1, kWhite) + Q(GridCalls(kWhite)) + Q(AxesCalls());
   QTest::newRow("unconverted figures skipped, reset still done")
       << u"2"_s << kLineDrawn << false << u"1E+39"_s << u"Label15"_s
-      << Markers(1, kWhite) + GridCalls(kWhite) + AxesCalls();
+      << Markers(1, kWhite) + Q(GridCalls(kWhite)) + Q(AxesCalls());
 }
 
 void DrawingTest::reset() {
@@ -261,7 +263,7 @@ void DrawingTest::reset() {
 
   ResetPlot(surface, state, grid);
 
-  QCOMPARE(surface.calls, calls);
+  QCOMPARE(Q(surface.calls), calls);
   QCOMPARE(surface.width, 1);
   // The boxes are emptied before anything is painted.
   QCOMPARE(boxesAtFirstFigure, (QStringList{"", "", "", ""}));

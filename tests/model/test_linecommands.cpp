@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "fakeports.h"
+#include "fakecalls.h"
 #include "model/linecommands.h"
 #include "model/numbers.h"
 
@@ -130,7 +130,7 @@ void LineCommandsTest::workedExamples() {
   FindEquation(state, accuracy, equationWindow, messages);
   DrawLine(state, scale, accuracy, surface, messages);
 
-  QVERIFY(messages.shown.isEmpty());
+  QVERIFY(Q(messages.shown).isEmpty());
   QCOMPARE(Q(gradientWindow.text), gradientText);
   QVERIFY(gradientWindow.visible);
   QCOMPARE((QStringList{Q(equationWindow.sign), Q(equationWindow.gradient),
@@ -139,8 +139,8 @@ void LineCommandsTest::workedExamples() {
   QVERIFY(equationWindow.visible);
   QCOMPARE(Q(state.LineStatus), QString(kLineDrawn));
   QCOMPARE((QStringList{Q(state.LineLeftY), Q(state.LineRightY)}), (QStringList{leftY, rightY}));
-  QCOMPARE(surface.calls,
-           QStringList{SegmentCall(0, leftY.toFloat(), 10, rightY.toFloat(), PenColour::Fore)});
+  QCOMPARE(Q(surface.calls),
+           QStringList{Q(SegmentCall(0, leftY.toFloat(), 10, rightY.toFloat(), PenColour::Fore))});
   // The commands leave the points as they are.
   QCOMPARE(
       (QStringList{Q(state.PointCount), Q(state.X1), Q(state.Y1), Q(state.X2), Q(state.Y2)}),
@@ -184,12 +184,12 @@ void LineCommandsTest::failures() {
   gradientMessages.whileOpen = [&] { gradientVisibleWhileOpen = gradientWindow.visible; };
   FindGradient(state, accuracy, gradientWindow, gradientMessages);
   if (gradientFails) {
-    QCOMPARE(gradientMessages.shown, QStringList{kFailure});
+    QCOMPARE(Q(gradientMessages.shown), QStringList{kFailure});
     QVERIFY(!gradientVisibleWhileOpen);
     QVERIFY(!gradientWindow.visible);
     QCOMPARE(Q(gradientWindow.text), QString("The Gradient is 0.000"));
   } else {
-    QVERIFY(gradientMessages.shown.isEmpty());
+    QVERIFY(Q(gradientMessages.shown).isEmpty());
     QVERIFY(gradientWindow.visible);
   }
 
@@ -201,10 +201,10 @@ void LineCommandsTest::failures() {
   FindEquation(state, accuracy, equationWindow, equationMessages);
   QVERIFY(equationWindow.visible);
   if (equationFails) {
-    QCOMPARE(equationMessages.shown, QStringList{kFailure});
+    QCOMPARE(Q(equationMessages.shown), QStringList{kFailure});
     QCOMPARE(Q(equationWindow.equation), QString("Y = 1 X + 1"));
   } else {
-    QVERIFY(equationMessages.shown.isEmpty());
+    QVERIFY(Q(equationMessages.shown).isEmpty());
     QVERIFY(equationWindow.equation != "Y = 1 X + 1");
   }
 
@@ -217,15 +217,15 @@ void LineCommandsTest::failures() {
   drawMessages.whileOpen = [&] { statusWhileOpen = Q(state.LineStatus); };
   DrawLine(state, ScaleRatio{}, accuracy, surface, drawMessages);
   if (drawFails) {
-    QCOMPARE(drawMessages.shown, QStringList{kFailure});
+    QCOMPARE(Q(drawMessages.shown), QStringList{kFailure});
     QCOMPARE(statusWhileOpen, QString(kLineDrawn));
     QCOMPARE(Q(state.LineStatus), QString(kLineNotDrawn));
     QCOMPARE((QStringList{Q(state.LineLeftY), Q(state.LineRightY)}), (QStringList{"4", "6"}));
-    QVERIFY(surface.calls.isEmpty());
+    QVERIFY(Q(surface.calls).isEmpty());
   } else {
-    QVERIFY(drawMessages.shown.isEmpty());
+    QVERIFY(Q(drawMessages.shown).isEmpty());
     QCOMPARE(Q(state.LineStatus), QString(kLineDrawn));
-    QCOMPARE(surface.calls.size(), 1);
+    QCOMPARE(Q(surface.calls).size(), 1);
   }
 }
 
@@ -251,7 +251,7 @@ void LineCommandsTest::gradientWindowShownBeforePointsAreRead() {
 
   FindGradient(state, accuracy, gradientWindow, messages);
 
-  QCOMPARE(gradientWindow.calls, calls);
+  QCOMPARE(Q(gradientWindow.calls), calls);
 }
 
 void LineCommandsTest::equationFailureKeepsEarlierLabelWrites_data() {
@@ -280,7 +280,7 @@ void LineCommandsTest::equationFailureKeepsEarlierLabelWrites() {
 
   FindEquation(state, accuracy, equationWindow, messages);
 
-  QCOMPARE(messages.shown, QStringList{kFailure});
+  QCOMPARE(Q(messages.shown), QStringList{kFailure});
   QCOMPARE((QStringList{Q(equationWindow.sign), Q(equationWindow.gradient),
                         Q(equationWindow.intercept), Q(equationWindow.equation)}),
            (QStringList{sign, gradient, "Label4", ""}));
@@ -308,8 +308,8 @@ void LineCommandsTest::drawNeedsTwoPoints() {
   QCOMPARE(Q(state.LineStatus), QString(kLineNotDrawn));
   QCOMPARE((QStringList{Q(state.LineLeftY), Q(state.LineRightY)}),
            (QStringList{"Label15", "Label16"}));
-  QVERIFY(surface.calls.isEmpty());
-  QVERIFY(messages.shown.isEmpty());
+  QVERIFY(Q(surface.calls).isEmpty());
+  QVERIFY(Q(messages.shown).isEmpty());
 }
 
 void LineCommandsTest::drawFailingAfterHeightsKeepsThem() {
@@ -323,11 +323,11 @@ void LineCommandsTest::drawFailingAfterHeightsKeepsThem() {
 
   DrawLine(state, scale, accuracy, surface, messages);
 
-  QCOMPARE(messages.shown, QStringList{kFailure});
+  QCOMPARE(Q(messages.shown), QStringList{kFailure});
   QCOMPARE(Q(state.LineStatus), QString(kLineNotDrawn));
   QCOMPARE(ParseNumber(state.LineLeftY), -1E+39);
   QCOMPARE(ParseNumber(state.LineRightY), -1E+39);
-  QVERIFY(surface.calls.isEmpty());
+  QVERIFY(Q(surface.calls).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(LineCommandsTest)

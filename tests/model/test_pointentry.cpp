@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "fakeports.h"
+#include "fakecalls.h"
 #include "model/numbers.h"
 #include "model/pointentry.h"
 
@@ -249,8 +249,8 @@ void PointEntryTest::pressPlacesPoint() {
   PointerPress(state, Ratio(units, cm), accuracy, surface, areaX, areaY);
 
   QCOMPARE(Texts(state), Texts(expected));
-  QCOMPARE(surface.calls,
-           QStringList{CircleCall(storedX.toFloat(), storedY.toFloat(), PenColour::Fore)});
+  QCOMPARE(Q(surface.calls),
+           QStringList{Q(CircleCall(storedX.toFloat(), storedY.toFloat(), PenColour::Fore))});
   // The marker comes after the stored position and before the coordinate boxes.
   QCOMPARE(seenAtMarker, (QStringList{"1", storedX, "-3.5"}));
   QCOMPARE(accuracy.reads, 1);
@@ -270,7 +270,7 @@ void PointEntryTest::secondPressPlacesPointTwo() {
   PointerPress(state, ScaleRatio{}, accuracy, surface, 3.4567f, 7.891f);
 
   QCOMPARE(Texts(state), Texts(expected));
-  QCOMPARE(surface.calls, QStringList{CircleCall(3.46f, 7.89f, PenColour::Fore)});
+  QCOMPARE(Q(surface.calls), QStringList{Q(CircleCall(3.46f, 7.89f, PenColour::Fore))});
 }
 
 void PointEntryTest::thirdPressChangesNothing() {
@@ -282,7 +282,7 @@ void PointEntryTest::thirdPressChangesNothing() {
   PointerPress(state, ScaleRatio{}, accuracy, surface, 3.4567f, 7.891f);
 
   QCOMPARE(Texts(state), Texts(before));
-  QVERIFY(surface.calls.isEmpty());
+  QVERIFY(Q(surface.calls).isEmpty());
 }
 
 void PointEntryTest::fieldLeftRecomputesOneAreaField_data() {
@@ -434,12 +434,12 @@ void PointEntryTest::keyIn() {
 
   QCOMPARE(Texts(state), Texts(expected));
   if (marker) {
-    QCOMPARE(surface.calls,
-             QStringList{CircleCall(areaX.toFloat(), areaY.toFloat(), PenColour::Fore)});
-    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(Q(surface.calls),
+             QStringList{Q(CircleCall(areaX.toFloat(), areaY.toFloat(), PenColour::Fore))});
+    QVERIFY(Q(messages.shown).isEmpty());
   } else {
-    QVERIFY(surface.calls.isEmpty());
-    QCOMPARE(messages.shown, QStringList{kKeyInFailureMessage});
+    QVERIFY(Q(surface.calls).isEmpty());
+    QCOMPARE(Q(messages.shown), QStringList{kKeyInFailureMessage});
     // A repaint behind the message sees the completed steps.
     QCOMPARE(seenWhileOpen, Texts(expected));
   }
