@@ -13,6 +13,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/spinbutton.h"
+#include "toolkit/textfit.h"
 #include "toolkit/toolwindow.h"
 #include "toolkit/units.h"
 
@@ -35,6 +36,8 @@ class TestToolkit : public QObject {
   void fonts_data();
   void fonts();
   void messageBox();
+  void fittingFont_data();
+  void fittingFont();
 
   void spinArrowHalves_data();
   void spinArrowHalves();
@@ -187,6 +190,36 @@ void TestToolkit::messageBox() {
   QVERIFY(modal);
   QCOMPARE(buttons, 1);
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestToolkit::fittingFont_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<double>("widthAtFullSize");  // the room, as a share of the text's own width
+  QTest::newRow("fits: the full size") << u"The Gradient is 0.83"_s << 1.2;
+  QTest::newRow("a little too wide: a little smaller") << u"The Gradient is -327.68"_s << 0.9;
+  QTest::newRow("far too wide: no smaller than 7.5 points") << u"125 : 25"_s << 0.2;
+}
+
+void TestToolkit::fittingFont() {
+  QFETCH(QString, text);
+  QFETCH(double, widthAtFullSize);
+  QWidget widget;
+  const QFont full = NamedFont(QStringLiteral("MS Sans Serif"), 12);
+  const double width = TextWidth(widget, full, text) * widthAtFullSize;
+  const QFont fitted = FittingFont(widget, full, text, width);
+  const double points = fitted.pointSizeF();
+  QVERIFY(points <= 12.0 && points >= kSmallestPoints);
+  QCOMPARE(fitted.family(), full.family());
+  if (points > kSmallestPoints) {
+    QVERIFY(TextWidth(widget, fitted, text) <= width);
+  }
+  // Smaller only as far as it must: a quarter point more would not fit.
+  if (points < 12.0) {
+    QFont larger = fitted;
+    larger.setPointSizeF(points + 0.25);
+    QVERIFY(TextWidth(widget, larger, text) > width);
+  }
+  QCOMPARE(points == 12.0, widthAtFullSize >= 1.0);
 }
 
 void TestToolkit::spinArrowHalves_data() {
