@@ -10,6 +10,8 @@ namespace tarvelo {
 // "Comic Sans MS" -> Comic Neue.
 void RegisterFontSubstitutes();
 
+// The font of that family where it is installed; else the font of its first installed substitute,
+// asked for by the substitute's name.
 QFont NamedFont(const QString& family, double points, bool bold = false, bool underline = false);
 
 }  // namespace tarvelo

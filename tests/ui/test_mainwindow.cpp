@@ -19,6 +19,7 @@
 #include "model/pointentry.h"
 #include "pointerevents.h"
 #include "tests/ui/windowtesting.h"
+#include "toolkit/fonts.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/spinbutton.h"
 #include "toolkit/units.h"
@@ -309,7 +310,7 @@ void TestMainWindow::layout() {
     QVERIFY(box->isReadOnly());
   }
   if (panelFont) {
-    QCOMPARE(control.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(control.font().family(), NamedFont(QStringLiteral("MS Sans Serif"), 12).family());
     QCOMPARE(control.font().pointSizeF(), 12.0);
     QVERIFY(!control.font().bold() && !control.font().italic());
     const QString shown = QFontInfo(control.font()).family();

@@ -161,13 +161,16 @@ void TestToolkit::fonts() {
   QFETCH(QStringList, shownAs);
 
   const QFont font = NamedFont(family, points, bold, underline);
-  QCOMPARE(font.family(), family);
+  // Missing here, the family is asked for through its substitute.
+  QVERIFY2(font.family() == family || shownAs.contains(font.family()), qPrintable(font.family()));
   QCOMPARE(font.pointSizeF(), points);
   QCOMPARE(font.bold(), bold);
   QCOMPARE(font.underline(), underline);
   QVERIFY(!font.italic());
   const QFontInfo shown(font);
   QVERIFY2(shownAs.contains(shown.family()), qPrintable(shown.family()));
+  // What is asked for is what is shown: no fallback stood in for it.
+  QCOMPARE(shown.family(), font.family());
   QCOMPARE(shown.bold(), bold);
 }
 
