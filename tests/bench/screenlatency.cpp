@@ -631,7 +631,16 @@ int Interact(int rounds, int cycles, const std::vector<std::string>& specs) {
 struct Start {
   double ms;
   long peakKb;
+  double cpuMs;
 };
+
+// The processor time a process has had so far.
+double CpuMs(pid_t pid) {
+  std::ifstream sched("/proc/" + std::to_string(pid) + "/schedstat");
+  double ns = 0;
+  sched >> ns;
+  return ns / 1e6;
+}
 
 // One start: until the first mapped window shows `expected` (or, when calibrating, until it
 // settles; its picture is then stored in `expected`).
@@ -666,9 +675,10 @@ Start TimeStart(const std::string& displayName, const std::string& path,
     Stop(child);
     throw;
   }
+  const double cpu = CpuMs(child.pid);
   const long peak = Stop(child);
   screen.Release();
-  return {took, peak};
+  return {took, peak, cpu};
 }
 
 int Startup(int rounds, const std::string& displayName, const std::string& first,
@@ -682,6 +692,7 @@ int Startup(int rounds, const std::string& displayName, const std::string& first
   }
   std::vector<double> times[2];
   std::vector<double> peaks[2];
+  std::vector<double> cpus[2];
   std::vector<double> timeRatios;
   std::vector<double> memoryRatios;
   for (int round = 0; round < rounds; ++round) {
@@ -693,6 +704,7 @@ int Startup(int rounds, const std::string& displayName, const std::string& first
     for (int program = 0; program < 2; ++program) {
       times[program].push_back(runs[program].ms);
       peaks[program].push_back(static_cast<double>(runs[program].peakKb));
+      cpus[program].push_back(runs[program].cpuMs);
     }
     timeRatios.push_back(runs[0].ms / runs[1].ms);
     memoryRatios.push_back(static_cast<double>(runs[0].peakKb) /
@@ -702,8 +714,8 @@ int Startup(int rounds, const std::string& displayName, const std::string& first
   std::printf("%d rounds, start to the first complete picture of the first window; medians\n",
               rounds);
   for (int program = 0; program < 2; ++program) {
-    std::printf("  %-22s %8.1f ms %8.0f kB\n", label(paths[program]).c_str(),
-                Median(times[program]), Median(peaks[program]));
+    std::printf("  %-22s %8.1f ms %8.0f kB   processor %6.1f ms\n", label(paths[program]).c_str(),
+                Median(times[program]), Median(peaks[program]), Median(cpus[program]));
   }
   std::printf("  time ratio   %.3f (rounds %.3f-%.3f)\n", Median(timeRatios),
               *std::min_element(timeRatios.begin(), timeRatios.end()),
