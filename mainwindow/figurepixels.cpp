@@ -16,6 +16,10 @@ namespace {
 // little more than the image before their ends become whole pixels.
 constexpr double kClipMargin = 16.0;
 
+QRect DeviceRect(const QPainter& painter) {
+  return {0, 0, painter.device()->width(), painter.device()->height()};
+}
+
 QPoint WholePixel(QPointF device) {
   return {static_cast<int>(std::lround(device.x())), static_cast<int>(std::lround(device.y()))};
 }
@@ -60,17 +64,16 @@ bool ClipSegment(QPointF& from, QPointF& to, const QRectF& box) {
   return true;
 }
 
-QRectF PaintSegmentPixels(QImage& image, double pixelRatio, QPointF fromCm, QPointF toCm,
+QRectF PaintSegmentPixels(QPainter& painter, double pixelRatio, QPointF fromCm, QPointF toCm,
                           int widthPixels, QColor colour) {
   QPointF from = units::CmToDevicePixels(fromCm.x(), fromCm.y(), pixelRatio);
   QPointF to = units::CmToDevicePixels(toCm.x(), toCm.y(), pixelRatio);
   const QRectF box =
-      QRectF(image.rect()).adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
+      QRectF(DeviceRect(painter)).adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
   if (!ClipSegment(from, to, box)) {
     return {};
   }
   const int pen = units::DevicePenWidth(widthPixels, pixelRatio);
-  QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing, false);
   // Square caps: a segment covers its end pixels, so the grid's corners close.
   painter.setPen(QPen(colour, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -81,17 +84,16 @@ QRectF PaintSegmentPixels(QImage& image, double pixelRatio, QPointF fromCm, QPoi
   return QRectF(QPointF(start), QPointF(end)).normalized().adjusted(-reach, -reach, reach, reach);
 }
 
-QRectF PaintCirclePixels(QImage& image, double pixelRatio, QPointF centreCm, double radiusCm,
+QRectF PaintCirclePixels(QPainter& painter, double pixelRatio, QPointF centreCm, double radiusCm,
                          int widthPixels, QColor colour) {
   const QPointF centre = units::CmToDevicePixels(centreCm.x(), centreCm.y(), pixelRatio);
   const double deviceRadius = units::CmToPixels(radiusCm) * pixelRatio;
   const int pen = units::DevicePenWidth(widthPixels, pixelRatio);
   const double reach = deviceRadius + pen + 1.0;
-  const QRectF reachable = QRectF(image.rect()).adjusted(-reach, -reach, reach, reach);
+  const QRectF reachable = QRectF(DeviceRect(painter)).adjusted(-reach, -reach, reach, reach);
   if (!reachable.contains(centre)) {
     return {};
   }
-  QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QPen(colour, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.setBrush(Qt::NoBrush);

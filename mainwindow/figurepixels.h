@@ -6,7 +6,7 @@
 #include <QPointF>
 #include <QRectF>
 
-class QImage;
+class QPainter;
 
 namespace tarvelo {
 
@@ -14,11 +14,13 @@ namespace tarvelo {
 // the box stay exactly where they were.
 bool ClipSegment(QPointF& from, QPointF& to, const QRectF& box);
 
-// Each paints onto the image at a device pixel ratio, with plain overwrite of pixels, and returns
-// the rectangle of device pixels it may have changed (empty when the figure misses the image).
-QRectF PaintSegmentPixels(QImage& image, double pixelRatio, QPointF fromCm, QPointF toCm,
+// Each paints through a painter active on an image, at a device pixel ratio, with plain
+// overwrite of pixels, and returns the rectangle of device pixels it may have changed (empty when
+// the figure misses the image). One painter serves many figures: beginning one costs more than
+// a short segment.
+QRectF PaintSegmentPixels(QPainter& painter, double pixelRatio, QPointF fromCm, QPointF toCm,
                           int widthPixels, QColor colour);
-QRectF PaintCirclePixels(QImage& image, double pixelRatio, QPointF centreCm, double radiusCm,
+QRectF PaintCirclePixels(QPainter& painter, double pixelRatio, QPointF centreCm, double radiusCm,
                          int widthPixels, QColor colour);
 
 }  // namespace tarvelo

@@ -111,6 +111,8 @@ Form1::Form1() {
   KeepTaskBarEntry(*this);
   // Moves arrive without a button held, for the live readout.
   setMouseTracking(true);
+  // The picture covers the whole window, so the background under it is never filled first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   BuildControls();
   // 2835 and 5669 twips are 5 and 10 cm; held in centimetres, the very segments DrawAxes paints.
   xAxisLine = new AxisLine(this, "Line1", kXAxisCm);

@@ -36,15 +36,17 @@ QImage PlotPixels(const PlotPicture& picture, double pixelRatio) {
                      static_cast<int>(std::ceil(picture.windowSize.height() * pixelRatio)));
   QImage screen(device, QImage::Format_RGB32);
   screen.fill(Qt::white);
+  QPainter painter(&screen);
   for (const PlotFigure& figure : picture.figures) {
     const QColor colour = ColourOf(picture, figure.colour);
     if (figure.shape == PlotFigure::Shape::Segment) {
-      PaintSegmentPixels(screen, pixelRatio, figure.from, figure.to, figure.widthPixels, colour);
+      PaintSegmentPixels(painter, pixelRatio, figure.from, figure.to, figure.widthPixels, colour);
     } else {
-      PaintCirclePixels(screen, pixelRatio, figure.from, figure.radius(), figure.widthPixels,
+      PaintCirclePixels(painter, pixelRatio, figure.from, figure.radius(), figure.widthPixels,
                         colour);
     }
   }
+  painter.end();
   const int side = static_cast<int>(std::lround(units::CmToPixels(kPlotSideCm) * pixelRatio)) + 1;
   return screen.copy(0, 0, side, side);
 }

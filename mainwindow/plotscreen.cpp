@@ -39,14 +39,19 @@ void PlotScreen::DrawSegment(float x1, float y1, float x2, float y2, PenColour c
 void PlotScreen::DrawCircle(float centreX, float centreY, float radius, PenColour colour) {
   const QPointF centre(centreX, centreY);
   figures.Add(CircleFigure(centre, radius, drawWidth, colour));
+  // A hidden window has no picture yet (see the constructor).
+  if (picture.isNull()) {
+    return;
+  }
   const QRectF touched =
-      PaintCirclePixels(picture, pixelRatio, centre, radius, drawWidth, ColourOf(colour));
+      PaintCirclePixels(Painter(), pixelRatio, centre, radius, drawWidth, ColourOf(colour));
   if (!touched.isEmpty()) {
     Touch(touched);
   }
 }
 
 void PlotScreen::Clear() {
+  EndPainting();
   pixelRatio = window.devicePixelRatioF();
   const QSize deviceSize(static_cast<int>(std::ceil(window.width() * pixelRatio)),
                          static_cast<int>(std::ceil(window.height() * pixelRatio)));
@@ -63,6 +68,12 @@ void PlotScreen::PaintAxisLine(const AxisLine& line) {
 }
 
 void PlotScreen::Show(QPainter& painter, const QRect& logical) const {
+  EndPainting();
+  // The window's background is not filled under the picture; before the first one, it is white.
+  if (picture.isNull()) {
+    painter.fillRect(logical, Qt::white);
+    return;
+  }
   const QRectF device(logical.x() * pixelRatio, logical.y() * pixelRatio,
                       logical.width() * pixelRatio, logical.height() * pixelRatio);
   painter.drawImage(QRectF(logical), picture, device);
@@ -70,8 +81,11 @@ void PlotScreen::Show(QPainter& painter, const QRect& logical) const {
 
 void PlotScreen::PaintSegment(QPointF fromCm, QPointF toCm, int widthPixels, PenColour colour) {
   figures.Add(SegmentFigure(fromCm, toCm, widthPixels, colour));
+  if (picture.isNull()) {
+    return;
+  }
   const QRectF touched =
-      PaintSegmentPixels(picture, pixelRatio, fromCm, toCm, widthPixels, ColourOf(colour));
+      PaintSegmentPixels(Painter(), pixelRatio, fromCm, toCm, widthPixels, ColourOf(colour));
   if (!touched.isEmpty()) {
     Touch(touched);
   }
@@ -86,12 +100,24 @@ QColor PlotScreen::ColourOf(PenColour colour) const {
 }
 
 void PlotScreen::ShowPainted() {
+  EndPainting();
   const RepaintRegion::Parts parts = painted.Take();
   for (const QRect& part : {parts.plot, parts.beyond}) {
     if (!part.isEmpty()) {
       window.update(part);
     }
   }
+}
+
+QPainter& PlotScreen::Painter() {
+  if (!painter) {
+    painter = std::make_unique<QPainter>(&picture);
+  }
+  return *painter;
+}
+
+void PlotScreen::EndPainting() const {
+  painter.reset();
 }
 
 void PlotScreen::Touch(const QRectF& device) {

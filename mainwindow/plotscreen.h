@@ -5,13 +5,14 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPointF>
+#include <memory>
 
 #include "mainwindow/plotfigures.h"
 #include "mainwindow/repaintregion.h"
 #include "model/ports.h"
 
-class QPainter;
 class QRect;
 class QWidget;
 
@@ -47,12 +48,17 @@ class PlotScreen : public PlotSurface {
   QColor ColourOf(PenColour colour) const;
   // Notes a rectangle of the picture, in device pixels, for the next ShowPainted.
   void Touch(const QRectF& device);
+  // One painter on the picture for all the figures of a command, ended when the picture is shown
+  // or made anew.
+  QPainter& Painter();
+  void EndPainting() const;
 
   QWidget& window;
   QImage picture;
   double pixelRatio = 1.0;
   int drawWidth = 1;
   RepaintRegion painted;
+  mutable std::unique_ptr<QPainter> painter;
   PlotFigures figures;
 };
 
