@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 #include <cmath>
@@ -872,7 +873,9 @@ void TestMainWindow::segmentsAreCutToThePicture() {
   QImage picture(side + 1, side + 1, QImage::Format_RGB32);
   picture.fill(Qt::white);
 
-  const QRectF touched = PaintSegmentPixels(picture, 1.0, from, to, 1, Qt::black);
+  QPainter painter(&picture);
+  const QRectF touched = PaintSegmentPixels(painter, 1.0, from, to, 1, Qt::black);
+  painter.end();
 
   int dark = 0;
   for (int y = 0; y < picture.height(); ++y) {
