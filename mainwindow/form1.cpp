@@ -50,11 +50,8 @@ QFont PanelFont() {
 
 QLabel* PanelLabel(QWidget& window, const char* name, const char* text, int left, int top,
                    int width, int height) {
-  auto* label = new QLabel(QString::fromLatin1(text), &window);
-  PlaceControl(*label, name, left, top, width, height);
+  QLabel* label = PlaceLabel(window, name, QString::fromLatin1(text), left, top, width, height);
   label->setFont(PanelFont());
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SetWhiteBackground(*label);
   return label;
 }
 

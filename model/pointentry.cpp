@@ -81,23 +81,15 @@ void PointerPress(PlotState& state, const ScaleRatio& scale, AccuracySource& acc
 }
 
 void CoordinateFieldLeft(PlotState& state, const ScaleRatio& scale, CoordinateBox box) {
-  switch (box) {
-    case CoordinateBox::X1:
-      state.PointCount = "1";
-      state.P1AreaX = NumberText(GraphToAreaX(scale, ParseNumber(state.X1)));
-      break;
-    case CoordinateBox::Y1:
-      state.PointCount = "1";
-      state.P1AreaY = NumberText(GraphToAreaY(scale, ParseNumber(state.Y1)));
-      break;
-    case CoordinateBox::X2:
-      state.PointCount = "2";
-      state.P2AreaX = NumberText(GraphToAreaX(scale, ParseNumber(state.X2)));
-      break;
-    case CoordinateBox::Y2:
-      state.PointCount = "2";
-      state.P2AreaY = NumberText(GraphToAreaY(scale, ParseNumber(state.Y2)));
-      break;
+  const bool firstPoint = box == CoordinateBox::X1 || box == CoordinateBox::Y1;
+  const bool across = box == CoordinateBox::X1 || box == CoordinateBox::X2;
+  PointFields fields = FieldsOf(state, firstPoint ? 1 : 2);
+  // The count first: it stays even when the box's text does not convert.
+  state.PointCount = fields.placedCount;
+  if (across) {
+    fields.areaX = NumberText(GraphToAreaX(scale, ParseNumber(fields.shownX)));
+  } else {
+    fields.areaY = NumberText(GraphToAreaY(scale, ParseNumber(fields.shownY)));
   }
 }
 

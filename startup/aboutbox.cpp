@@ -21,49 +21,43 @@ namespace {
 
 constexpr int kTickMilliseconds = 1000;
 
-QLabel* Label(QWidget& window, const char* name, const QString& text, int left, int top, int width,
-              int height) {
-  auto* label = new QLabel(text, &window);
-  PlaceControl(*label, name, left, top, width, height);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SetWhiteBackground(*label);
-  return label;
-}
-
 }  // namespace
 
 AboutBox::AboutBox(QWidget& mainWindowToShow) : mainWindow(mainWindowToShow) {
   SetUpToolWindow(*this, "AboutBox", QStringLiteral("Tarvelo"), 120, 405, 4245, 6330);
   KeepTaskBarEntry(*this);
 
-  titleLabel = Label(*this, "Label2", QStringLiteral("          Tarvelo"), 240, 240, 3855, 615);
+  titleLabel =
+      PlaceLabel(*this, "Label2", QStringLiteral("          Tarvelo"), 240, 240, 3855, 615);
   titleLabel->setFont(NamedFont(QStringLiteral("Times New Roman"), 18));
   SetWhiteWithTextColour(*titleLabel, QColor(128, 0, 0));
 
   contactLabel =
-      Label(*this, "Label5", QStringLiteral("e-mail : ") + QString::fromLatin1(ContactAddress), 240,
-            1320, 3735, 375);
+      PlaceLabel(*this, "Label5", QStringLiteral("e-mail : ") + QString::fromLatin1(ContactAddress),
+                 240, 1320, 3735, 375);
   contactLabel->setFont(NamedFont(QStringLiteral("Times New Roman"), 11.25, true));
   SetWhiteWithTextColour(*contactLabel, QColor(0, 64, 0));
 
-  webLinkLabel = Label(*this, "Label7", QString::fromLatin1(WebPageAddress), 240, 1730, 3795, 255);
+  webLinkLabel =
+      PlaceLabel(*this, "Label7", QString::fromLatin1(WebPageAddress), 240, 1730, 3795, 255);
   webLinkLabel->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 8.25, false, true));
   SetWhiteWithTextColour(*webLinkLabel, QColor(0, 0, 192));
   webLinkLabel->setCursor(Qt::PointingHandCursor);
   webLinkLabel->installEventFilter(this);
 
   freewareNotice =
-      Label(*this, "Label3",
-            QStringLiteral("Tarvelo is freeware: you may use it free of charge, for as long "
-                           "as you like, at home, at school or at work."),
-            840, 2160, 2535, 1695);
+      PlaceLabel(*this, "Label3",
+                 QStringLiteral("Tarvelo is freeware: you may use it free of charge, for as long "
+                                "as you like, at home, at school or at work."),
+                 840, 2160, 2535, 1695);
   freewareNotice->setWordWrap(true);
   SetWhiteWithTextColour(*freewareNotice, Qt::black);
 
-  thanksNotice = Label(*this, "Label4",
-                       QStringLiteral("Thank you for using Tarvelo. You may give copies to others, "
-                                      "changed or not, under the MIT licence."),
-                       840, 3960, 2415, 1335);
+  thanksNotice =
+      PlaceLabel(*this, "Label4",
+                 QStringLiteral("Thank you for using Tarvelo. You may give copies to others, "
+                                "changed or not, under the MIT licence."),
+                 840, 3960, 2415, 1335);
   thanksNotice->setWordWrap(true);
   SetWhiteWithTextColour(*thanksNotice, Qt::black);
 
@@ -71,7 +65,7 @@ AboutBox::AboutBox(QWidget& mainWindowToShow) : mainWindow(mainWindowToShow) {
   PlaceControl(*startButton, "Command1", 1440, 5400, 1215, 735);
 
   // Made after the button so that it lies on top of it, in the place the button takes later.
-  countdownLabel = Label(*this, "Label1", QStringLiteral("5"), 1800, 5520, 495, 495);
+  countdownLabel = PlaceLabel(*this, "Label1", QStringLiteral("5"), 1800, 5520, 495, 495);
   countdownLabel->setFont(NamedFont(QStringLiteral("Comic Sans MS"), 21.75));
 
   countdownTimer = new QTimer(this);

@@ -1,5 +1,6 @@
 #include "toolkit/toolwindow.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include "toolkit/accessibility.h"
@@ -56,6 +57,15 @@ void PlaceControl(QWidget& control, const char* objectName, int leftTwips, int t
 
 void SetWhiteBackground(QWidget& control) {
   control.setPalette(WhiteControlPalette());
+}
+
+QLabel* PlaceLabel(QWidget& window, const char* objectName, const QString& text, int leftTwips,
+                   int topTwips, int widthTwips, int heightTwips, Qt::Alignment alignment) {
+  auto* label = new QLabel(text, &window);
+  PlaceControl(*label, objectName, leftTwips, topTwips, widthTwips, heightTwips);
+  label->setAlignment(alignment);
+  SetWhiteBackground(*label);
+  return label;
 }
 
 }  // namespace tarvelo

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace tarvelo {
@@ -30,5 +31,10 @@ void PlaceControl(QWidget& control, const char* objectName, int leftTwips, int t
 
 // A white background and black text for a control, whichever palette roles its kind paints with.
 void SetWhiteBackground(QWidget& control);
+
+// A label placed as PlaceControl places it, on a white background, its text from the given corner.
+QLabel* PlaceLabel(QWidget& window, const char* objectName, const QString& text, int leftTwips,
+                   int topTwips, int widthTwips, int heightTwips,
+                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
 }  // namespace tarvelo

@@ -39,14 +39,12 @@ Form2::Form2() {
 
   // Created in tab order: the labels take no focus, so "OK" has it first and Tab leads into
   // the option group.
-  promptLabel = new QLabel(QStringLiteral("Give values to"), this);
-  PlaceControl(*promptLabel, "Label1", 120, 120, 1695, 255);
-  SetWhiteBackground(*promptLabel);
+  promptLabel = PlaceLabel(*this, "Label1", QStringLiteral("Give values to"), 120, 120, 1695, 255,
+                           Qt::AlignLeft | Qt::AlignVCenter);
   okButton = new CommandButton(QStringLiteral("OK"), this);
   PlaceControl(*okButton, "Command1", 120, 1920, 1215, 255);
-  decimalPlacesLabel = new QLabel(QStringLiteral("decimal places."), this);
-  PlaceControl(*decimalPlacesLabel, "Label2", 120, 1560, 1455, 255);
-  SetWhiteBackground(*decimalPlacesLabel);
+  decimalPlacesLabel = PlaceLabel(*this, "Label2", QStringLiteral("decimal places."), 120, 1560,
+                                  1455, 255, Qt::AlignLeft | Qt::AlignVCenter);
 
   accuracyOptions = new QButtonGroup(this);
   accuracyOptions->setExclusive(true);

@@ -31,11 +31,8 @@ Form3::Form3() {
   PlaceClientArea(*this, 2280, 1545);
   setAttribute(Qt::WA_DeleteOnClose);
 
-  equationLabel = new QLabel(this);
-  PlaceControl(*equationLabel, "Label6", 0, 0, 2295, 495);
+  equationLabel = PlaceLabel(*this, "Label6", QString(), 0, 0, 2295, 495);
   equationLabel->setFont(EquationFont());
-  equationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SetWhiteBackground(*equationLabel);
 
   // Label1 and Label3 are never written.
   HiddenLabel(*this, "Label1", 120, 840, 855, 375);

@@ -14,11 +14,9 @@ Form4::Form4() {
   PlaceClientArea(*this, 2820, 2265);
   setAttribute(Qt::WA_DeleteOnClose);
 
-  gradientLabel = new QLabel(QStringLiteral("The Gradient is 0.000"), this);
-  PlaceControl(*gradientLabel, "Label1", 120, 120, 2295, 615);
+  gradientLabel =
+      PlaceLabel(*this, "Label1", QStringLiteral("The Gradient is 0.000"), 120, 120, 2295, 615);
   gradientLabel->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
-  gradientLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SetWhiteBackground(*gradientLabel);
   setAccessibleDescription(gradientLabel->text());
 }
 

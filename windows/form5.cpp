@@ -16,10 +16,9 @@ namespace tarvelo {
 namespace {
 
 QLabel* BoxLabel(QWidget& window, const char* name, const char* caption, int left, int top) {
-  auto* label = new QLabel(QString::fromLatin1(caption), &window);
-  PlaceControl(*label, name, left, top, 375, 375);
+  QLabel* label = PlaceLabel(window, name, QString::fromLatin1(caption), left, top, 375, 375,
+                             Qt::AlignLeft | Qt::AlignVCenter);
   label->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
-  SetWhiteBackground(*label);
   return label;
 }
 
