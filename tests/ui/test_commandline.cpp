@@ -1,7 +1,12 @@
 // The command line and the display the program opens: which arguments start the windows, which
 // end with the usage, and how a display that cannot be opened is named. The program's own
 // answers (--help, --version, no display) are run on the installed program by tests/release.
+#include <QApplication>
+#include <QProcess>
+#include <QStyle>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 #include "startup/commandline.h"
 #include "startup/displaycheck.h"
@@ -28,6 +33,22 @@ void SetVariable(const char* name, const QByteArray& value) {
   } else {
     qputenv(name, value);
   }
+}
+
+// This executable started again with this argument opens the display as the program does, with
+// the arguments after it, and prints the style and the layout direction Qt then took.
+constexpr const char* kChildArgument = "--open-display";
+
+int OpenDisplayAsTheProgramDoes(int argc, char* argv[]) {
+  std::vector<char*> arguments{argv[0]};
+  arguments.insert(arguments.end(), argv + 2, argv + argc);
+  int count = static_cast<int>(arguments.size());
+  const std::unique_ptr<QApplication> application = OpenDisplay(count, arguments.data());
+  if (!application) return kNoDisplayStatus;
+  const bool reversed = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+  std::printf("%s %s\n", qPrintable(QApplication::style()->name()),
+              reversed ? "right-to-left" : "left-to-right");
+  return 0;
 }
 
 }  // namespace
@@ -106,6 +127,28 @@ class CommandLineTest : public QObject {
     QTest::newRow("platform's options")
         << u""_s << u""_s << u""_s << u"vnc:size=8x6"_s << false << u"the window system \"vnc\""_s;
   }
+  // Qt's own options still reach QApplication through the program's start.
+  void qtOptionsTakeEffect_data() {
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("took");
+    QTest::newRow("-style -reverse") << u"-style fusion -reverse"_s << u"fusion right-to-left"_s;
+    QTest::newRow("-style=") << u"-style=windows"_s << u"windows left-to-right"_s;
+  }
+  void qtOptionsTakeEffect() {
+    QFETCH(QString, arguments);
+    QFETCH(QString, took);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                QStringList{QString::fromLatin1(kChildArgument), u"-platform"_s, u"offscreen"_s} +
+                    arguments.split(QLatin1Char(' ')));
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed(), took);
+  }
+
   void displayLine() {
     QFETCH(QString, arguments);
     QFETCH(QString, display);
@@ -127,5 +170,11 @@ class CommandLineTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(CommandLineTest)
+int main(int argc, char* argv[]) {
+  if (argc > 1 && qstrcmp(argv[1], kChildArgument) == 0)
+    return OpenDisplayAsTheProgramDoes(argc, argv);
+  QCoreApplication application(argc, argv);
+  CommandLineTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "test_commandline.moc"
