@@ -1045,9 +1045,9 @@ void TestMainWindow::commandAsksForOneRepaint() {
   } else if (command == u"press") {
     Press(*form, 8, 8);
   } else if (command == u"draw") {
-    Click("Command2");
+    Click(form1::kDraw);
   } else {
-    Click("Command3");
+    Click(form1::kReset);
   }
   QTRY_VERIFY_WITH_TIMEOUT(!recorder.regions.isEmpty(), 2000);
   QCoreApplication::processEvents();

@@ -172,7 +172,7 @@ void TestStartup::noticesFitTheirLabels() {
 void TestStartup::countdownShowsFiveToOneAndNeverZero() {
   auto* label1 = Find<QLabel>(*box, aboutBox::kCountdown);
   auto* command1 = Find<QPushButton>(*box, aboutBox::kStart);
-  auto* timer1 = box->findChild<QTimer*>(QStringLiteral("Timer1"));
+  auto* timer1 = box->findChild<QTimer*>(QLatin1String(aboutBox::kTimer));
   QVERIFY(timer1 != nullptr);
   QVERIFY(timer1->isActive());
   QCOMPARE(timer1->interval(), 1000);
@@ -207,7 +207,7 @@ void TestStartup::countdownRunsInRealTime() {
   auto* label1 = Find<QLabel>(timed, aboutBox::kCountdown);
   auto* command1 = Find<QPushButton>(timed, aboutBox::kStart);
   QStringList seen;
-  connect(timed.findChild<QTimer*>(QStringLiteral("Timer1")), &QTimer::timeout, this,
+  connect(timed.findChild<QTimer*>(QLatin1String(aboutBox::kTimer)), &QTimer::timeout, this,
           [&] { seen << (label1->isVisible() ? label1->text() : QStringLiteral("button")); });
 
   QTRY_VERIFY_WITH_TIMEOUT(command1->isVisible(), 9000);
@@ -245,7 +245,7 @@ void TestStartup::linkHandsOverTheAddressEachClick() {
 
   const QUrl address(QString::fromLatin1(WebPageAddress));
   QCOMPARE(catcher.urls, QList<QUrl>({address, address}));
-  QVERIFY(box->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+  QVERIFY(box->findChild<QTimer*>(QLatin1String(aboutBox::kTimer))->isActive());
   QCOMPARE(Find<QLabel>(*box, aboutBox::kCountdown)->text(), QStringLiteral("4"));
   box->CountdownTick();
   QCOMPARE(Find<QLabel>(*box, aboutBox::kCountdown)->text(), QStringLiteral("3"));
