@@ -270,10 +270,7 @@ void TestNumbers::parseNumberRejects_data() {
   QTest::newRow("percent sign") << QByteArray("5%") << notANumber;
   QTest::newRow("underscore grouping") << QByteArray("1_000") << notANumber;
   QTest::newRow("newline is not a blank") << QByteArray("1\n") << notANumber;
-  QTest::newRow("no-break space is not a blank") << QByteArray(
-                                                        "\xc2\xa0"
-                                                        "1")
-                                                 << notANumber;
+  QTest::newRow("no-break space is not a blank") << QByteArray("\xc2\xa0") + '1' << notANumber;
   QTest::newRow("fullwidth digit") << QByteArray("\xef\xbc\x91") << notANumber;
   QTest::newRow("embedded nul") << QByteArray("1\0", 2) << notANumber;
   QTest::newRow("beyond the range") << QByteArray("1E309") << overflow;
