@@ -543,18 +543,18 @@ void RunCycle(Program& program) {
   }
 }
 
-int Interact(int rounds, int cycles, const std::vector<std::string>& specs) {
+int Interact(int rounds, int cycles, const std::vector<std::string>& entries) {
   std::vector<Program> programs;
-  for (const std::string& spec : specs) {
-    const auto first = spec.find(',');
-    const auto second = spec.find(',', first + 1);
+  for (const std::string& entry : entries) {
+    const auto first = entry.find(',');
+    const auto second = entry.find(',', first + 1);
     if (first == std::string::npos || second == std::string::npos) {
-      Fail("expected <label>,<display>,<program>: " + spec);
+      Fail("expected <label>,<display>,<program>: " + entry);
     }
     Program program;
-    program.label = spec.substr(0, first);
-    program.displayName = spec.substr(first + 1, second - first - 1);
-    program.path = spec.substr(second + 1);
+    program.label = entry.substr(0, first);
+    program.displayName = entry.substr(first + 1, second - first - 1);
+    program.path = entry.substr(second + 1);
     programs.push_back(std::move(program));
   }
   for (Program& program : programs) {
