@@ -52,7 +52,8 @@ Form2::Form2() {
     const OptionPlace& place = kOptions[static_cast<std::size_t>(digit)];
     auto* option = new QRadioButton(QString::number(digit), this);
     // The caption is the digit alone; a screen reader says what it stands for.
-    option->setAccessibleName(QStringLiteral("%1 decimal places").arg(digit));
+    option->setAccessibleName(digit == 1 ? QStringLiteral("1 decimal place")
+                                         : QStringLiteral("%1 decimal places").arg(digit));
     PlaceControl(*option, place.name, 120, place.top, place.width, 255);
     SetWhiteBackground(*option);
     accuracyOptions->addButton(option, digit);

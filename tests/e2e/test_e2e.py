@@ -882,7 +882,7 @@ class UserRun:
         check(key_in == ["X1", "X2", "Y1", "Y2"], f"the key-in boxes read {key_in}")
         options = named(windows["Accuracy"], "radio button")
         check(
-            options == [f"{digits} decimal places" for digits in range(4)], f"the options read {options}"
+            options == ["0 decimal places", "1 decimal place", "2 decimal places", "3 decimal places"], f"the options read {options}"
         )
         check(named(windows["Accuracy"], "text") == [], "the hidden digits box is in the tree")
         equation = windows["Equation"]

@@ -32,7 +32,15 @@ class MessageCatcher : public QObject {
  private:
   void Poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
+    if (box == nullptr || !box->isVisible()) {
+      pollsWhileInactive = 0;
+      return;
+    }
+    // The box takes the keyboard only once the window system activates it; under load that comes
+    // a few polls after it shows. Look at the state behind it only then, or after two seconds.
+    if (QApplication::activeWindow() != box && ++pollsWhileInactive < kMaxPollsWhileInactive)
+      return;
+    pollsWhileInactive = 0;
     messages.append({box->windowTitle(), box->text()});
     if (whileOpen) whileOpen();
     QAbstractButton* ok = box->button(QMessageBox::Ok);
@@ -44,7 +52,10 @@ class MessageCatcher : public QObject {
     }
   }
 
+  static constexpr int kMaxPollsWhileInactive = 400;
+
   QTimer poll;
+  int pollsWhileInactive = 0;
   std::function<void()> whileOpen;
 };
 

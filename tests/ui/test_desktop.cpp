@@ -567,6 +567,8 @@ void TestDesktop::controlNamesForAScreenReader_data() {
                                << u"X2"_s;
   QTest::newRow("option 0") << u"Form2"_s << u"Option1"_s << int(QAccessible::RadioButton)
                             << u"0 decimal places"_s;
+  QTest::newRow("option 1 in the singular")
+      << u"Form2"_s << u"Option2"_s << int(QAccessible::RadioButton) << u"1 decimal place"_s;
   QTest::newRow("option 3") << u"Form2"_s << u"Option4"_s << int(QAccessible::RadioButton)
                             << u"3 decimal places"_s;
   QTest::newRow("key-in X1 by its caption")
