@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "startup/commandline.h"
-#include "startup/displaycheck.h"
+#include "toolkit/displayopening.h"
 
 using namespace tarvelo;
 using namespace Qt::StringLiterals;
@@ -43,7 +43,8 @@ int OpenDisplayAsTheProgramDoes(int argc, char* argv[]) {
   std::vector<char*> arguments{argv[0]};
   arguments.insert(arguments.end(), argv + 2, argv + argc);
   int count = static_cast<int>(arguments.size());
-  const std::unique_ptr<QApplication> application = OpenDisplay(count, arguments.data());
+  const std::unique_ptr<QApplication> application =
+      OpenDisplay(count, arguments.data(), ArgumentList(count, arguments.data()));
   if (!application) return kNoDisplayStatus;
   const bool reversed = QGuiApplication::layoutDirection() == Qt::RightToLeft;
   std::printf("%s %s\n", qPrintable(QApplication::style()->name()),

@@ -22,7 +22,8 @@ QString DisplayFailureLine(const QStringList& arguments);
 
 // Creates the application. With no display to try, prints NoDisplayLine and gives nullptr; when
 // the display cannot be opened, prints DisplayFailureLine and ends the process with status 1.
-// What Qt reports while it opens the display is passed on once the display is open.
-std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[]);
+// What Qt reports while it opens the display is passed on once the display is open. The
+// arguments are those of argv, read for -platform and -display.
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[], const QStringList& arguments);
 
 }  // namespace tarvelo

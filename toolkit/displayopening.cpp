@@ -1,12 +1,10 @@
-#include "startup/displaycheck.h"
+#include "toolkit/displayopening.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include "startup/commandline.h"
 
 namespace tarvelo {
 
@@ -49,6 +47,8 @@ struct Opening {
   QtMessageHandler previous = nullptr;
 };
 
+// Qt's message handler is a plain function, so what it needs while the QApplication constructor
+// opens the display is reached through this pointer, set only for the length of that constructor.
 Opening* opening = nullptr;
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -91,8 +91,7 @@ QString DisplayFailureLine(const QStringList& arguments) {
   return QStringLiteral("tarvelo: cannot open the window system ") + Quoted(platform);
 }
 
-std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[]) {
-  const QStringList arguments = ArgumentList(argc, argv);
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[], const QStringList& arguments) {
   const QString noDisplay = NoDisplayLine(arguments);
   if (!noDisplay.isEmpty()) {
     std::fprintf(stderr, "%s\n", noDisplay.toLocal8Bit().constData());
