@@ -53,19 +53,23 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Starts an Xvfb on a free display, on the benchmark's CPUs; prints the display's name.
+# Starts an Xvfb on a free display, on the benchmark's CPUs, and sets `display` to its name. Run
+# in this shell, not in a command substitution, so that cleanup knows the server's process.
 start_xvfb() {
-  local fifo="$work/display-$1" display
+  local fifo="$work/display-$1"
   mkfifo "$fifo"
   taskset -c "$cpus" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" \
     >"$work/xvfb-$1.log" 2>&1 &
   xvfb_pids+=($!)
   read -r -t 10 display <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
-  echo ":$display"
+  display=":$display"
 }
-tarvelo_display=$(start_xvfb 1)
-bare_display=$(start_xvfb 2)
-base_display=$(start_xvfb 3)
+start_xvfb 1
+tarvelo_display=$display
+start_xvfb 2
+bare_display=$display
+start_xvfb 3
+base_display=$display
 
 echo "machine: $(nproc) CPUs ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)); the runs on CPU $cpus"
 echo "== Input to screen under Xvfb: Tarvelo's main window, the bare program's, and $base's"
