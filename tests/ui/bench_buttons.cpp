@@ -4,7 +4,6 @@
 // buttons' pictures already drawn; a palette of its own, as each window had before, makes the
 // style draw them afresh. Both in one run, with the ratio; each must stay far below a frame
 // (16 ms), where a user could see it.
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "mainwindow/form1.h"
+#include "tests/ui/mediantime.h"
 #include "tests/ui/windowtesting.h"
 #include "toolkit/colours.h"
 #include "windows/form5.h"
@@ -24,20 +24,7 @@ using namespace tarvelo::test;
 
 namespace {
 
-// The median of many runs, in microseconds.
-double MedianMicroseconds(const std::function<void()>& run) {
-  constexpr int kRuns = 1001;
-  std::vector<double> micros;
-  micros.reserve(kRuns);
-  for (int i = 0; i < kRuns; ++i) {
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    micros.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
-  }
-  std::nth_element(micros.begin(), micros.begin() + kRuns / 2, micros.end());
-  return micros[kRuns / 2];
-}
+constexpr int kRuns = 1001;
 
 }  // namespace
 
@@ -62,18 +49,21 @@ class ButtonDrawingBench : public QObject {
     // Every window gives its buttons the one shared palette.
     QCOMPARE(buttons[0]->palette().cacheKey(), WindowPalette().cacheKey());
 
-    const double shared = MedianMicroseconds(draw);
+    const double shared = MedianMicroseconds(draw, kRuns);
     // A palette of its own for each button at each drawing, as a window opened anew had: the same
     // colours under a new key, so the style finds no picture kept.
     int flip = 0;
-    const double own = MedianMicroseconds([&] {
-      for (QPushButton* button : buttons) {
-        QPalette palette = WindowPalette();
-        palette.setColor(QPalette::Window, (++flip % 2) != 0 ? QColor(255, 255, 254) : Qt::white);
-        button->setPalette(palette);
-      }
-      draw();
-    });
+    const double own = MedianMicroseconds(
+        [&] {
+          for (QPushButton* button : buttons) {
+            QPalette palette = WindowPalette();
+            palette.setColor(QPalette::Window,
+                             (++flip % 2) != 0 ? QColor(255, 255, 254) : Qt::white);
+            button->setPalette(palette);
+          }
+          draw();
+        },
+        kRuns);
     qInfo("three buttons, shared palette:  %8.1f us", shared);
     qInfo("three buttons, palette of own:  %8.1f us (a new window's first drawing before)", own);
     qInfo("shared / own:                   %8.2f (goal: at most 1, and far below 16000 us)",

@@ -1,7 +1,6 @@
 // The three drawing flows on the main window's real drawing surface, with two points, a drawn line
 // and the grid: RepaintPlot, ToggleGrid and ResetPlot. Each must take well under a millisecond.
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -12,6 +11,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/plotscreen.h"
 #include "model/drawing.h"
+#include "tests/ui/mediantime.h"
 #include "tests/ui/windowtesting.h"
 #include "windows/form5.h"
 #include "windows/secondarywindows.h"
@@ -21,19 +21,9 @@ using namespace tarvelo::test;
 
 namespace {
 
-// The median of many runs, in microseconds, printed beside QBENCHMARK's own figure.
+// The median of many runs, printed beside QBENCHMARK's own figure.
 void PrintMicroseconds(const char* what, const std::function<void()>& run) {
-  constexpr int kRuns = 2001;
-  std::vector<double> micros;
-  micros.reserve(kRuns);
-  for (int i = 0; i < kRuns; ++i) {
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    micros.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
-  }
-  std::nth_element(micros.begin(), micros.begin() + kRuns / 2, micros.end());
-  qInfo("%s: median %.1f us", what, micros[kRuns / 2]);
+  qInfo("%s: median %.1f us", what, MedianMicroseconds(run, 2001));
 }
 
 }  // namespace
