@@ -43,27 +43,9 @@ if [ ! -x "$base_build/build/tests/bench/tarvelo_mainwindow_shown" ]; then
 fi
 
 bench="$build/tests/bench"
-work="$(mktemp -d)"
-xvfb_pids=()
-cleanup() {
-  for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-# Starts an Xvfb on a free display, on the benchmark's CPUs, and sets `display` to its name. Run
-# in this shell, not in a command substitution, so that cleanup knows the server's process.
-start_xvfb() {
-  local fifo="$work/display-$1"
-  mkfifo "$fifo"
-  taskset -c "$cpus" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" \
-    >"$work/xvfb-$1.log" 2>&1 &
-  xvfb_pids+=($!)
-  read -r -t 10 display <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
-  display=":$display"
-}
+xvfb_launcher=(taskset -c "$cpus")
+# shellcheck source=../tests/bench/xvfb-servers.sh
+source tests/bench/xvfb-servers.sh
 start_xvfb 1
 tarvelo_display=$display
 start_xvfb 2

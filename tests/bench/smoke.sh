@@ -6,24 +6,13 @@
 set -euo pipefail
 build="$1"
 bench="$build/tests/bench"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-displays=()
-for server in 1 2; do
-  mkfifo "$work/fifo-$server"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/fifo-$server" >/dev/null 2>&1 &
-  pids+=($!)
-  read -r -t 10 display <"$work/fifo-$server"
-  displays+=(":$display")
-done
+# shellcheck source=xvfb-servers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb-servers.sh"
+start_xvfb tarvelo
+tarvelo_display=$display
+start_xvfb bare
+bare_display=$display
 timeout 120 "$bench/tarvelo_screenlatency" interact 1 1 \
-  "tarvelo,${displays[0]},$bench/tarvelo_mainwindow_shown" "bare,${displays[1]},$bench/tarvelo_bare_main"
-timeout 60 "$bench/tarvelo_screenlatency" startup 1 "${displays[0]}" "$build/startup/tarvelo" \
+  "tarvelo,$tarvelo_display,$bench/tarvelo_mainwindow_shown" "bare,$bare_display,$bench/tarvelo_bare_main"
+timeout 60 "$bench/tarvelo_screenlatency" startup 1 "$tarvelo_display" "$build/startup/tarvelo" \
   "$bench/tarvelo_bare"
