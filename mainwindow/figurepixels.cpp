@@ -5,6 +5,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "toolkit/units.h"
 
@@ -22,6 +23,26 @@ QRect DeviceRect(const QPainter& painter) {
 
 QPoint WholePixel(QPointF device) {
   return {static_cast<int>(std::lround(device.x())), static_cast<int>(std::lround(device.y()))};
+}
+
+// The pixels a square-capped pen of that width covers along a level or upright segment between
+// whole pixels, where they make one rectangle: the pen reaches width / 2 pixels before the
+// segment's first pixel and (width - 1) / 2 past its last, across it and along it alike. Near the
+// image's edges the pen's own clipping rounds otherwise, so there it is left to the pen.
+std::optional<QRect> PenBlock(const QPainter& painter, QPoint start, QPoint end, int width) {
+  if (start == end || (start.x() != end.x() && start.y() != end.y())) {
+    return std::nullopt;
+  }
+  const int before = width / 2;
+  const int after = (width - 1) / 2;
+  const QRect block(
+      QPoint(std::min(start.x(), end.x()) - before, std::min(start.y(), end.y()) - before),
+      QPoint(std::max(start.x(), end.x()) + after, std::max(start.y(), end.y()) + after));
+  const int margin = width == 1 ? 0 : width;
+  if (!DeviceRect(painter).adjusted(margin, margin, -margin, -margin).contains(block)) {
+    return std::nullopt;
+  }
+  return block;
 }
 
 }  // namespace
@@ -74,12 +95,18 @@ QRectF PaintSegmentPixels(QPainter& painter, double pixelRatio, QPointF fromCm, 
     return {};
   }
   const int pen = units::DevicePenWidth(widthPixels, pixelRatio);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  // Square caps: a segment covers its end pixels, so the grid's corners close.
-  painter.setPen(QPen(colour, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   const QPoint start = WholePixel(from);
   const QPoint end = WholePixel(to);
-  painter.drawLine(start, end);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  // The grid, the axes and many lines are level or upright: filled as a rectangle, such a
+  // segment costs a small part of the pen's pixel-by-pixel path, with the same pixels.
+  if (const std::optional<QRect> block = PenBlock(painter, start, end, pen)) {
+    painter.fillRect(*block, colour);
+  } else {
+    // Square caps: a segment covers its end pixels, so the grid's corners close.
+    painter.setPen(QPen(colour, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawLine(start, end);
+  }
   const double reach = pen + 1.0;
   return QRectF(QPointF(start), QPointF(end)).normalized().adjusted(-reach, -reach, reach, reach);
 }

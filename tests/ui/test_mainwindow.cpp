@@ -108,6 +108,8 @@ class TestMainWindow : public QObject {
 
   void segmentsAreCutToThePicture_data();
   void segmentsAreCutToThePicture();
+  void levelAndUprightSegmentsPaintAsThePen_data();
+  void levelAndUprightSegmentsPaintAsThePen();
   void windowSystemRepaintRebuildsThePicture_data();
   void windowSystemRepaintRebuildsThePicture();
   void grabShowsLeftovers();
@@ -897,6 +899,51 @@ void TestMainWindow::segmentsAreCutToThePicture() {
   // One pixel wide: about as many dark pixels as the seen part is long.
   QVERIFY(dark <= side + 2);
   QVERIFY(touched.intersects(QRectF(picture.rect())));
+}
+
+void TestMainWindow::levelAndUprightSegmentsPaintAsThePen_data() {
+  QTest::addColumn<QPoint>("from");  // device pixels of a 40 x 40 picture
+  QTest::addColumn<QPoint>("to");
+
+  QTest::newRow("level, inside") << QPoint(9, 17) << QPoint(30, 17);
+  QTest::newRow("upright, inside, drawn upwards") << QPoint(17, 30) << QPoint(17, 9);
+  QTest::newRow("one pixel long") << QPoint(20, 20) << QPoint(21, 20);
+  QTest::newRow("no length") << QPoint(20, 20) << QPoint(20, 20);
+  QTest::newRow("on the left edge") << QPoint(0, 5) << QPoint(0, 35);
+  QTest::newRow("on the bottom edge") << QPoint(5, 39) << QPoint(35, 39);
+  QTest::newRow("near the top edge") << QPoint(4, 2) << QPoint(36, 2);
+  QTest::newRow("its cap just past the left edge") << QPoint(1, 2) << QPoint(35, 2);
+  QTest::newRow("near the right edge") << QPoint(36, 4) << QPoint(36, 30);
+  QTest::newRow("across the left edge") << QPoint(-12, 20) << QPoint(25, 20);
+  QTest::newRow("across the bottom edge") << QPoint(13, 25) << QPoint(13, 55);
+  QTest::newRow("slanting") << QPoint(3, 4) << QPoint(31, 27);
+}
+
+// Level and upright segments take a quicker way to the picture than slanting ones; every pen
+// width, on a 1x screen and a 2x one, must leave the very pixels the pen itself leaves.
+void TestMainWindow::levelAndUprightSegmentsPaintAsThePen() {
+  QFETCH(QPoint, from);
+  QFETCH(QPoint, to);
+  const double cmPerPixel = 1.0 / units::CmToPixels(1.0);
+  for (const double ratio : {1.0, 2.0}) {
+    for (int width = 1; width <= 4; ++width) {
+      QImage painted(40, 40, QImage::Format_RGB32);
+      painted.fill(Qt::white);
+      QImage expected = painted;
+      {
+        QPainter painter(&painted);
+        PaintSegmentPixels(painter, ratio, QPointF(from) * cmPerPixel / ratio,
+                           QPointF(to) * cmPerPixel / ratio, width, Qt::black);
+      }
+      {
+        QPainter pen(&expected);
+        pen.setPen(QPen(Qt::black, units::DevicePenWidth(width, ratio), Qt::SolidLine,
+                        Qt::SquareCap, Qt::MiterJoin));
+        pen.drawLine(from, to);
+      }
+      QVERIFY2(painted == expected, qPrintable(u"pen %1 at %2x"_s.arg(width).arg(ratio)));
+    }
+  }
 }
 
 void TestMainWindow::windowSystemRepaintRebuildsThePicture_data() {
