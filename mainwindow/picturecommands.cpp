@@ -6,8 +6,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QWidget>
 #include <array>
@@ -56,8 +54,12 @@ QAction* AddCommand(QWidget& window, const char* name, const QString& text,
 
 }  // namespace
 
-PictureCommands::PictureCommands(QWidget& target, std::function<PlotPicture()> picture)
-    : QObject(&target), window(target), takePicture(std::move(picture)) {
+PictureCommands::PictureCommands(QWidget& target, std::function<PlotPicture()> picture,
+                                 QString printingModule)
+    : QObject(&target),
+      window(target),
+      takePicture(std::move(picture)),
+      printing(std::move(printingModule)) {
   connect(AddCommand(window, "CopyPicture", tr("Copy Picture"),
                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
           &QAction::triggered, this, &PictureCommands::CopyPicture);
@@ -117,7 +119,18 @@ void PictureCommands::SavePicture() {
   }
   const SaveChoice& chosen = ChoiceOf(saveFilter);
   const int dotsPerInch = chosen.format == PictureFormat::Png ? chosen.dotsPerInch : 300;
-  const QString failure = WritePlotPicture(picture, path, *format, dotsPerInch);
+  PrintingModule* svgWriter = nullptr;
+  if (*format == PictureFormat::Svg) {
+    QString why;
+    svgWriter = printing.Module(why);
+    if (svgWriter == nullptr) {
+      TellFailure(tr("Tarvelo could not save the picture as %1: SVG drawings are not available: "
+                     "%2.")
+                      .arg(QDir::toNativeSeparators(path), why));
+      return;
+    }
+  }
+  const QString failure = WritePlotPicture(picture, path, *format, dotsPerInch, svgWriter);
   if (!failure.isEmpty()) {
     TellFailure(tr("Tarvelo could not save the picture as %1: %2.")
                     .arg(QDir::toNativeSeparators(path), failure));
@@ -126,22 +139,19 @@ void PictureCommands::SavePicture() {
 
 void PictureCommands::PrintPicture() {
   const PlotPicture picture = takePicture();
-  if (!printer) {
-    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(QStringLiteral("Tarvelo plot"));
-  }
-  QPrintDialog dialog(printer.get(), &window);
-  // One page; no page ranges, selection or current page to choose.
-  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  if (dialog.exec() != QDialog::Accepted) {
+  QString why;
+  PrintingModule* module = printing.Module(why);
+  if (module == nullptr) {
+    TellFailure(tr("Printing is not available: %1.").arg(why));
     return;
   }
-  const QString failure = PrintPlotPicture(picture, *printer);
-  if (!failure.isEmpty()) {
-    const QString where = printer->outputFileName().isEmpty()
-                              ? printer->printerName()
-                              : QDir::toNativeSeparators(printer->outputFileName());
-    TellFailure(tr("Tarvelo could not print the picture to %1: %2.").arg(where, failure));
+  const PrintOutcome outcome = module->Print(window, QStringLiteral("Tarvelo plot"),
+                                             [&picture](QPainter& painter, double unitsPerCm) {
+                                               PaintPlotPage(picture, painter, unitsPerCm);
+                                             });
+  if (outcome.accepted && !outcome.failure.isEmpty()) {
+    TellFailure(tr("Tarvelo could not print the picture to %1: %2.")
+                    .arg(QDir::toNativeSeparators(outcome.destination), outcome.failure));
   }
 }
 

@@ -5,12 +5,11 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 
 #include "mainwindow/plotpicture.h"
+#include "mainwindow/printingloader.h"
 
 class QAction;
-class QPrinter;
 class QWidget;
 
 namespace tarvelo {
@@ -20,8 +19,10 @@ class PictureCommands : public QObject {
 
  public:
   // Adds the commands to the window, with their keys; takePicture gives the picture as it
-  // stands when a command starts.
-  PictureCommands(QWidget& window, std::function<PlotPicture()> takePicture);
+  // stands when a command starts. SVG and printing come from the printing module's file, loaded
+  // on first use.
+  PictureCommands(QWidget& window, std::function<PlotPicture()> takePicture,
+                  QString printingModule = PrintingModuleBesideProgram());
   ~PictureCommands() override;
 
   void CopyPicture();
@@ -36,7 +37,8 @@ class PictureCommands : public QObject {
   // Kept for the run, so that the next save or print starts where the last one ended.
   QString saveFolder;
   QString saveFilter;
-  std::unique_ptr<QPrinter> printer;
+  // Holds the printer's settings for the run, once loaded.
+  PrintingLoader printing;
 };
 
 }  // namespace tarvelo

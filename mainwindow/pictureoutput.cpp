@@ -7,10 +7,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 #include <cmath>
+
+#include "mainwindow/printingmodule.h"
 
 namespace tarvelo {
 
@@ -30,23 +30,14 @@ QString WritePng(const PlotPicture& picture, QSaveFile& file, int dotsPerInch) {
   return writer.write(image) ? QString() : writer.errorString();
 }
 
-QString WriteSvg(const PlotPicture& picture, QSaveFile& file) {
-  // 254 dots per inch make a tenth of a millimetre a unit: 1000 units are 100 mm.
-  constexpr int kUnitsPerCm = 100;
-  constexpr int kSide = static_cast<int>(kPlotSideCm) * kUnitsPerCm;
-  QSvgGenerator generator;
-  generator.setOutputDevice(&file);
-  generator.setResolution(254);
-  generator.setSize(QSize(kSide, kSide));
-  generator.setViewBox(QRect(0, 0, kSide, kSide));
-  generator.setTitle(kDocumentTitle);
-  QPainter painter;
-  if (!painter.begin(&generator)) {
-    return QStringLiteral("the drawing could not be started");
+QString WriteSvg(const PlotPicture& picture, QSaveFile& file, PrintingModule* svgWriter) {
+  if (svgWriter == nullptr) {
+    return QStringLiteral("SVG drawings are not available");
   }
-  PaintPlotVectors(picture, painter, kUnitsPerCm);
-  painter.end();
-  return {};
+  return svgWriter->WriteSvg(file, kPlotSideCm, kDocumentTitle,
+                             [&picture](QPainter& painter, double unitsPerCm) {
+                               PaintPlotVectors(picture, painter, unitsPerCm);
+                             });
 }
 
 QString WritePdf(const PlotPicture& picture, QSaveFile& file) {
@@ -99,7 +90,7 @@ QString ExtensionOf(PictureFormat format) {
 }
 
 QString WritePlotPicture(const PlotPicture& picture, const QString& path, PictureFormat format,
-                         int pngDotsPerInch) {
+                         int pngDotsPerInch, PrintingModule* svgWriter) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     return file.errorString();
@@ -110,7 +101,7 @@ QString WritePlotPicture(const PlotPicture& picture, const QString& path, Pictur
       failure = WritePng(picture, file, pngDotsPerInch);
       break;
     case PictureFormat::Svg:
-      failure = WriteSvg(picture, file);
+      failure = WriteSvg(picture, file, svgWriter);
       break;
     case PictureFormat::Pdf:
       failure = WritePdf(picture, file);
@@ -123,18 +114,6 @@ QString WritePlotPicture(const PlotPicture& picture, const QString& path, Pictur
   // A write that failed on the way (a full disk) makes the commit fail and keeps the old file.
   if (!file.commit()) {
     return file.errorString();
-  }
-  return {};
-}
-
-QString PrintPlotPicture(const PlotPicture& picture, QPrinter& printer) {
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    return QStringLiteral("the printer could not be started");
-  }
-  PaintPlotPage(picture, painter, printer.resolution() / kCmPerInch);
-  if (!painter.end()) {
-    return QStringLiteral("the printer did not take the page");
   }
   return {};
 }

@@ -1,4 +1,4 @@
-// Where the plot's picture goes: a PNG, SVG or PDF file, or a printer.
+// Where the plot's picture goes: a PNG, SVG or PDF file.
 #pragma once
 
 #include <QString>
@@ -6,9 +6,9 @@
 
 #include "mainwindow/plotpicture.h"
 
-class QPrinter;
-
 namespace tarvelo {
+
+class PrintingModule;
 
 enum class PictureFormat { Png, Svg, Pdf };
 
@@ -16,10 +16,9 @@ enum class PictureFormat { Png, Svg, Pdf };
 std::optional<PictureFormat> FormatOfName(const QString& path);
 QString ExtensionOf(PictureFormat format);
 
-// Each returns an empty text when done, else why it failed. A file is replaced only when the
-// whole new one has been written.
+// Returns an empty text when done, else why it failed. The file is replaced only when the whole
+// new one has been written. An SVG is drawn by the printing module, which the caller loads.
 QString WritePlotPicture(const PlotPicture& picture, const QString& path, PictureFormat format,
-                         int pngDotsPerInch);
-QString PrintPlotPicture(const PlotPicture& picture, QPrinter& printer);
+                         int pngDotsPerInch, PrintingModule* svgWriter);
 
 }  // namespace tarvelo
