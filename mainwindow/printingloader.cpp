@@ -11,7 +11,11 @@ namespace tarvelo {
 QString PrintingModuleBesideProgram() {
   // On Linux the program's folder comes from /proc/self/exe, not from how it was started. The
   // relative path is kept as plain text in the program, where the release test reads it.
-  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  if (programFolder.isEmpty()) {
+    return {};
+  }
+  return QDir::cleanPath(programFolder + QLatin1Char('/') +
                          QLatin1String(TARVELO_PRINTING_MODULE_FROM_PROGRAM));
 }
 
@@ -26,7 +30,7 @@ PrintingModule* PrintingLoader::Module(QString& failure) {
   // An absolute path, so that dlopen searches nowhere. The library stays loaded for the run:
   // the module object's code lives in it.
   if (!QDir::isAbsolutePath(moduleFile)) {
-    failure = QStringLiteral("%1 is not an absolute path").arg(moduleFile);
+    failure = QStringLiteral("the program's folder is not known");
     return nullptr;
   }
   void* library = dlopen(QFile::encodeName(moduleFile).constData(), RTLD_NOW | RTLD_LOCAL);

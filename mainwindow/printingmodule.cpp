@@ -77,7 +77,7 @@ class Printing final : public PrintingModule {
 
 }  // namespace tarvelo
 
-// The module's entry, the one symbol it exports.
+// The module's entry, the one symbol it exports, named as kPrintingModuleEntry says.
 extern "C" Q_DECL_EXPORT tarvelo::PrintingModule* tarvelo_printing_module() {
   return new tarvelo::Printing();
 }
