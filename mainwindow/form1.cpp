@@ -118,7 +118,8 @@ Form1::Form1() {
   windows = std::make_unique<SecondaryWindows>(static_cast<KeyInTarget&>(*this), this);
   pictureCommands = new PictureCommands(*this, [this] { return PictureNow(); });
   WireControls();
-  ShowTexts();
+  // The texts come with the window's first showing or its first command: the start-up window
+  // shows first, and measuring them now would load a font that it does not use.
   showGridBox->setFocus();
 }
 
@@ -374,10 +375,11 @@ void Form1::mousePressEvent(QMouseEvent* event) {
 void Form1::paintEvent(QPaintEvent* event) {
   // Only shows the picture; grab() and flushes after drawing must not rebuild it.
   QPainter painter(this);
-  screen->Show(painter, event->rect());
+  screen->Show(painter, event->region());
 }
 
 void Form1::showEvent(QShowEvent* event) {
+  ShowTexts();
   // The window system's handle exists from the first showing on; its exposes rebuild the picture.
   WatchWindowHandle();
   QWidget::showEvent(event);

@@ -1,6 +1,7 @@
 #include "mainwindow/plotscreen.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 #include <cmath>
 
@@ -67,16 +68,36 @@ void PlotScreen::PaintAxisLine(const AxisLine& line) {
   PaintSegment(line.from(), line.to(), line.width(), PenColour::Fore);
 }
 
-void PlotScreen::Show(QPainter& painter, const QRect& logical) const {
+void PlotScreen::Show(QPainter& painter, const QRegion& logical) const {
   EndPainting();
   // The window's background is not filled under the picture; before the first one, it is white.
   if (picture.isNull()) {
-    painter.fillRect(logical, Qt::white);
+    for (const QRect& part : logical) {
+      painter.fillRect(part, Qt::white);
+    }
     return;
   }
-  const QRectF device(logical.x() * pixelRatio, logical.y() * pixelRatio,
-                      logical.width() * pixelRatio, logical.height() * pixelRatio);
-  painter.drawImage(QRectF(logical), picture, device);
+  const int wholeRatio = static_cast<int>(pixelRatio);
+  if (wholeRatio == pixelRatio && wholeRatio * (1.0 / wholeRatio) == 1.0) {
+    // At a whole pixel ratio the picture's pixels meet the window's one to one. Copied a
+    // rectangle at a time, each clipped to itself, the copy is a plain blit of pixel rows; over
+    // the window's whole uneven paint region it would be cut into spans that the painter hands
+    // to worker threads and waits for, which costs more than the copy itself.
+    painter.save();
+    painter.scale(1.0 / wholeRatio, 1.0 / wholeRatio);
+    for (const QRect& part : logical) {
+      const QRect device(part.topLeft() * wholeRatio, part.size() * wholeRatio);
+      painter.setClipRect(device);
+      painter.drawImage(device.topLeft(), picture, device);
+    }
+    painter.restore();
+    return;
+  }
+  for (const QRect& part : logical) {
+    const QRectF device(part.x() * pixelRatio, part.y() * pixelRatio, part.width() * pixelRatio,
+                        part.height() * pixelRatio);
+    painter.drawImage(QRectF(part), picture, device);
+  }
 }
 
 void PlotScreen::PaintSegment(QPointF fromCm, QPointF toCm, int widthPixels, PenColour colour) {

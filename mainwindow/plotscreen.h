@@ -14,6 +14,7 @@
 #include "model/ports.h"
 
 class QRect;
+class QRegion;
 class QWidget;
 
 namespace tarvelo {
@@ -37,8 +38,8 @@ class PlotScreen : public PlotSurface {
   void Clear();
   // The axis elements go through the same pen as the figures, so DrawAxes covers them exactly.
   void PaintAxisLine(const AxisLine& line);
-  // Copies the part of the picture under a logical rectangle of the window.
-  void Show(QPainter& painter, const QRect& logical) const;
+  // Copies the part of the picture under a logical region of the window.
+  void Show(QPainter& painter, const QRegion& logical) const;
   // Asks the window to show what was painted since the last call: at the end of each command,
   // and before anything that lets the window system paint in the middle of one.
   void ShowPainted();
