@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -150,18 +151,35 @@ class MainWindow : public QWidget {
   bool line = false;
 };
 
+// The faces Tarvelo's start-up window shows, asked for the plain Qt way, for a second start-up
+// comparison: what is left of the difference is then the program itself, not its typefaces.
+struct StartupFaces {
+  static QFont Face(const char* family, double points, bool bold = false, bool underline = false) {
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+  }
+  QFont title = Face("Liberation Serif", 18);
+  QFont contact = Face("Liberation Serif", 11.25, true);
+  QFont link = Face("Liberation Sans", 8.25, false, true);
+  QFont countdown = Face("Comic Neue", 21.75);
+};
+
 class StartupWindow : public QWidget {
  public:
-  explicit StartupWindow(QWidget& mainWindow) {
+  explicit StartupWindow(QWidget& mainWindow, const StartupFaces* faces = nullptr) {
     setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Bare"));
     setFixedSize(283, 422);
     move(8, 27);
-    Place(*this, new QLabel(QStringLiteral("          Bare")), "Label1", 16, 16, 257, 41);
-    Place(*this, new QLabel(QStringLiteral("e-mail : bare@example.org")), "Label2", 16, 88, 249,
-          25);
-    Place(*this, new QLabel(QStringLiteral("https://bare.example.org/")), "Label3", 16, 115, 253,
-          17);
+    auto* title =
+        Place(*this, new QLabel(QStringLiteral("          Bare")), "Label1", 16, 16, 257, 41);
+    auto* contact = Place(*this, new QLabel(QStringLiteral("e-mail : bare@example.org")), "Label2",
+                          16, 88, 249, 25);
+    auto* link = Place(*this, new QLabel(QStringLiteral("https://bare.example.org/")), "Label3", 16,
+                       115, 253, 17);
     auto* notice = Place(*this,
                          new QLabel(QStringLiteral("A notice over a few lines, wrapped "
                                                    "inside its label.")),
@@ -175,7 +193,13 @@ class StartupWindow : public QWidget {
     auto* start =
         Place(*this, new QPushButton(QStringLiteral("Start")), "Command1", 96, 360, 81, 49);
     start->hide();
-    Place(*this, new QLabel(QStringLiteral("5")), "Label6", 120, 368, 33, 33);
+    auto* countdown = Place(*this, new QLabel(QStringLiteral("5")), "Label6", 120, 368, 33, 33);
+    if (faces != nullptr) {
+      title->setFont(faces->title);
+      contact->setFont(faces->contact);
+      link->setFont(faces->link);
+      countdown->setFont(faces->countdown);
+    }
     auto* timer = new QTimer(this);
     timer->start(1000);
     connect(start, &QPushButton::clicked, this, [this, &mainWindow] {
