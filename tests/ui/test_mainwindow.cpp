@@ -1,6 +1,7 @@
 // The main window with the real model and secondary windows behind it, driven through pointer,
 // key and button events and checked by its texts and by the pixels of its picture.
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QExposeEvent>
@@ -113,6 +114,7 @@ class TestMainWindow : public QObject {
   void windowSystemRepaintRebuildsThePicture_data();
   void windowSystemRepaintRebuildsThePicture();
   void grabShowsLeftovers();
+  void windowShowsThePictureAfterEachCommand();
   void commandAsksForOneRepaint_data();
   void commandAsksForOneRepaint();
   void repaintDuringFailedDrawSkipsTheUnreadLine();
@@ -1051,6 +1053,44 @@ class PaintRecorder : public QObject {
 };
 
 }  // namespace
+
+// What the window system is given (the window's backing store) must be the picture after each
+// command's repaint too, not only in grab(): a repaint's region comes in several pieces, cut by
+// the controls beside the plotting area, and each is copied on its own.
+void TestMainWindow::windowShowsThePictureAfterEachCommand() {
+  // The window's own surface: the controls, which paint themselves, are blotted out.
+  auto surface = [&](QImage image) {
+    QPainter blot(&image);
+    for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!control->isWindow()) blot.fillRect(control->geometry(), Qt::magenta);
+    }
+    return image;
+  };
+  auto onScreen = [&] {
+    const auto* store = dynamic_cast<QImage*>(form->backingStore()->paintDevice());
+    return store == nullptr
+               ? QImage()
+               : surface(store->copy(form->rect()).convertToFormat(QImage::Format_RGB32));
+  };
+  auto grabbed = [&] { return surface(Picture()); };
+  QVERIFY(!onScreen().isNull());
+
+  Press(*form, 3, 7);
+  QTRY_COMPARE(onScreen(), grabbed());
+  // Beside the plotting area, on the window's own surface: this marker's repaint lies beyond it.
+  Press(*form, 10.6, 3.0);
+  QTRY_COMPARE(onScreen(), grabbed());
+  Click(form1::kDraw);
+  QTRY_COMPARE(onScreen(), grabbed());
+  TickShowGrid();
+  QTRY_COMPARE(onScreen(), grabbed());
+  TickShowGrid();
+  QTRY_COMPARE(onScreen(), grabbed());
+  // Reset erases both markers: its repaint comes in two pieces, the plotting area and beyond.
+  Click(form1::kReset);
+  QTRY_COMPARE(onScreen(), grabbed());
+  QCOMPARE(State().PointCount, std::string("0"));
+}
 
 void TestMainWindow::commandAsksForOneRepaint_data() {
   QTest::addColumn<QString>("command");
