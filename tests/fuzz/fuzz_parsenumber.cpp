@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +35,14 @@ Reading Read(Parse parse, std::string_view text, const char* name) {
     Broken(std::string(name) + " threw something other than CalculationFailure on " + Quoted(text));
   }
   return reading;
+}
+
+// Half a unit in the 15th significant digit of the value's 15-digit decimal.
+double HalfUnitOf15thDigit(double value) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.14e", value);
+  const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+  return 0.5 * std::pow(10.0, exponent - 14);
 }
 
 double ReadBack(std::string_view written, std::string_view source) {
@@ -78,12 +89,14 @@ void CheckNumberText(double value, std::string_view source) {
   }
   const double readBack = ReadBack(written, source);
   CheckWrittenForm(written, readBack, source);
-  // 15 digits: the reading back is within half a unit of the 15th digit. Next to the largest
-  // double the nearest 15 digits lie beyond the range; the text may then round down instead.
+  // 15 digits: the reading back is within half a unit of the 15th digit, and the double nearest
+  // to those digits within one more unit in its last place. Next to the largest double the
+  // nearest 15 digits lie beyond the range; the text may then round down instead.
   constexpr double kLargestReadable = 1.79769313486231e308;
   const bool besideLargest = std::fabs(value) > kLargestReadable;
+  const double lastPlace = std::fabs(std::nextafter(readBack, 0.0) - readBack);
   if (besideLargest ? std::fabs(readBack) != kLargestReadable
-                    : std::fabs(readBack - value) > std::fabs(value) * 5.1e-15) {
+                    : std::fabs(readBack - value) > HalfUnitOf15thDigit(value) + lastPlace) {
     Broken("NumberText " + Quoted(written) + " reads back to " + Exact(readBack) + ", far from " +
            Exact(value));
   }
