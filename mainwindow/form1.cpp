@@ -379,7 +379,11 @@ void Form1::paintEvent(QPaintEvent* event) {
 }
 
 void Form1::showEvent(QShowEvent* event) {
-  ShowTexts();
+  try {
+    ShowTexts();
+  } catch (const std::exception& failure) {
+    qCritical("Tarvelo: %s", failure.what());
+  }
   // The window system's handle exists from the first showing on; its exposes rebuild the picture.
   WatchWindowHandle();
   QWidget::showEvent(event);
