@@ -93,6 +93,17 @@ QString ToQString(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// No exception may leave an event handler: anything but a calculation failure that reaches one
+// is reported and the handler goes on.
+template <typename Step>
+void Guarded(Step&& step) {
+  try {
+    step();
+  } catch (const std::exception& failure) {
+    qCritical("Tarvelo: %s", failure.what());
+  }
+}
+
 void ShowText(QLineEdit& box, std::string& shown, const std::string& text) {
   if (Changed(shown, text)) {
     box.setText(ToQString(text));
@@ -219,20 +230,18 @@ void Form1::WireControls() {
 
 template <typename Operation>
 void Form1::Run(Operation&& operation) {
-  try {
-    operation();
-  } catch (const CalculationFailure&) {
-    // The handlers that do not trap stop at the failing step; what came before it stays done.
-  } catch (const std::exception& failure) {
-    qCritical("Tarvelo: %s", failure.what());
-  }
-  try {
+  Guarded([&] {
+    try {
+      operation();
+    } catch (const CalculationFailure&) {
+      // The handlers that do not trap stop at the failing step; what came before it stays done.
+    }
+  });
+  Guarded([&] {
     ShowTexts();
     // Whatever the command painted goes to the screen in one repaint.
     screen->ShowPainted();
-  } catch (const std::exception& failure) {
-    qCritical("Tarvelo: %s", failure.what());
-  }
+  });
 }
 
 void Form1::ShowTexts() {
@@ -301,11 +310,7 @@ void Form1::RebuildPicture() {
   screen->Clear();
   screen->PaintAxisLine(*xAxisLine);
   screen->PaintAxisLine(*yAxisLine);
-  try {
-    RepaintPlot(*screen, state, showGridBox->isChecked());
-  } catch (const std::exception& failure) {
-    qCritical("Tarvelo: %s", failure.what());
-  }
+  Guarded([&] { RepaintPlot(*screen, state, showGridBox->isChecked()); });
   screen->ShowPainted();
   emit PictureRebuilt();
 }
@@ -379,11 +384,7 @@ void Form1::paintEvent(QPaintEvent* event) {
 }
 
 void Form1::showEvent(QShowEvent* event) {
-  try {
-    ShowTexts();
-  } catch (const std::exception& failure) {
-    qCritical("Tarvelo: %s", failure.what());
-  }
+  Guarded([&] { ShowTexts(); });
   // The window system's handle exists from the first showing on; its exposes rebuild the picture.
   WatchWindowHandle();
   QWidget::showEvent(event);

@@ -11,12 +11,13 @@
 #include <cmath>
 
 #include "mainwindow/printingmodule.h"
+#include "toolkit/units.h"
 
 namespace tarvelo {
 
 namespace {
 
-constexpr double kCmPerInch = 2.54;
+using units::kCmPerInch;
 constexpr int kPdfDotsPerInch = 1200;
 constexpr double kPdfMarginMm = 5.0;
 const QString kDocumentTitle = QStringLiteral("Tarvelo plot");

@@ -12,11 +12,13 @@
 #include <cmath>
 #include <memory>
 
+#include "toolkit/units.h"
+
 namespace tarvelo {
 
 namespace {
 
-constexpr double kCmPerInch = 2.54;
+using units::kCmPerInch;
 
 class Printing final : public PrintingModule {
  public:

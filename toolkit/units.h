@@ -8,7 +8,8 @@ namespace tarvelo::units {
 
 // 96 logical dots per inch: 15 twips to a logical pixel; Qt's high-DPI scaling does the rest.
 inline constexpr double kTwipsPerPixel = 15.0;
-inline constexpr double kTwipsPerCm = 1440.0 / 2.54;
+inline constexpr double kCmPerInch = 2.54;
+inline constexpr double kTwipsPerCm = 1440.0 / kCmPerInch;
 inline constexpr double kPixelsPerCm = kTwipsPerCm / kTwipsPerPixel;
 
 int TwipsToPixels(int twips);
