@@ -42,7 +42,7 @@ Line LineThroughPoints(const PlotState& state) {
 
 }  // namespace
 
-void FindGradient(const PlotState& state, AccuracySource& accuracy, GradientWindow& gradient,
+void FindGradient(const PlotState& state, AccuracySource& accuracy, GradientResults& gradient,
                   MessageSink& messages) {
   try {
     const double factor = AccuracyFactorOf(accuracy);
@@ -56,7 +56,7 @@ void FindGradient(const PlotState& state, AccuracySource& accuracy, GradientWind
   }
 }
 
-void FindEquation(const PlotState& state, AccuracySource& accuracy, EquationWindow& equation,
+void FindEquation(const PlotState& state, AccuracySource& accuracy, EquationResults& equation,
                   MessageSink& messages) {
   try {
     const double factor = AccuracyFactorOf(accuracy);

@@ -12,9 +12,9 @@ inline constexpr const char* kLineFailureMessage =
     "horizontal line, neither of which are supported by this programme at the moment";
 
 // Each traps: the first calculation failure stops it, what was done stays, the message is shown.
-void FindGradient(const PlotState& state, AccuracySource& accuracy, GradientWindow& gradient,
+void FindGradient(const PlotState& state, AccuracySource& accuracy, GradientResults& gradient,
                   MessageSink& messages);
-void FindEquation(const PlotState& state, AccuracySource& accuracy, EquationWindow& equation,
+void FindEquation(const PlotState& state, AccuracySource& accuracy, EquationResults& equation,
                   MessageSink& messages);
 void DrawLine(PlotState& state, const ScaleRatio& scale, AccuracySource& accuracy,
               PlotSurface& surface, MessageSink& messages);

@@ -34,9 +34,9 @@ class MessageSink {
 };
 
 // The gradient window. Each call creates the window, hidden, if it does not exist.
-class GradientWindow {
+class GradientResults {
  public:
-  virtual ~GradientWindow() = default;
+  virtual ~GradientResults() = default;
   virtual void ShowWindow() = 0;
   virtual void HideWindow() = 0;
   virtual void SetGradientText(const std::string& text) = 0;
@@ -45,9 +45,9 @@ class GradientWindow {
 // The equation window's labels: the sign, the gradient, the intercept, the equation.
 enum class EquationPart { Sign, Gradient, Intercept, Equation };
 
-class EquationWindow {
+class EquationResults {
  public:
-  virtual ~EquationWindow() = default;
+  virtual ~EquationResults() = default;
   virtual void ShowWindow() = 0;
   virtual void SetPartText(EquationPart part, const std::string& text) = 0;
   virtual std::string PartText(EquationPart part) = 0;

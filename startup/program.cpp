@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "mainwindow/form1.h"
-#include "startup/aboutbox.h"
+#include "mainwindow/mainwindow.h"
+#include "startup/startupwindow.h"
 #include "toolkit/appicon.h"
 #include "toolkit/fonts.h"
 
@@ -15,8 +15,8 @@ Program::Program() {
   // The program ends only through End, never because Qt saw its last window go.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  mainWindow = std::make_unique<Form1>();
-  connect(mainWindow.get(), &Form1::Closed, this, &Program::End);
+  mainWindow = std::make_unique<MainWindow>();
+  connect(mainWindow.get(), &MainWindow::Closed, this, &Program::End);
   ShowStartupWindow();
 }
 
@@ -28,8 +28,8 @@ Program::~Program() {
 
 // The main window's load step: the start-up window comes first, the main window waits hidden.
 void Program::ShowStartupWindow() {
-  startupWindow = std::make_unique<AboutBox>(*mainWindow);
-  connect(startupWindow.get(), &AboutBox::ClosedBeforeStart, this, &Program::End);
+  startupWindow = std::make_unique<StartupWindow>(*mainWindow);
+  connect(startupWindow.get(), &StartupWindow::ClosedBeforeStart, this, &Program::End);
   startupWindow->show();
   mainWindow->hide();
 }

@@ -6,8 +6,8 @@
 
 namespace tarvelo {
 
-class AboutBox;
-class Form1;
+class StartupWindow;
+class MainWindow;
 
 // Owns the main window (and, through it, the secondary windows' slots) and the start-up window.
 // The program ends when the main window is closed, or the start-up window before the start
@@ -29,8 +29,8 @@ class Program : public QObject {
   void ShowStartupWindow();
   void End();
 
-  std::unique_ptr<Form1> mainWindow;
-  std::unique_ptr<AboutBox> startupWindow;
+  std::unique_ptr<MainWindow> mainWindow;
+  std::unique_ptr<StartupWindow> startupWindow;
   bool ended = false;
 };
 

@@ -1,10 +1,10 @@
 #include "windows/secondarywindows.h"
 
 #include "toolkit/toolwindow.h"
-#include "windows/form2.h"
-#include "windows/form3.h"
-#include "windows/form4.h"
-#include "windows/form5.h"
+#include "windows/accuracywindow.h"
+#include "windows/equationwindow.h"
+#include "windows/gradientwindow.h"
+#include "windows/keyinwindow.h"
 
 namespace tarvelo {
 
@@ -49,7 +49,7 @@ SecondaryWindows::~SecondaryWindows() {
   delete accuracy.data();
 }
 
-Form2& SecondaryWindows::AccuracyWindow() {
+AccuracyWindow& SecondaryWindows::Accuracy() {
   return Existing(accuracy);
 }
 QString SecondaryWindows::ShownEquation() const {
@@ -61,50 +61,50 @@ QString SecondaryWindows::ShownGradient() const {
   return gradient != nullptr && gradient->isVisible() ? gradient->GradientText() : QString();
 }
 
-Form3& SecondaryWindows::EquationWindowForm() {
+EquationWindow& SecondaryWindows::Equation() {
   return Existing(equation);
 }
-Form4& SecondaryWindows::GradientWindowForm() {
+GradientWindow& SecondaryWindows::Gradient() {
   return Existing(gradient);
 }
-Form5& SecondaryWindows::KeyInWindow() {
+KeyInWindow& SecondaryWindows::KeyIn() {
   return Existing(keyIn, keyInTarget);
 }
 
 void SecondaryWindows::OpenAccuracyWindow() {
-  ShowForTheKeyboard(AccuracyWindow());
+  ShowForTheKeyboard(Accuracy());
 }
 
 void SecondaryWindows::OpenKeyInWindow() {
-  ShowForTheKeyboard(KeyInWindow());
+  ShowForTheKeyboard(KeyIn());
 }
 
 std::string SecondaryWindows::AccuracyAdapter::AccuracyDigits() {
-  return windows.AccuracyWindow().AccuracyDigits().toStdString();
+  return windows.Accuracy().AccuracyDigits().toStdString();
 }
 
 void SecondaryWindows::GradientAdapter::ShowWindow() {
-  ShowInFront(windows.GradientWindowForm());
+  ShowInFront(windows.Gradient());
 }
 
 void SecondaryWindows::GradientAdapter::HideWindow() {
-  windows.GradientWindowForm().hide();
+  windows.Gradient().hide();
 }
 
 void SecondaryWindows::GradientAdapter::SetGradientText(const std::string& text) {
-  windows.GradientWindowForm().SetGradientText(QString::fromStdString(text));
+  windows.Gradient().SetGradientText(QString::fromStdString(text));
 }
 
 void SecondaryWindows::EquationAdapter::ShowWindow() {
-  ShowInFront(windows.EquationWindowForm());
+  ShowInFront(windows.Equation());
 }
 
 void SecondaryWindows::EquationAdapter::SetPartText(EquationPart part, const std::string& text) {
-  windows.EquationWindowForm().SetPartText(part, QString::fromStdString(text));
+  windows.Equation().SetPartText(part, QString::fromStdString(text));
 }
 
 std::string SecondaryWindows::EquationAdapter::PartText(EquationPart part) {
-  return windows.EquationWindowForm().PartText(part).toStdString();
+  return windows.Equation().PartText(part).toStdString();
 }
 
 }  // namespace tarvelo

@@ -12,10 +12,10 @@
 
 namespace tarvelo {
 
-class Form2;
-class Form3;
-class Form4;
-class Form5;
+class AccuracyWindow;
+class EquationWindow;
+class GradientWindow;
+class KeyInWindow;
 
 // What the key-in window's Set buttons call on the main window.
 class KeyInTarget {
@@ -35,10 +35,10 @@ class SecondaryWindows {
   SecondaryWindows& operator=(const SecondaryWindows&) = delete;
 
   // Each creates its window, hidden, when it does not exist.
-  Form2& AccuracyWindow();
-  Form3& EquationWindowForm();
-  Form4& GradientWindowForm();
-  Form5& KeyInWindow();
+  AccuracyWindow& Accuracy();
+  EquationWindow& Equation();
+  GradientWindow& Gradient();
+  KeyInWindow& KeyIn();
 
   // The result the equation or gradient window shows now; empty while the window is closed or
   // hidden. Neither creates its window.
@@ -52,8 +52,8 @@ class SecondaryWindows {
 
   // What the model reads and writes through.
   AccuracySource& AccuracyPort() { return accuracyPort; }
-  GradientWindow& GradientPort() { return gradientPort; }
-  EquationWindow& EquationPort() { return equationPort; }
+  GradientResults& GradientPort() { return gradientPort; }
+  EquationResults& EquationPort() { return equationPort; }
 
  private:
   class AccuracyAdapter : public AccuracySource {
@@ -64,7 +64,7 @@ class SecondaryWindows {
    private:
     SecondaryWindows& windows;
   };
-  class GradientAdapter : public GradientWindow {
+  class GradientAdapter : public GradientResults {
    public:
     explicit GradientAdapter(SecondaryWindows& owner) : windows(owner) {}
     void ShowWindow() override;
@@ -74,7 +74,7 @@ class SecondaryWindows {
    private:
     SecondaryWindows& windows;
   };
-  class EquationAdapter : public EquationWindow {
+  class EquationAdapter : public EquationResults {
    public:
     explicit EquationAdapter(SecondaryWindows& owner) : windows(owner) {}
     void ShowWindow() override;
@@ -92,10 +92,10 @@ class SecondaryWindows {
 
   KeyInTarget& keyInTarget;
   QPointer<QWidget> owner;
-  QPointer<Form2> accuracy;
-  QPointer<Form3> equation;
-  QPointer<Form4> gradient;
-  QPointer<Form5> keyIn;
+  QPointer<AccuracyWindow> accuracy;
+  QPointer<EquationWindow> equation;
+  QPointer<GradientWindow> gradient;
+  QPointer<KeyInWindow> keyIn;
   AccuracyAdapter accuracyPort{*this};
   GradientAdapter gradientPort{*this};
   EquationAdapter equationPort{*this};

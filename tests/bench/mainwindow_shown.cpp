@@ -1,12 +1,12 @@
 // Tarvelo's main window on its own, shown at once, for the screen-latency benchmark.
 #include <QApplication>
 
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "tests/bench/reportplaces.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  tarvelo::Form1 form;
+  tarvelo::MainWindow form;
   form.show();
   ReportPlaces(form);
   return QApplication::exec();

@@ -122,7 +122,7 @@ class FakeMessages : public MessageSink {
   std::function<void()> whileOpen;
 };
 
-class FakeGradientWindow : public GradientWindow {
+class FakeGradientResults : public GradientResults {
  public:
   void ShowWindow() override {
     visible = true;
@@ -142,7 +142,7 @@ class FakeGradientWindow : public GradientWindow {
   Calls calls;
 };
 
-class FakeEquationWindow : public EquationWindow {
+class FakeEquationResults : public EquationResults {
  public:
   void ShowWindow() override { visible = true; }
   void SetPartText(EquationPart part, const std::string& text) override { Part(part) = text; }

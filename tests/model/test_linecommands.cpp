@@ -121,8 +121,8 @@ void LineCommandsTest::workedExamples() {
   QFETCH(QString, rightY);
   const ScaleRatio scale{units.toStdString(), "1"};
   FakeAccuracy accuracy(digits.toStdString());
-  FakeGradientWindow gradientWindow;
-  FakeEquationWindow equationWindow;
+  FakeGradientResults gradientWindow;
+  FakeEquationResults equationWindow;
   FakeSurface surface;
   FakeMessages messages;
 
@@ -177,7 +177,7 @@ void LineCommandsTest::failures() {
   FakeAccuracy accuracy;
   FakeSurface surface;
 
-  FakeGradientWindow gradientWindow;
+  FakeGradientResults gradientWindow;
   gradientWindow.visible = true;
   FakeMessages gradientMessages;
   bool gradientVisibleWhileOpen = true;
@@ -194,7 +194,7 @@ void LineCommandsTest::failures() {
   }
 
   // An equation window left open goes on showing its earlier equation.
-  FakeEquationWindow equationWindow;
+  FakeEquationResults equationWindow;
   equationWindow.visible = true;
   equationWindow.equation = "Y = 1 X + 1";
   FakeMessages equationMessages;
@@ -246,7 +246,7 @@ void LineCommandsTest::gradientWindowShownBeforePointsAreRead() {
   QFETCH(QStringList, calls);
   const PlotState state = Points(x1, "1", "3", "2");
   FakeAccuracy accuracy(digits.toStdString());
-  FakeGradientWindow gradientWindow;
+  FakeGradientResults gradientWindow;
   FakeMessages messages;
 
   FindGradient(state, accuracy, gradientWindow, messages);
@@ -273,7 +273,7 @@ void LineCommandsTest::equationFailureKeepsEarlierLabelWrites() {
   QFETCH(QString, gradient);
   FakeAccuracy accuracy;
   // A window created by the command itself: hidden, with its initial texts.
-  FakeEquationWindow equationWindow;
+  FakeEquationResults equationWindow;
   FakeMessages messages;
   bool visibleWhileOpen = true;
   messages.whileOpen = [&] { visibleWhileOpen = equationWindow.visible; };

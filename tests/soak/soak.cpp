@@ -35,20 +35,20 @@
 #include <thread>
 #include <vector>
 
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "model/linecommands.h"
 #include "model/numbers.h"
 #include "model/pointentry.h"
-#include "startup/aboutbox.h"
 #include "startup/program.h"
+#include "startup/startupwindow.h"
 #include "tests/ui/windowtesting.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/textbox.h"
 #include "toolkit/units.h"
-#include "windows/form2.h"
-#include "windows/form3.h"
-#include "windows/form4.h"
-#include "windows/form5.h"
+#include "windows/accuracywindow.h"
+#include "windows/equationwindow.h"
+#include "windows/gradientwindow.h"
+#include "windows/keyinwindow.h"
 #include "windows/secondarywindows.h"
 
 using namespace tarvelo;
@@ -165,7 +165,7 @@ class Soak {
   const unsigned long long seed;
   const long events;
   std::mt19937_64 random;
-  Form1* form1 = nullptr;
+  MainWindow* form1 = nullptr;
   long index = 0;
   std::atomic<long> progress{0};
   ulong timestamp = 0;
@@ -245,8 +245,8 @@ void Soak::Run() {
 
 void Soak::StartUp() {
   StartProgram();
-  auto* box = FindWindow<AboutBox>("AboutBox");
-  form1 = FindWindow<Form1>("Form1");
+  auto* box = FindWindow<StartupWindow>("AboutBox");
+  form1 = FindWindow<MainWindow>("Form1");
   if (box == nullptr || form1 == nullptr) Fail("StartProgram made no windows");
   auto* timer1 = box->findChild<QTimer*>(QLatin1String(aboutBox::kTimer));
   auto* command1 = Find<QPushButton>(*box, aboutBox::kStart);
@@ -403,7 +403,7 @@ void Soak::SpinArrows() {
 }
 
 void Soak::ChooseAccuracy() {
-  Form2* accuracy = FindWindow<Form2>("Form2");
+  AccuracyWindow* accuracy = FindWindow<AccuracyWindow>("Form2");
   if (accuracy == nullptr || !accuracy->isVisible()) {
     Note("click Form1.Command4 (Accuracy)");
     return Click(*Find(*form1, form1::kAccuracy));
@@ -431,7 +431,7 @@ std::string Soak::RandomKeyInText() {
 }
 
 void Soak::KeyIn() {
-  Form5* keyIn = FindWindow<Form5>("Form5");
+  KeyInWindow* keyIn = FindWindow<KeyInWindow>("Form5");
   if (keyIn == nullptr || !keyIn->isVisible()) {
     Note("click Form1.Command6 (Key in X,Y values)");
     return Click(*Find(*form1, form1::kKeyIn));
@@ -624,7 +624,7 @@ void Soak::Check() {
               Find<QLabel>(*form1, form1::kScaleCm)->text().toStdString() == now.scale.ScaleCm,
           "the scale labels do not show the scale texts");
 
-  if (Form2* accuracy = FindWindow<Form2>("Form2")) {
+  if (AccuracyWindow* accuracy = FindWindow<AccuracyWindow>("Form2")) {
     const QString digits = accuracy->AccuracyDigits();
     Require(digits.size() == 1 && digits[0] >= QLatin1Char('0') && digits[0] <= QLatin1Char('3'),
             "AccuracyDigits is " + Shown(digits.toStdString()));

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "windows/secondarywindows.h"
 
 using namespace tarvelo;
@@ -40,21 +40,21 @@ struct Kind {
   const char* name;
   const char* window;  // the window's objectName
   // Opens the window as the program's own command does.
-  std::function<void(Form1&)> open;
+  std::function<void(MainWindow&)> open;
 };
 
-void Click(Form1& form1, const char* command) {
+void Click(MainWindow& form1, const char* command) {
   form1.findChild<QPushButton*>(QString::fromLatin1(command))->click();
 }
 
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds{
-      {"keyin", "Form5", [](Form1& form1) { Click(form1, "Command6"); }},
-      {"accuracy", "Form2", [](Form1& form1) { Click(form1, "Command4"); }},
+      {"keyin", "Form5", [](MainWindow& form1) { Click(form1, "Command6"); }},
+      {"accuracy", "Form2", [](MainWindow& form1) { Click(form1, "Command4"); }},
       {"equation", "Form3",
-       [](Form1& form1) { form1.secondaryWindows().EquationPort().ShowWindow(); }},
+       [](MainWindow& form1) { form1.secondaryWindows().EquationPort().ShowWindow(); }},
       {"gradient", "Form4",
-       [](Form1& form1) { form1.secondaryWindows().GradientPort().ShowWindow(); }},
+       [](MainWindow& form1) { form1.secondaryWindows().GradientPort().ShowWindow(); }},
   };
   return kinds;
 }
@@ -67,7 +67,7 @@ QWidget* VisibleWindow(const char* name) {
 }
 
 // Opens, paints and closes the window; false when it did not open or did not go.
-bool Cycle(Form1& form1, const Kind& kind) {
+bool Cycle(MainWindow& form1, const Kind& kind) {
   kind.open(form1);
   QPointer<QWidget> window = VisibleWindow(kind.window);
   if (window.isNull() || !window->isVisible()) return false;
@@ -97,7 +97,7 @@ int main(int argc, char* argv[]) {
   const long long boundBytes = std::strtoll(argv[2], nullptr, 10) * 1024;
   std::vector<std::string> chosen(argv + 3, argv + argc);
 
-  Form1 form1;
+  MainWindow form1;
   form1.show();
   Settle();
 

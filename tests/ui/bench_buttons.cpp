@@ -12,11 +12,11 @@
 #include <functional>
 #include <vector>
 
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "tests/ui/mediantime.h"
 #include "tests/ui/windowtesting.h"
 #include "toolkit/colours.h"
-#include "windows/form5.h"
+#include "windows/keyinwindow.h"
 #include "windows/secondarywindows.h"
 
 using namespace tarvelo;
@@ -33,9 +33,9 @@ class ButtonDrawingBench : public QObject {
 
  private slots:
   void keyInButtons() {
-    Form1 form1;
+    MainWindow form1;
     form1.secondaryWindows().OpenKeyInWindow();
-    Form5& keyIn = form1.secondaryWindows().KeyInWindow();
+    KeyInWindow& keyIn = form1.secondaryWindows().KeyIn();
     std::vector<QPushButton*> buttons;
     for (const char* name : {"Command1", "Command2", "Command3"}) {
       buttons.push_back(Find<QPushButton>(keyIn, name));

@@ -8,12 +8,12 @@
 #include <functional>
 #include <vector>
 
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/plotscreen.h"
 #include "model/drawing.h"
 #include "tests/ui/mediantime.h"
 #include "tests/ui/windowtesting.h"
-#include "windows/form5.h"
+#include "windows/keyinwindow.h"
 #include "windows/secondarywindows.h"
 
 using namespace tarvelo;
@@ -41,7 +41,7 @@ class BenchDrawing : public QObject {
   void microseconds();
 
  private:
-  Form1 form1;
+  MainWindow form1;
   QCheckBox* showGrid = nullptr;
 };
 
@@ -53,7 +53,7 @@ void BenchDrawing::initTestCase() {
   QVERIFY(showGrid != nullptr);
 
   form1.secondaryWindows().OpenKeyInWindow();
-  Form5& keyIn = form1.secondaryWindows().KeyInWindow();
+  KeyInWindow& keyIn = form1.secondaryWindows().KeyIn();
   const char* texts[][2] = {
       {form5::kX1, "-2"}, {form5::kY1, "1"}, {form5::kX2, "4"}, {form5::kY2, "-2"}};
   for (const auto& [name, text] : texts) {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "model/pointentry.h"
 #include "toolkit/toolwindow.h"
 #include "toolkit/units.h"
@@ -95,14 +95,14 @@ class BenchPointerMove : public QObject {
   void wholePathAgainstBaseline();
 
  private:
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> form;
   std::unique_ptr<BaselineWindow> bare;
   std::array<std::unique_ptr<QMouseEvent>, 2> formMoves;
   std::array<std::unique_ptr<QMouseEvent>, 2> bareMoves;
 };
 
 void BenchPointerMove::initTestCase() {
-  form = std::make_unique<Form1>();
+  form = std::make_unique<MainWindow>();
   bare = std::make_unique<BaselineWindow>();
   form->show();
   bare->show();

@@ -3,7 +3,7 @@
 
 namespace tarvelo::test {
 
-// The main window, Form1.
+// The main window, MainWindow.
 namespace form1 {
 inline constexpr const char* kShowGrid = "Check1";
 inline constexpr const char* kScaleCaption = "Label3";
@@ -28,7 +28,8 @@ inline constexpr const char* kXAxis = "Line1";
 inline constexpr const char* kYAxis = "Line2";
 }  // namespace form1
 
-// The accuracy window, Form2: the options for 0 to 3 decimal places are Option1 to Option4.
+// The accuracy window, AccuracyWindow: the options for 0 to 3 decimal places are Option1 to
+// Option4.
 namespace form2 {
 inline constexpr const char* kPrompt = "Label1";
 inline constexpr const char* kOk = "Command1";
@@ -37,7 +38,7 @@ inline constexpr const char* kDigits = "Text1";
 inline constexpr const char* kOptions[] = {"Option1", "Option2", "Option3", "Option4"};
 }  // namespace form2
 
-// The equation window, Form3.
+// The equation window, EquationWindow.
 namespace form3 {
 inline constexpr const char* kEquation = "Label6";
 inline constexpr const char* kSign = "Label5";
@@ -45,12 +46,12 @@ inline constexpr const char* kGradientPart = "Label2";
 inline constexpr const char* kInterceptPart = "Label4";
 }  // namespace form3
 
-// The gradient window, Form4.
+// The gradient window, GradientWindow.
 namespace form4 {
 inline constexpr const char* kGradient = "Label1";
 }  // namespace form4
 
-// The key-in window, Form5.
+// The key-in window, KeyInWindow.
 namespace form5 {
 inline constexpr const char* kX1 = "Text1";
 inline constexpr const char* kY1 = "Text2";
@@ -61,7 +62,7 @@ inline constexpr const char* kSetPoint2 = "Command2";
 inline constexpr const char* kDone = "Command3";
 }  // namespace form5
 
-// The start-up window, AboutBox.
+// The start-up window, StartupWindow.
 namespace aboutBox {
 inline constexpr const char* kTitle = "Label2";
 inline constexpr const char* kContact = "Label5";

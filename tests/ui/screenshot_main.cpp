@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "palettes.h"
 #include "pointerevents.h"
 
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  tarvelo::Form1 form;
+  tarvelo::MainWindow form;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) {
     std::fprintf(stderr, "the main window was never shown\n");

@@ -17,8 +17,8 @@
 #include <map>
 #include <memory>
 
-#include "mainwindow/form1.h"
-#include "startup/aboutbox.h"
+#include "mainwindow/mainwindow.h"
+#include "startup/startupwindow.h"
 #include "tests/ui/messagecatcher.h"
 #include "tests/ui/palettes.h"
 #include "tests/ui/windowtesting.h"
@@ -26,10 +26,10 @@
 #include "toolkit/spinbutton.h"
 #include "toolkit/textfit.h"
 #include "toolkit/units.h"
-#include "windows/form2.h"
-#include "windows/form3.h"
-#include "windows/form4.h"
-#include "windows/form5.h"
+#include "windows/accuracywindow.h"
+#include "windows/equationwindow.h"
+#include "windows/gradientwindow.h"
+#include "windows/keyinwindow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -122,8 +122,8 @@ bool Activate(QWidget& window) {
 // Every window the program can show, with their results and typed texts in them.
 struct AllWindows {
   QWidget standIn;
-  std::unique_ptr<Form1> form1 = std::make_unique<Form1>();
-  std::unique_ptr<AboutBox> aboutBox = std::make_unique<AboutBox>(standIn);
+  std::unique_ptr<MainWindow> form1 = std::make_unique<MainWindow>();
+  std::unique_ptr<StartupWindow> aboutBox = std::make_unique<StartupWindow>(standIn);
   bool exposed = false;
 
   AllWindows() {
@@ -196,7 +196,7 @@ void TestDesktop::ownedWindows() {
   AllWindows all;
   QWidget& owned = all.Window(window);
   QVERIFY(owned.isVisible());
-  // A parent with Qt::Tool: the window system sees it as transient for Form1, above it.
+  // A parent with Qt::Tool: the window system sees it as transient for MainWindow, above it.
   QCOMPARE(owned.parentWidget(), all.form1.get());
   QVERIFY(owned.isWindow());
   QCOMPARE(owned.windowType(), Qt::Tool);
@@ -215,7 +215,7 @@ void TestDesktop::messageStandsOverTheWindowThatAsked_data() {
 void TestDesktop::messageStandsOverTheWindowThatAsked() {
   QFETCH(QString, command);
   QFETCH(QString, owner);
-  Form1 form1;
+  MainWindow form1;
   form1.show();
   QVERIFY(Activate(form1));
   MessageCatcher catcher;
@@ -315,7 +315,7 @@ void TestDesktop::enterPressesTheFocusedButton() {
 
 void TestDesktop::startButtonTakesTheFocusAndTheCountdownStops() {
   QWidget standIn;
-  AboutBox box(standIn);
+  StartupWindow box(standIn);
   box.show();
   QVERIFY(Activate(box));
   auto* timer = box.findChild<QTimer*>(QString::fromLatin1(aboutBox::kTimer));
@@ -449,7 +449,7 @@ void TestDesktop::longestTextsFit() {
   QFETCH(QString, y2);
   QFETCH(QString, gradient);
   QFETCH(QString, equation);
-  Form1 form1;
+  MainWindow form1;
   form1.show();
   QVERIFY(ChooseAccuracy(form1, digits));
   QVERIFY(KeyIn(form1, 1, x1, y1));

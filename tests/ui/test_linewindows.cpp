@@ -10,7 +10,7 @@
 #include <cmath>
 #include <memory>
 
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "messagecatcher.h"
 #include "tests/ui/windowtesting.h"
 #include "toolkit/units.h"
@@ -73,12 +73,12 @@ class TestLineWindows : public QObject {
   QWidget* Equation() { return FindWindow("Form3"); }
   QWidget* Gradient() { return FindWindow("Form4"); }
 
-  std::unique_ptr<Form1> form1;
+  std::unique_ptr<MainWindow> form1;
   std::unique_ptr<test::MessageCatcher> catcher;
 };
 
 void TestLineWindows::init() {
-  form1 = std::make_unique<Form1>();
+  form1 = std::make_unique<MainWindow>();
   form1->show();
   QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
   catcher = std::make_unique<test::MessageCatcher>();

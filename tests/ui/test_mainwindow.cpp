@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "mainwindow/figurepixels.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "messagecatcher.h"
 #include "model/linecommands.h"
 #include "model/pointentry.h"
@@ -139,12 +139,12 @@ class TestMainWindow : public QObject {
   QString BoxText(const char* name) const;
   QRect Changes(const QImage& before, const QImage& after) const;
 
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> form;
   QImage initialPicture;
 };
 
 void TestMainWindow::init() {
-  form = std::make_unique<Form1>();
+  form = std::make_unique<MainWindow>();
   form->show();
   QVERIFY(Activate(*form));
   initialPicture = Picture();
@@ -211,7 +211,7 @@ void TestMainWindow::TickShowGrid() {
 }
 
 bool TestMainWindow::ShowAgain() {
-  QSignalSpy rebuilt(form.get(), &Form1::PictureRebuilt);
+  QSignalSpy rebuilt(form.get(), &MainWindow::PictureRebuilt);
   form->hide();
   form->show();
   return !rebuilt.isEmpty() || rebuilt.wait(2000);
@@ -345,7 +345,7 @@ void TestMainWindow::windowFrame() {
   QVERIFY(form->findChild<QObject*>(QLatin1String(form1::kYAxis)) != nullptr);
   QCOMPARE(form->drawWidth(), 1);
 
-  QSignalSpy closed(form.get(), &Form1::Closed);
+  QSignalSpy closed(form.get(), &MainWindow::Closed);
   QVERIFY(form->close());
   QCOMPARE(closed.count(), 1);
 }
@@ -968,7 +968,7 @@ void TestMainWindow::windowSystemRepaintRebuildsThePicture() {
   QVERIFY(Changes(initialPicture, leftover).intersects(newCircle));
   TickShowGrid();
 
-  QSignalSpy rebuilds(form.get(), &Form1::PictureRebuilt);
+  QSignalSpy rebuilds(form.get(), &MainWindow::PictureRebuilt);
   if (repaint == u"show") {
     form->hide();
     form->show();

@@ -19,7 +19,7 @@
 #include <cmath>
 #include <memory>
 
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/plotfigures.h"
 #include "tests/ui/controls.h"
 #include "tests/ui/dialoganswerer.h"
@@ -173,7 +173,7 @@ class TestPlotPicture : public QObject {
   QWidget& Control(const char* name) const;
   void Click(const char* name);
 
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> form;
   std::unique_ptr<QTemporaryDir> folder;
 };
 
@@ -187,7 +187,7 @@ void TestPlotPicture::initTestCase() {
 void TestPlotPicture::init() {
   folder = std::make_unique<QTemporaryDir>();
   QVERIFY(folder->isValid());
-  form = std::make_unique<Form1>();
+  form = std::make_unique<MainWindow>();
   form->show();
   QVERIFY(Activate());
 }

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/picturecommands.h"
 #include "tests/ui/dialoganswerer.h"
 
@@ -78,7 +78,7 @@ void TestPrintingModule::initTestCase() {
 void TestPrintingModule::loadedOnFirstUse() {
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
-  Form1 form;
+  MainWindow form;
   form.show();
   form.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&form));

@@ -18,10 +18,10 @@
 #include "tests/ui/windowtesting.h"
 #include "toolkit/textbox.h"
 #include "toolkit/units.h"
-#include "windows/form2.h"
-#include "windows/form3.h"
-#include "windows/form4.h"
-#include "windows/form5.h"
+#include "windows/accuracywindow.h"
+#include "windows/equationwindow.h"
+#include "windows/gradientwindow.h"
+#include "windows/keyinwindow.h"
 #include "windows/secondarywindows.h"
 
 using namespace Qt::StringLiterals;
@@ -102,10 +102,10 @@ class TestSecondaryWindows : public QObject {
 
  private:
   QWidget& Window(const QString& name) {
-    if (name == u"Form2") return windows->AccuracyWindow();
-    if (name == u"Form3") return windows->EquationWindowForm();
-    if (name == u"Form4") return windows->GradientWindowForm();
-    return windows->KeyInWindow();
+    if (name == u"Form2") return windows->Accuracy();
+    if (name == u"Form3") return windows->Equation();
+    if (name == u"Form4") return windows->Gradient();
+    return windows->KeyIn();
   }
 
   std::unique_ptr<RecordingTarget> target;
@@ -216,7 +216,7 @@ void TestSecondaryWindows::fonts() {
 }
 
 void TestSecondaryWindows::equationPartsLieBelowTheClientArea() {
-  Form3& form = windows->EquationWindowForm();
+  EquationWindow& form = windows->Equation();
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
@@ -229,17 +229,17 @@ void TestSecondaryWindows::equationPartsLieBelowTheClientArea() {
 }
 
 void TestSecondaryWindows::accuracyReadsTwoBeforeAnyOpening() {
-  QVERIFY(FindWindow<Form2>("Form2") == nullptr);
+  QVERIFY(FindWindow<AccuracyWindow>("Form2") == nullptr);
   QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("2"));
   QCOMPARE(AccuracyFactor(windows->AccuracyPort().AccuracyDigits()), 100.0);
-  Form2* form = FindWindow<Form2>("Form2");
+  AccuracyWindow* form = FindWindow<AccuracyWindow>("Form2");
   QVERIFY(form != nullptr);
   QVERIFY(!form->isVisible());
   QVERIFY(Find<QRadioButton>(*form, form2::kOptions[2])->isChecked());
   QVERIFY(!Find(*form, form2::kDigits)->isVisibleTo(form));
   // A second reading finds the same window, still hidden.
   windows->AccuracyPort().AccuracyDigits();
-  QCOMPARE(FindWindow<Form2>("Form2"), form);
+  QCOMPARE(FindWindow<AccuracyWindow>("Form2"), form);
   QVERIFY(!form->isVisible());
 }
 
@@ -258,7 +258,7 @@ void TestSecondaryWindows::choiceActsBeforeOk() {
   QFETCH(QString, digits);
 
   windows->OpenAccuracyWindow();
-  Form2& form = windows->AccuracyWindow();
+  AccuracyWindow& form = windows->Accuracy();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   if (option == u"Option3") ClickIndicator(form, form2::kOptions[0]);
   ClickIndicator(form, qPrintable(option));
@@ -273,7 +273,7 @@ void TestSecondaryWindows::choiceActsBeforeOk() {
 
 void TestSecondaryWindows::choiceByArrowKeys() {
   windows->OpenAccuracyWindow();
-  Form2& form = windows->AccuracyWindow();
+  AccuracyWindow& form = windows->Accuracy();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   auto* option3 = Find<QRadioButton>(form, form2::kOptions[2]);
   option3->setFocus();
@@ -288,7 +288,7 @@ void TestSecondaryWindows::choiceByArrowKeys() {
 
 void TestSecondaryWindows::okHidesAndReopeningShowsTheLastChoice() {
   windows->OpenAccuracyWindow();
-  QPointer<Form2> form = &windows->AccuracyWindow();
+  QPointer<AccuracyWindow> form = &windows->Accuracy();
   QVERIFY(QTest::qWaitForWindowExposed(form));
   ClickIndicator(*form, form2::kOptions[1]);
   QTest::mouseClick(Find(*form, form2::kOk), Qt::LeftButton);
@@ -296,7 +296,7 @@ void TestSecondaryWindows::okHidesAndReopeningShowsTheLastChoice() {
   QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("1"));
 
   windows->OpenAccuracyWindow();
-  QCOMPARE(FindWindow<Form2>("Form2"), form.data());
+  QCOMPARE(FindWindow<AccuracyWindow>("Form2"), form.data());
   QVERIFY(form->isVisible());
   QVERIFY(Find<QRadioButton>(*form, form2::kOptions[1])->isChecked());
   QCOMPARE(form->AccuracyDigits(), QStringLiteral("1"));
@@ -304,10 +304,10 @@ void TestSecondaryWindows::okHidesAndReopeningShowsTheLastChoice() {
 
 void TestSecondaryWindows::openingAVisibleAccuracyWindowChangesNothing() {
   windows->OpenAccuracyWindow();
-  Form2* form = &windows->AccuracyWindow();
+  AccuracyWindow* form = &windows->Accuracy();
   ClickIndicator(*form, form2::kOptions[3]);
   windows->OpenAccuracyWindow();
-  QCOMPARE(FindWindow<Form2>("Form2"), form);
+  QCOMPARE(FindWindow<AccuracyWindow>("Form2"), form);
   QVERIFY(form->isVisible());
   QVERIFY(Find<QRadioButton>(*form, form2::kOptions[3])->isChecked());
   QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("3"));
@@ -315,7 +315,7 @@ void TestSecondaryWindows::openingAVisibleAccuracyWindowChangesNothing() {
 
 void TestSecondaryWindows::closeBoxDiscardsTheChoice() {
   windows->OpenAccuracyWindow();
-  QPointer<Form2> old = &windows->AccuracyWindow();
+  QPointer<AccuracyWindow> old = &windows->Accuracy();
   QVERIFY(QTest::qWaitForWindowExposed(old));
   ClickIndicator(*old, form2::kOptions[0]);
   QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("0"));
@@ -324,19 +324,19 @@ void TestSecondaryWindows::closeBoxDiscardsTheChoice() {
   // Gone at once for the program, even before Qt has deleted the object.
   QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("2"));
   QVERIFY(!old.isNull());
-  Form2* fresh = &windows->AccuracyWindow();
+  AccuracyWindow* fresh = &windows->Accuracy();
   QVERIFY(fresh != old.data());
   QVERIFY(!fresh->isVisible());
   QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), 5000);
 
   windows->OpenAccuracyWindow();
-  QCOMPARE(FindWindow<Form2>("Form2"), fresh);
+  QCOMPARE(FindWindow<AccuracyWindow>("Form2"), fresh);
   QVERIFY(Find<QRadioButton>(*fresh, form2::kOptions[2])->isChecked());
 }
 
 void TestSecondaryWindows::okRejectsDigitsThatDoNotConvert() {
   windows->OpenAccuracyWindow();
-  Form2& form = windows->AccuracyWindow();
+  AccuracyWindow& form = windows->Accuracy();
   // Only ChooseAccuracy writes the box in use; a damaged text stands for the case OK guards.
   Find<QLineEdit>(form, form2::kDigits)->setText(QStringLiteral("two"));
 
@@ -357,7 +357,7 @@ void TestSecondaryWindows::okRejectsDigitsThatDoNotConvert() {
 
 void TestSecondaryWindows::accuracyFocusStartsOnOkThenGoesToTheOptions() {
   windows->OpenAccuracyWindow();
-  Form2& form = windows->AccuracyWindow();
+  AccuracyWindow& form = windows->Accuracy();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   QWidget* ok = Find(form, form2::kOk);
   QCOMPARE(QApplication::focusWidget(), ok);
@@ -389,7 +389,7 @@ void TestSecondaryWindows::setPassesTextsAsTyped() {
   QFETCH(QString, y);
 
   windows->OpenKeyInWindow();
-  Form5& form = windows->KeyInWindow();
+  KeyInWindow& form = windows->KeyIn();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   const char* xBox = point == 1 ? form5::kX1 : form5::kX2;
   const char* yBox = point == 1 ? form5::kY1 : form5::kY2;
@@ -426,7 +426,7 @@ void TestSecondaryWindows::longTextsReachTheTargetWholeOrAreRefused() {
   QFETCH(bool, refused);
 
   windows->OpenKeyInWindow();
-  Form5& form = windows->KeyInWindow();
+  KeyInWindow& form = windows->KeyIn();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   auto* x1 = Find<QLineEdit>(form, form5::kX1);
   TypeInto(*x1, before);
@@ -458,7 +458,7 @@ void TestSecondaryWindows::longTextsReachTheTargetWholeOrAreRefused() {
 
 void TestSecondaryWindows::doneKeepsTextsAndCloseBoxEmptiesThem() {
   windows->OpenKeyInWindow();
-  QPointer<Form5> form = &windows->KeyInWindow();
+  QPointer<KeyInWindow> form = &windows->KeyIn();
   const QStringList texts{"1", "2", "3", "4"};
   const QStringList boxes{"Text1", "Text2", "Text3", "Text4"};
   for (int i = 0; i < boxes.size(); ++i) {
@@ -469,7 +469,7 @@ void TestSecondaryWindows::doneKeepsTextsAndCloseBoxEmptiesThem() {
   QVERIFY(target->calls.empty());
 
   windows->OpenKeyInWindow();
-  QCOMPARE(FindWindow<Form5>("Form5"), form.data());
+  QCOMPARE(FindWindow<KeyInWindow>("Form5"), form.data());
   QVERIFY(form->isVisible());
   for (int i = 0; i < boxes.size(); ++i) {
     QCOMPARE(Find<QLineEdit>(*form, qPrintable(boxes[i]))->text(), texts[i]);
@@ -477,7 +477,7 @@ void TestSecondaryWindows::doneKeepsTextsAndCloseBoxEmptiesThem() {
 
   QVERIFY(form->close());
   windows->OpenKeyInWindow();
-  Form5& fresh = windows->KeyInWindow();
+  KeyInWindow& fresh = windows->KeyIn();
   QVERIFY(&fresh != form.data());
   QVERIFY(fresh.isVisible());
   for (const QString& box : boxes)
@@ -486,7 +486,7 @@ void TestSecondaryWindows::doneKeepsTextsAndCloseBoxEmptiesThem() {
 
 void TestSecondaryWindows::keyInFocusOrder() {
   windows->OpenKeyInWindow();
-  Form5& form = windows->KeyInWindow();
+  KeyInWindow& form = windows->KeyIn();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   QStringList order{QApplication::focusWidget()->objectName()};
   for (int i = 0; i < 7; ++i) {
@@ -500,7 +500,7 @@ void TestSecondaryWindows::keyInFocusOrder() {
 void TestSecondaryWindows::failingTargetDoesNotUnwindThroughTheWindow() {
   target->failWith = true;
   windows->OpenKeyInWindow();
-  Form5& form = windows->KeyInWindow();
+  KeyInWindow& form = windows->KeyIn();
   QTest::mouseClick(Find(form, form5::kSetPoint1), Qt::LeftButton);
   QTest::mouseClick(Find(form, form5::kSetPoint2), Qt::LeftButton);
   QCOMPARE(target->calls.size(), std::size_t{2});
@@ -508,10 +508,10 @@ void TestSecondaryWindows::failingTargetDoesNotUnwindThroughTheWindow() {
 }
 
 void TestSecondaryWindows::equationPortWritesAndReadsItsLabels() {
-  EquationWindow& port = windows->EquationPort();
-  QVERIFY(FindWindow<Form3>("Form3") == nullptr);
+  EquationResults& port = windows->EquationPort();
+  QVERIFY(FindWindow<EquationWindow>("Form3") == nullptr);
   port.SetPartText(EquationPart::Sign, "- ");
-  Form3* form = FindWindow<Form3>("Form3");
+  EquationWindow* form = FindWindow<EquationWindow>("Form3");
   QVERIFY(form != nullptr);
   QVERIFY(!form->isVisible());
   port.SetPartText(EquationPart::Gradient, "3");
@@ -529,20 +529,20 @@ void TestSecondaryWindows::equationPortWritesAndReadsItsLabels() {
 
   port.ShowWindow();
   QVERIFY(form->isVisible());
-  QCOMPARE(FindWindow<Form3>("Form3"), form);
+  QCOMPARE(FindWindow<EquationWindow>("Form3"), form);
 }
 
 void TestSecondaryWindows::gradientPortShowsHidesAndWrites() {
-  GradientWindow& port = windows->GradientPort();
+  GradientResults& port = windows->GradientPort();
   port.SetGradientText("The Gradient is 0.5");
-  Form4* form = FindWindow<Form4>("Form4");
+  GradientWindow* form = FindWindow<GradientWindow>("Form4");
   QVERIFY(form != nullptr);
   QVERIFY(!form->isVisible());
   port.ShowWindow();
   QVERIFY(form->isVisible());
   port.HideWindow();
   QVERIFY(!form->isVisible());
-  QCOMPARE(FindWindow<Form4>("Form4"), form);
+  QCOMPARE(FindWindow<GradientWindow>("Form4"), form);
   QCOMPARE(Find<QLabel>(*form, form4::kGradient)->text(), QStringLiteral("The Gradient is 0.5"));
 }
 
@@ -553,17 +553,17 @@ void TestSecondaryWindows::closedResultWindowsComeBackWithTheirInitialTexts() {
   windows->EquationPort().SetPartText(EquationPart::Sign, "- ");
   windows->EquationPort().ShowWindow();
 
-  QVERIFY(windows->GradientWindowForm().close());
-  QVERIFY(windows->EquationWindowForm().close());
+  QVERIFY(windows->Gradient().close());
+  QVERIFY(windows->Equation().close());
   QVERIFY(FindWindow("Form4") == nullptr);
   QVERIFY(FindWindow("Form3") == nullptr);
 
-  QCOMPARE(Find<QLabel>(windows->GradientWindowForm(), form4::kGradient)->text(),
+  QCOMPARE(Find<QLabel>(windows->Gradient(), form4::kGradient)->text(),
            QStringLiteral("The Gradient is 0.000"));
-  QVERIFY(!windows->GradientWindowForm().isVisible());
+  QVERIFY(!windows->Gradient().isVisible());
   QCOMPARE(windows->EquationPort().PartText(EquationPart::Equation), std::string());
   QCOMPARE(windows->EquationPort().PartText(EquationPart::Sign), std::string("Label5"));
-  QVERIFY(!windows->EquationWindowForm().isVisible());
+  QVERIFY(!windows->Equation().isVisible());
 }
 
 void TestSecondaryWindows::destructionDeletesTheWindows() {
@@ -571,8 +571,8 @@ void TestSecondaryWindows::destructionDeletesTheWindows() {
   windows->OpenKeyInWindow();
   windows->GradientPort().ShowWindow();
   windows->EquationPort().SetPartText(EquationPart::Sign, "+ ");
-  QList<QPointer<QWidget>> made{&windows->AccuracyWindow(), &windows->KeyInWindow(),
-                                &windows->GradientWindowForm(), &windows->EquationWindowForm()};
+  QList<QPointer<QWidget>> made{&windows->Accuracy(), &windows->KeyIn(), &windows->Gradient(),
+                                &windows->Equation()};
   windows.reset();
   QVERIFY(std::all_of(made.begin(), made.end(), [](const auto& w) { return w.isNull(); }));
 }

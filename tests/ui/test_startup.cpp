@@ -10,12 +10,12 @@
 #include <memory>
 #include <utility>
 
-#include "mainwindow/form1.h"
-#include "startup/aboutbox.h"
+#include "mainwindow/mainwindow.h"
 #include "startup/program.h"
+#include "startup/startupwindow.h"
 #include "tests/ui/windowtesting.h"
 #include "toolkit/units.h"
-#include "windows/form5.h"
+#include "windows/keyinwindow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,11 +30,11 @@ int VisibleWindows() {
   return visible;
 }
 
-void RunDown(AboutBox& box) {
+void RunDown(StartupWindow& box) {
   for (int tick = 0; tick < 5; ++tick) box.CountdownTick();
 }
 
-void PressStart(AboutBox& box) {
+void PressStart(StartupWindow& box) {
   Find<QPushButton>(box, aboutBox::kStart)->click();
 }
 
@@ -56,7 +56,7 @@ class TestStartup : public QObject {
  private slots:
   void init() {
     mainStandIn = std::make_unique<QWidget>();
-    box = std::make_unique<AboutBox>(*mainStandIn);
+    box = std::make_unique<StartupWindow>(*mainStandIn);
     box->show();
   }
   void cleanup() {
@@ -84,7 +84,7 @@ class TestStartup : public QObject {
 
  private:
   std::unique_ptr<QWidget> mainStandIn;
-  std::unique_ptr<AboutBox> box;
+  std::unique_ptr<StartupWindow> box;
 };
 
 void TestStartup::layout_data() {
@@ -202,7 +202,7 @@ void TestStartup::countdownRunsInRealTime() {
   QWidget otherMain;
   QElapsedTimer clock;
   clock.start();
-  AboutBox timed(otherMain);
+  StartupWindow timed(otherMain);
   timed.show();
   auto* label1 = Find<QLabel>(timed, aboutBox::kCountdown);
   auto* command1 = Find<QPushButton>(timed, aboutBox::kStart);
@@ -263,7 +263,7 @@ void TestStartup::startButtonShowsTheMainWindowForGood() {
 }
 
 void TestStartup::closingReportsOnlyBeforeTheStart() {
-  QSignalSpy closed(box.get(), &AboutBox::ClosedBeforeStart);
+  QSignalSpy closed(box.get(), &StartupWindow::ClosedBeforeStart);
   QVERIFY(box->close());
   QCOMPARE(closed.count(), 1);
 
@@ -278,8 +278,8 @@ void TestStartup::programShowsOnlyTheStartupWindowFirst() {
   cleanup();
   {
     Program program;
-    auto* form1 = FindWindow<Form1>("Form1");
-    auto* startup = FindWindow<AboutBox>("AboutBox");
+    auto* form1 = FindWindow<MainWindow>("Form1");
+    auto* startup = FindWindow<StartupWindow>("AboutBox");
     QVERIFY(form1 != nullptr);
     QVERIFY(startup != nullptr);
     QVERIFY(startup->isVisible());
@@ -321,8 +321,8 @@ void TestStartup::programEnds() {
   cleanup();
   Program program;
   QSignalSpy ended(&program, &Program::Ended);
-  AboutBox& startup = *FindWindow<AboutBox>("AboutBox");
-  Form1& form1 = *FindWindow<Form1>("Form1");
+  StartupWindow& startup = *FindWindow<StartupWindow>("AboutBox");
+  MainWindow& form1 = *FindWindow<MainWindow>("Form1");
   if (closing == u"startup") {
     startup.close();
   } else {

@@ -9,11 +9,11 @@ class QLabel;
 
 namespace tarvelo {
 
-class Form4 : public WindowBase {
+class GradientWindow : public WindowBase {
   Q_OBJECT
 
  public:
-  Form4();
+  GradientWindow();
 
   QString GradientText() const;
   void SetGradientText(const QString& text);

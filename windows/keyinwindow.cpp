@@ -1,4 +1,4 @@
-#include "windows/form5.h"
+#include "windows/keyinwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +36,7 @@ QPushButton* Button(QWidget& window, const char* name, const char* caption, int 
 
 }  // namespace
 
-Form5::Form5(KeyInTarget& target) : keyInTarget(target) {
+KeyInWindow::KeyInWindow(KeyInTarget& target) : keyInTarget(target) {
   SetUpToolWindow(*this, "Form5", QStringLiteral("Manualy enter values"), 2130, 1545, 5085, 1845);
   setAttribute(Qt::WA_DeleteOnClose);
 
@@ -68,7 +68,7 @@ Form5::Form5(KeyInTarget& target) : keyInTarget(target) {
   connect(doneButton, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void Form5::SetPoint(int point, const QLineEdit& xBox, const QLineEdit& yBox) {
+void KeyInWindow::SetPoint(int point, const QLineEdit& xBox, const QLineEdit& yBox) {
   try {
     keyInTarget.SetPointFromKeyIn(point, xBox.text().toStdString(), yBox.text().toStdString());
   } catch (const std::exception&) {

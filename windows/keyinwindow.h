@@ -11,11 +11,11 @@ namespace tarvelo {
 
 class KeyInTarget;
 
-class Form5 : public WindowBase {
+class KeyInWindow : public WindowBase {
   Q_OBJECT
 
  public:
-  explicit Form5(KeyInTarget& target);
+  explicit KeyInWindow(KeyInTarget& target);
 
  private:
   void SetPoint(int point, const QLineEdit& xBox, const QLineEdit& yBox);

@@ -29,12 +29,12 @@ class PlotScreen;
 struct PlotPicture;
 class SpinButton;
 
-class Form1 : public WindowBase, private KeyInTarget, private MessageSink {
+class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   Q_OBJECT
 
  public:
-  Form1();
-  ~Form1() override;
+  MainWindow();
+  ~MainWindow() override;
 
   const PlotState& plotState() const { return state; }
   const ScaleRatio& scaleRatio() const { return scale; }

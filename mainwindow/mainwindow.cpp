@@ -1,4 +1,4 @@
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,7 +29,7 @@
 #include "toolkit/textfit.h"
 #include "toolkit/toolwindow.h"
 #include "toolkit/units.h"
-#include "windows/form5.h"
+#include "windows/keyinwindow.h"
 
 namespace tarvelo {
 
@@ -114,7 +114,7 @@ void ShowText(QLineEdit& box, std::string& shown, const std::string& text) {
 
 }  // namespace
 
-Form1::Form1() {
+MainWindow::MainWindow() {
   SetUpToolWindow(*this, "Form1", QString::fromLatin1(kApplicationTitle), 150, 1950, 8535, 5715);
   KeepTaskBarEntry(*this);
   // Moves arrive without a button held, for the live readout.
@@ -134,17 +134,17 @@ Form1::Form1() {
   showGridBox->setFocus();
 }
 
-Form1::~Form1() {
+MainWindow::~MainWindow() {
   // The secondary windows go first; a focus change they cause must not reach this window.
   QObject::disconnect(focusConnection);
   windows.reset();
 }
 
-int Form1::drawWidth() const {
+int MainWindow::drawWidth() const {
   return screen->DrawWidth();
 }
 
-void Form1::BuildControls() {
+void MainWindow::BuildControls() {
   // Created in the layout's order, top to bottom; the focus order is set apart from it.
   showGridBox = new QCheckBox(QStringLiteral("Show Grid"), this);
   PlaceControl(*showGridBox, "Check1", 5880, 0, 2295, 300);
@@ -192,7 +192,7 @@ void Form1::BuildControls() {
   }
 }
 
-void Form1::WireControls() {
+void MainWindow::WireControls() {
   connect(showGridBox, &QCheckBox::clicked, this,
           [this] { Run([&] { ToggleGrid(*screen, state, showGridBox->isChecked()); }); });
 
@@ -229,7 +229,7 @@ void Form1::WireControls() {
 }
 
 template <typename Operation>
-void Form1::Run(Operation&& operation) {
+void MainWindow::Run(Operation&& operation) {
   Guarded([&] {
     try {
       operation();
@@ -244,7 +244,7 @@ void Form1::Run(Operation&& operation) {
   });
 }
 
-void Form1::ShowTexts() {
+void MainWindow::ShowTexts() {
   ShowText(*coordinateBoxes[0], shownBoxTexts[0], state.X1);
   ShowText(*coordinateBoxes[1], shownBoxTexts[1], state.Y1);
   ShowText(*coordinateBoxes[2], shownBoxTexts[2], state.X2);
@@ -254,7 +254,7 @@ void Form1::ShowTexts() {
   if (unitsChanged || cmChanged) ShowScaleRatio();
 }
 
-void Form1::ShowScaleRatio() {
+void MainWindow::ShowScaleRatio() {
   const QString units = ToQString(scale.ScaleUnits);
   const QString cm = ToQString(scale.ScaleCm);
   scaleUnitsLabel->setText(units);
@@ -264,7 +264,7 @@ void Form1::ShowScaleRatio() {
   LayOutScaleRatio(units, cm);
 }
 
-void Form1::LayOutScaleRatio(const QString& units, const QString& cm) {
+void MainWindow::LayOutScaleRatio(const QString& units, const QString& cm) {
   const QFont full = PanelFont();
   const QRect unitsBox = units::TwipsRect(7080, 960, 135, 375);
   const QRect colonBox = units::TwipsRect(7320, 960, 135, 375);
@@ -306,7 +306,7 @@ void Form1::LayOutScaleRatio(const QString& units, const QString& cm) {
                 Qt::AlignLeft, QMargins(margin, drop, 0, 0));
 }
 
-void Form1::RebuildPicture() {
+void MainWindow::RebuildPicture() {
   screen->Clear();
   screen->PaintAxisLine(*xAxisLine);
   screen->PaintAxisLine(*yAxisLine);
@@ -315,7 +315,7 @@ void Form1::RebuildPicture() {
   emit PictureRebuilt();
 }
 
-void Form1::WatchWindowHandle() {
+void MainWindow::WatchWindowHandle() {
   QWindow* handle = windowHandle();
   if (handle == nullptr || handle == watchedWindow) {
     return;
@@ -327,7 +327,7 @@ void Form1::WatchWindowHandle() {
   watchedWindow = handle;
 }
 
-void Form1::FocusMoved(QWidget* now) {
+void MainWindow::FocusMoved(QWidget* now) {
   // Focus going to another window (a message box, a secondary window) leaves no box.
   if (now == nullptr || now->window() != this) {
     return;
@@ -345,7 +345,7 @@ void Form1::FocusMoved(QWidget* now) {
   }
 }
 
-PlotPicture Form1::PictureNow() const {
+PlotPicture MainWindow::PictureNow() const {
   PlotPicture picture{screen->Figures().Figures(), screen->ForeColour(), size(), QString()};
   QStringList parts;
   for (int box = 0; box < kBoxCount; ++box) {
@@ -362,14 +362,14 @@ PlotPicture Form1::PictureNow() const {
   return picture;
 }
 
-void Form1::mouseMoveEvent(QMouseEvent* event) {
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = event->position();
   const auto x = static_cast<float>(units::PixelsToCm(at.x()));
   const auto y = static_cast<float>(units::PixelsToCm(at.y()));
   Run([&] { PointerMove(state, scale, windows->AccuracyPort(), x, y); });
 }
 
-void Form1::mousePressEvent(QMouseEvent* event) {
+void MainWindow::mousePressEvent(QMouseEvent* event) {
   // Any button; a double click's second press arrives here too.
   const QPointF at = event->position();
   const auto x = static_cast<float>(units::PixelsToCm(at.x()));
@@ -377,13 +377,13 @@ void Form1::mousePressEvent(QMouseEvent* event) {
   Run([&] { PointerPress(state, scale, windows->AccuracyPort(), *screen, x, y); });
 }
 
-void Form1::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
   // Only shows the picture; grab() and flushes after drawing must not rebuild it.
   QPainter painter(this);
   screen->Show(painter, event->region());
 }
 
-void Form1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   Guarded([&] { ShowTexts(); });
   // The window system's handle exists from the first showing on; its exposes rebuild the picture.
   WatchWindowHandle();
@@ -393,7 +393,7 @@ void Form1::showEvent(QShowEvent* event) {
 // The one rule for rebuilding the picture: the window system exposes the shown window. That
 // covers its showing, its uncovering and its restoring from minimised, each once; a paint
 // asked for by the program (grab, a flush after drawing) shows the picture as it stands.
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == watchedWindow && event->type() == QEvent::Expose && watchedWindow->isExposed() &&
       isVisible()) {
     RebuildPicture();
@@ -401,15 +401,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Form1::SetPointFromKeyIn(int point, const std::string& xText, const std::string& yText) {
+void MainWindow::SetPointFromKeyIn(int point, const std::string& xText, const std::string& yText) {
   // The key-in window's message stands over the key-in window, which is active again after OK.
   // Only that window's Set buttons call here, so it exists.
-  messageOwner = &windows->KeyInWindow();
+  messageOwner = &windows->KeyIn();
   Run([&] { tarvelo::SetPointFromKeyIn(state, scale, *screen, *this, point, xText, yText); });
   messageOwner = nullptr;
 }
 
-void Form1::ShowMessage(std::string_view message) {
+void MainWindow::ShowMessage(std::string_view message) {
   // The box shows the state and the picture as the completed steps left them.
   ShowTexts();
   screen->ShowPainted();

@@ -15,12 +15,12 @@ namespace tarvelo {
 inline constexpr const char* WebPageAddress = kProjectAddress;
 inline constexpr const char* ContactAddress = "tarvelo@example.org";
 
-class AboutBox : public QWidget {
+class StartupWindow : public QWidget {
   Q_OBJECT
 
  public:
   // The main window is shown by "Start the Application".
-  explicit AboutBox(QWidget& mainWindow);
+  explicit StartupWindow(QWidget& mainWindow);
 
   // One tick of Timer1; the countdown's text is its only state.
   void CountdownTick();

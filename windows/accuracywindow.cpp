@@ -1,4 +1,4 @@
-#include "windows/form2.h"
+#include "windows/accuracywindow.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -33,7 +33,7 @@ constexpr int kStartDigit = 2;
 
 }  // namespace
 
-Form2::Form2() {
+AccuracyWindow::AccuracyWindow() {
   SetUpToolWindow(*this, "Form2", QStringLiteral("Accuracy"), 4545, 2430, 1560, 2310);
   setAttribute(Qt::WA_DeleteOnClose);
 
@@ -73,25 +73,25 @@ Form2::Form2() {
     ChooseAccuracy(digit);
     KeepTabStopOnChosenOption();
   });
-  connect(okButton, &QPushButton::clicked, this, &Form2::ConfirmAccuracy);
+  connect(okButton, &QPushButton::clicked, this, &AccuracyWindow::ConfirmAccuracy);
 }
 
-QString Form2::AccuracyDigits() const {
+QString AccuracyWindow::AccuracyDigits() const {
   return accuracyDigitsBox->text();
 }
 
-void Form2::ChooseAccuracy(int digit) {
+void AccuracyWindow::ChooseAccuracy(int digit) {
   accuracyDigitsBox->setText(QString::fromStdString(NumberText(digit)));
 }
 
 // Tab enters the group at the chosen option; the arrow keys move the choice within it.
-void Form2::KeepTabStopOnChosenOption() {
+void AccuracyWindow::KeepTabStopOnChosenOption() {
   for (QAbstractButton* option : accuracyOptions->buttons()) {
     option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
   }
 }
 
-void Form2::ConfirmAccuracy() {
+void AccuracyWindow::ConfirmAccuracy() {
   try {
     ParseNumber(accuracyDigitsBox->text().toStdString());
   } catch (const CalculationFailure&) {

@@ -11,11 +11,11 @@ class QLabel;
 
 namespace tarvelo {
 
-class Form3 : public WindowBase {
+class EquationWindow : public WindowBase {
   Q_OBJECT
 
  public:
-  Form3();
+  EquationWindow();
 
   QString PartText(EquationPart part) const;
   void SetPartText(EquationPart part, const QString& text);

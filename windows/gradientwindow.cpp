@@ -1,4 +1,4 @@
-#include "windows/form4.h"
+#include "windows/gradientwindow.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -9,7 +9,7 @@
 
 namespace tarvelo {
 
-Form4::Form4() {
+GradientWindow::GradientWindow() {
   SetUpToolWindow(*this, "Form4", QStringLiteral("Gradient"), 2820, 2265, 2460, 510);
   PlaceClientArea(*this, 2820, 2265);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -20,11 +20,11 @@ Form4::Form4() {
   setAccessibleDescription(gradientLabel->text());
 }
 
-QString Form4::GradientText() const {
+QString GradientWindow::GradientText() const {
   return gradientLabel->text();
 }
 
-void Form4::SetGradientText(const QString& text) {
+void GradientWindow::SetGradientText(const QString& text) {
   // "The Gradient is -327.68", the longest, shows whole in a smaller font.
   const int width = std::min(gradientLabel->width(), this->width() - gradientLabel->x());
   ShowFitted(*gradientLabel, NamedFont(QStringLiteral("MS Sans Serif"), 12), text, width);

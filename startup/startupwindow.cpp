@@ -1,4 +1,4 @@
-#include "startup/aboutbox.h"
+#include "startup/startupwindow.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -23,7 +23,7 @@ constexpr int kTickMilliseconds = 1000;
 
 }  // namespace
 
-AboutBox::AboutBox(QWidget& mainWindowToShow) : mainWindow(mainWindowToShow) {
+StartupWindow::StartupWindow(QWidget& mainWindowToShow) : mainWindow(mainWindowToShow) {
   SetUpToolWindow(*this, "AboutBox", QStringLiteral("Tarvelo"), 120, 405, 4245, 6330);
   KeepTaskBarEntry(*this);
 
@@ -71,18 +71,18 @@ AboutBox::AboutBox(QWidget& mainWindowToShow) : mainWindow(mainWindowToShow) {
   countdownTimer = new QTimer(this);
   countdownTimer->setObjectName(QStringLiteral("Timer1"));
 
-  connect(countdownTimer, &QTimer::timeout, this, &AboutBox::CountdownTick);
-  connect(startButton, &QPushButton::clicked, this, &AboutBox::EnterMainWindow);
+  connect(countdownTimer, &QTimer::timeout, this, &StartupWindow::CountdownTick);
+  connect(startButton, &QPushButton::clicked, this, &StartupWindow::EnterMainWindow);
 
   StartCountdown();
 }
 
-void AboutBox::StartCountdown() {
+void StartupWindow::StartCountdown() {
   startButton->hide();
   countdownTimer->start(kTickMilliseconds);
 }
 
-void AboutBox::CountdownTick() {
+void StartupWindow::CountdownTick() {
   countdownLabel->setText(
       QString::fromStdString(NumberText(LeadingNumber(countdownLabel->text().toStdString()) - 1)));
   if (LeadingNumber(countdownLabel->text().toStdString()) == 0) startButton->show();
@@ -95,7 +95,7 @@ void AboutBox::CountdownTick() {
   }
 }
 
-void AboutBox::EnterMainWindow() {
+void StartupWindow::EnterMainWindow() {
   started = true;
   hide();
   mainWindow.show();
@@ -103,17 +103,17 @@ void AboutBox::EnterMainWindow() {
   mainWindow.activateWindow();
 }
 
-void AboutBox::OpenWebPage() {
+void StartupWindow::OpenWebPage() {
   // Handed to the desktop as it is; whether a browser opens changes nothing here.
   QDesktopServices::openUrl(QUrl(QString::fromLatin1(WebPageAddress)));
 }
 
-void AboutBox::closeEvent(QCloseEvent* event) {
+void StartupWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   if (!started) emit ClosedBeforeStart();
 }
 
-bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
+bool StartupWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == webLinkLabel && event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton &&

@@ -17,11 +17,11 @@ namespace tarvelo {
 inline constexpr const char* kAccuracyFailureMessage =
     "You have entered an invalid value for the accuracy";
 
-class Form2 : public WindowBase {
+class AccuracyWindow : public WindowBase {
   Q_OBJECT
 
  public:
-  Form2();
+  AccuracyWindow();
 
   // The text of the hidden Text1: "0" to "3".
   QString AccuracyDigits() const;

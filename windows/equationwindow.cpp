@@ -1,4 +1,4 @@
-#include "windows/form3.h"
+#include "windows/equationwindow.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -26,7 +26,7 @@ QFont EquationFont() {
 
 }  // namespace
 
-Form3::Form3() {
+EquationWindow::EquationWindow() {
   SetUpToolWindow(*this, "Form3", QStringLiteral("Equation"), 2280, 1545, 2430, 570);
   PlaceClientArea(*this, 2280, 1545);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -42,11 +42,11 @@ Form3::Form3() {
   equationSignLabel = HiddenLabel(*this, "Label5", 960, 1800, 495, 255);
 }
 
-QString Form3::PartText(EquationPart part) const {
+QString EquationWindow::PartText(EquationPart part) const {
   return PartLabel(part)->text();
 }
 
-void Form3::SetPartText(EquationPart part, const QString& text) {
+void EquationWindow::SetPartText(EquationPart part, const QString& text) {
   if (part == EquationPart::Equation) {
     // The longest equation, "Y = -327.68 X - 327.67", shows whole in a smaller font.
     ShowFitted(*equationLabel, EquationFont(), text, std::min(equationLabel->width(), width()));
@@ -57,7 +57,7 @@ void Form3::SetPartText(EquationPart part, const QString& text) {
   if (part == EquationPart::Equation) setAccessibleDescription(text);
 }
 
-QLabel* Form3::PartLabel(EquationPart part) const {
+QLabel* EquationWindow::PartLabel(EquationPart part) const {
   switch (part) {
     case EquationPart::Sign:
       return equationSignLabel;
