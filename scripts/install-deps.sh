@@ -1,29 +1,55 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Tarvelo need.
-# Does nothing when all of them are already there.
+# Installs the Debian packages Tarvelo needs, and nothing that is already there.
+#   install-deps.sh           what building and running the program need (scripts/run.sh)
+#   install-deps.sh package   that, and what packing the Debian package needs (scripts/package.sh)
+#   install-deps.sh test      all of that, and the tools the tests and benchmarks use (scripts/test.sh)
 set -euo pipefail
 
-packages=(
+# Building and running.
+run_packages=(
   # build
   g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
-  # run: platform plugins and the fonts the windows ask for (or their substitutes)
-  qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core fonts-comic-neue
-  # tests: a comma-decimal locale, sanitizers and fuzzers, a real X server to drive
-  locales clang libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick
-  # tests: saved PDFs rendered and read back
-  poppler-utils
-  # tests: a stacking window manager, so that owned windows, stacking and focus are real
-  openbox
-  # tests: the accessibility bus a screen reader reads
-  dbus dbus-x11 at-spi2-core python3-pyatspi
   # build: the desktop's icons are rendered from their SVG drawing
   librsvg2-bin
-  # release: package, desktop entry, AppStream and man page checks
-  dpkg-dev file desktop-file-utils lintian appstream man-db
-  # benchmarks: peak memory of a run; XTest input, damage reports and shared-memory read-back for
-  # timing from an input event to the screen
-  time libx11-dev libxext-dev libxtst-dev libxdamage-dev
+  # run: platform plugins and the fonts the windows ask for (or their substitutes)
+  qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core fonts-comic-neue
 )
+
+# Packing the Debian package: CPack reads the dependencies off the libraries with dpkg-shlibdeps.
+package_packages=(dpkg-dev file)
+
+# The tests and benchmarks, one group a line.
+test_packages=(
+  # a comma-decimal locale
+  locales
+  # sanitizers and fuzzers
+  clang libclang-rt-14-dev
+  # a real X server to drive, and its screen read back
+  xvfb xauth xdotool x11-utils imagemagick
+  # saved PDFs rendered and read back
+  poppler-utils
+  # a stacking window manager, so that owned windows, stacking and focus are real
+  openbox
+  # the accessibility bus a screen reader reads
+  dbus dbus-x11 at-spi2-core python3-pyatspi
+  # release: desktop entry, AppStream and man page checks of the package
+  desktop-file-utils lintian appstream man-db
+  # benchmarks: peak memory of a run
+  time
+  # benchmarks: XTest input, damage reports and shared-memory read-back, for timing from an input
+  # event to the screen
+  libx11-dev libxext-dev libxtst-dev libxdamage-dev
+)
+
+case "${1:-run}" in
+  run) packages=("${run_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: install-deps.sh [run|package|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -44,7 +70,7 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 # The number tests run once more under a locale whose decimal separator is a comma.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+if [ "${1:-run}" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   echo "Generating the de_DE.UTF-8 locale"
   if [ -f /etc/locale.gen ]; then
     "${as_root[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen

@@ -952,7 +952,7 @@ def main():
     executable = os.path.abspath(sys.argv[1])
     for tool in ("Xvfb", "openbox", "dbus-daemon", "xdotool", "xprop", "xwininfo", "import", "pdftotext"):
         if shutil.which(tool) is None:
-            print(f"e2e: {tool} is missing; scripts/install-deps.sh installs it", file=sys.stderr)
+            print(f"e2e: {tool} is missing; 'scripts/install-deps.sh test' installs it", file=sys.stderr)
             return 1
     work = tempfile.mkdtemp(prefix="tarvelo-e2e-")
 

@@ -77,7 +77,7 @@ struct Rendered {
   }
 };
 
-// pdftoppm and pdftotext come with poppler-utils (scripts/install-deps.sh).
+// pdftoppm and pdftotext come with poppler-utils ("scripts/install-deps.sh test").
 QByteArray RunTool(const QString& tool, const QStringList& arguments) {
   QProcess process;
   process.start(tool, arguments);
