@@ -54,12 +54,8 @@ QAction* AddCommand(QWidget& window, const char* name, const QString& text,
 
 }  // namespace
 
-PictureCommands::PictureCommands(QWidget& target, std::function<PlotPicture()> picture,
-                                 QString printingModule)
-    : QObject(&target),
-      window(target),
-      takePicture(std::move(picture)),
-      printing(std::move(printingModule)) {
+PictureCommands::PictureCommands(QWidget& target, std::function<PlotPicture()> picture)
+    : QObject(&target), window(target), takePicture(std::move(picture)) {
   connect(AddCommand(window, "CopyPicture", tr("Copy Picture"),
                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
           &QAction::triggered, this, &PictureCommands::CopyPicture);
@@ -119,18 +115,7 @@ void PictureCommands::SavePicture() {
   }
   const SaveChoice& chosen = ChoiceOf(saveFilter);
   const int dotsPerInch = chosen.format == PictureFormat::Png ? chosen.dotsPerInch : 300;
-  PrintingModule* svgWriter = nullptr;
-  if (*format == PictureFormat::Svg) {
-    QString why;
-    svgWriter = printing.Module(why);
-    if (svgWriter == nullptr) {
-      TellFailure(tr("Tarvelo could not save the picture as %1: SVG drawings are not available: "
-                     "%2.")
-                      .arg(QDir::toNativeSeparators(path), why));
-      return;
-    }
-  }
-  const QString failure = WritePlotPicture(picture, path, *format, dotsPerInch, svgWriter);
+  const QString failure = WritePlotPicture(picture, path, *format, dotsPerInch);
   if (!failure.isEmpty()) {
     TellFailure(tr("Tarvelo could not save the picture as %1: %2.")
                     .arg(QDir::toNativeSeparators(path), failure));
@@ -139,16 +124,7 @@ void PictureCommands::SavePicture() {
 
 void PictureCommands::PrintPicture() {
   const PlotPicture picture = takePicture();
-  QString why;
-  PrintingModule* module = printing.Module(why);
-  if (module == nullptr) {
-    TellFailure(tr("Printing is not available: %1.").arg(why));
-    return;
-  }
-  const PrintOutcome outcome = module->Print(window, QStringLiteral("Tarvelo plot"),
-                                             [&picture](QPainter& painter, double unitsPerCm) {
-                                               PaintPlotPage(picture, painter, unitsPerCm);
-                                             });
+  const PrintOutcome outcome = printer.Print(window, picture);
   if (outcome.accepted && !outcome.failure.isEmpty()) {
     TellFailure(tr("Tarvelo could not print the picture to %1: %2.")
                     .arg(QDir::toNativeSeparators(outcome.destination), outcome.failure));

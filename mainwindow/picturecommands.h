@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "mainwindow/plotpicture.h"
-#include "mainwindow/printingloader.h"
+#include "mainwindow/plotprinter.h"
 
 class QAction;
 class QWidget;
@@ -19,10 +19,8 @@ class PictureCommands : public QObject {
 
  public:
   // Adds the commands to the window, with their keys; takePicture gives the picture as it
-  // stands when a command starts. SVG and printing come from the printing module's file, loaded
-  // on first use.
-  PictureCommands(QWidget& window, std::function<PlotPicture()> takePicture,
-                  QString printingModule = PrintingModuleBesideProgram());
+  // stands when a command starts.
+  PictureCommands(QWidget& window, std::function<PlotPicture()> takePicture);
   ~PictureCommands() override;
 
   void CopyPicture();
@@ -37,8 +35,7 @@ class PictureCommands : public QObject {
   // Kept for the run, so that the next save or print starts where the last one ended.
   QString saveFolder;
   QString saveFilter;
-  // Holds the printer's settings for the run, once loaded.
-  PrintingLoader printing;
+  PlotPrinter printer;
 };
 
 }  // namespace tarvelo

@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QSvgGenerator>
 #include <cmath>
 
-#include "mainwindow/printingmodule.h"
 #include "toolkit/units.h"
 
 namespace tarvelo {
@@ -20,7 +20,6 @@ namespace {
 using units::kCmPerInch;
 constexpr int kPdfDotsPerInch = 1200;
 constexpr double kPdfMarginMm = 5.0;
-const QString kDocumentTitle = QStringLiteral("Tarvelo plot");
 
 QString WritePng(const PlotPicture& picture, QSaveFile& file, int dotsPerInch) {
   QImage image = PlotPixels(picture, dotsPerInch / 96.0);
@@ -31,20 +30,30 @@ QString WritePng(const PlotPicture& picture, QSaveFile& file, int dotsPerInch) {
   return writer.write(image) ? QString() : writer.errorString();
 }
 
-QString WriteSvg(const PlotPicture& picture, QSaveFile& file, PrintingModule* svgWriter) {
-  if (svgWriter == nullptr) {
-    return QStringLiteral("SVG drawings are not available");
+QString WriteSvg(const PlotPicture& picture, QSaveFile& file) {
+  // 254 dots per inch make a tenth of a millimetre a unit: 1000 units are 100 mm.
+  constexpr int kDotsPerInch = 254;
+  constexpr double kUnitsPerCm = kDotsPerInch / kCmPerInch;
+  const int side = static_cast<int>(std::lround(kPlotSideCm * kUnitsPerCm));
+  QSvgGenerator generator;
+  generator.setOutputDevice(&file);
+  generator.setResolution(kDotsPerInch);
+  generator.setSize(QSize(side, side));
+  generator.setViewBox(QRect(0, 0, side, side));
+  generator.setTitle(QString::fromLatin1(kPlotDocumentTitle));
+  QPainter painter;
+  if (!painter.begin(&generator)) {
+    return QStringLiteral("the drawing could not be started");
   }
-  return svgWriter->WriteSvg(file, kPlotSideCm, kDocumentTitle,
-                             [&picture](QPainter& painter, double unitsPerCm) {
-                               PaintPlotVectors(picture, painter, unitsPerCm);
-                             });
+  PaintPlotVectors(picture, painter, kUnitsPerCm);
+  painter.end();
+  return {};
 }
 
 QString WritePdf(const PlotPicture& picture, QSaveFile& file) {
   QPdfWriter writer(&file);
   writer.setResolution(kPdfDotsPerInch);
-  writer.setTitle(kDocumentTitle);
+  writer.setTitle(QString::fromLatin1(kPlotDocumentTitle));
   writer.setCreator(QStringLiteral("Tarvelo"));
   constexpr double kUnitsPerCm = kPdfDotsPerInch / kCmPerInch;
   const QSizeF content = PlotPageSize(picture, writer, kUnitsPerCm);
@@ -91,7 +100,7 @@ QString ExtensionOf(PictureFormat format) {
 }
 
 QString WritePlotPicture(const PlotPicture& picture, const QString& path, PictureFormat format,
-                         int pngDotsPerInch, PrintingModule* svgWriter) {
+                         int pngDotsPerInch) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     return file.errorString();
@@ -102,7 +111,7 @@ QString WritePlotPicture(const PlotPicture& picture, const QString& path, Pictur
       failure = WritePng(picture, file, pngDotsPerInch);
       break;
     case PictureFormat::Svg:
-      failure = WriteSvg(picture, file, svgWriter);
+      failure = WriteSvg(picture, file);
       break;
     case PictureFormat::Pdf:
       failure = WritePdf(picture, file);

@@ -8,8 +8,6 @@
 
 namespace tarvelo {
 
-class PrintingModule;
-
 enum class PictureFormat { Png, Svg, Pdf };
 
 // The format a file name's extension asks for; none for any other name.
@@ -17,8 +15,8 @@ std::optional<PictureFormat> FormatOfName(const QString& path);
 QString ExtensionOf(PictureFormat format);
 
 // Returns an empty text when done, else why it failed. The file is replaced only when the whole
-// new one has been written. An SVG is drawn by the printing module, which the caller loads.
+// new one has been written.
 QString WritePlotPicture(const PlotPicture& picture, const QString& path, PictureFormat format,
-                         int pngDotsPerInch, PrintingModule* svgWriter);
+                         int pngDotsPerInch);
 
 }  // namespace tarvelo

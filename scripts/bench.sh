@@ -7,7 +7,7 @@
 # against the main window of an earlier build (BENCH_BASE, default 3574ad5), built here from a
 # copy of that tree; interleaved cycle by cycle, medians of the round ratios. Then the start to
 # the first complete picture of the start-up window and the peak memory by then, against the bare
-# program, and again against the bare program showing Tarvelo's faces. Then the dispatch-only
+# program, which links the same Qt libraries and shows the same faces. Then the dispatch-only
 # figures: ParseNumber, the drawing flows on the surface, one pointer move's dispatch (offscreen,
 # no screen).
 #
@@ -29,7 +29,7 @@ cpus="${BENCH_CPUS:-$(($(nproc) - 1))}"
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --parallel "$jobs" --target tarvelo tarvelo_mainwindow_shown tarvelo_bare \
-  tarvelo_bare_main tarvelo_bare_faces tarvelo_screenlatency bench_numbers bench_drawing \
+  tarvelo_bare_main tarvelo_screenlatency bench_numbers bench_drawing \
   bench_pointermove >/dev/null
 
 # The earlier build: its own tree, with today's benchmark programs beside it.
@@ -66,10 +66,6 @@ echo "== Start to the first picture of the start-up window under Xvfb, and peak 
 taskset -c "$cpus" "$bench/tarvelo_screenlatency" startup "$start_rounds" "$tarvelo_display" \
   "$build/startup/tarvelo" "$bench/tarvelo_bare"
 echo "   goals: time and memory at most 1.05 times the bare program's"
-echo "== The same against the bare program with the start-up window in Tarvelo's four faces"
-taskset -c "$cpus" "$bench/tarvelo_screenlatency" startup "$start_rounds" "$tarvelo_display" \
-  "$build/startup/tarvelo" "$bench/tarvelo_bare_faces"
-echo "   what Tarvelo's typefaces take is then on both sides"
 
 # QBENCHMARK's lines name the case and give the time per iteration on the line after.
 summarise() { grep -E '^(RESULT|QINFO|FAIL)|per iteration' | sed -E 's/^(RESULT|QINFO) *: *//; s/^ +/    /'; }

@@ -1,8 +1,8 @@
 // A bare Qt Widgets program's windows with the controls of Tarvelo's start-up and main windows
 // (labels, buttons, line edits, a check box, two small custom widgets, a timer) and the same
 // drawing done the plain Qt way: the main window paints its figures from its own few values in
-// paintEvent and asks for one repaint a command. No fonts of its own, no icon, no model. The
-// benchmarks compare Tarvelo with it.
+// paintEvent and asks for one repaint a command. The start-up window shows Tarvelo's faces; no
+// icon, no model. The benchmarks compare Tarvelo with it.
 #pragma once
 
 #include <QCheckBox>
@@ -151,8 +151,8 @@ class MainWindow : public QWidget {
   bool line = false;
 };
 
-// The faces Tarvelo's start-up window shows, asked for the plain Qt way, for a second start-up
-// comparison: what is left of the difference is then the program itself, not its typefaces.
+// The faces Tarvelo's start-up window shows, asked for the plain Qt way: what is left of the
+// difference at the start is then the program itself, not its typefaces.
 struct StartupFaces {
   static QFont Face(const char* family, double points, bool bold = false, bool underline = false) {
     QFont font(QString::fromLatin1(family));
@@ -169,7 +169,7 @@ struct StartupFaces {
 
 class StartupWindow : public QWidget {
  public:
-  explicit StartupWindow(QWidget& mainWindow, const StartupFaces* faces = nullptr) {
+  explicit StartupWindow(QWidget& mainWindow) {
     setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Bare"));
     setFixedSize(283, 422);
@@ -194,12 +194,11 @@ class StartupWindow : public QWidget {
         Place(*this, new QPushButton(QStringLiteral("Start")), "Command1", 96, 360, 81, 49);
     start->hide();
     auto* countdown = Place(*this, new QLabel(QStringLiteral("5")), "Label6", 120, 368, 33, 33);
-    if (faces != nullptr) {
-      title->setFont(faces->title);
-      contact->setFont(faces->contact);
-      link->setFont(faces->link);
-      countdown->setFont(faces->countdown);
-    }
+    const StartupFaces faces;
+    title->setFont(faces.title);
+    contact->setFont(faces.contact);
+    link->setFont(faces.link);
+    countdown->setFont(faces.countdown);
     auto* timer = new QTimer(this);
     timer->start(1000);
     connect(start, &QPushButton::clicked, this, [this, &mainWindow] {

@@ -16,5 +16,3 @@ timeout 120 "$bench/tarvelo_screenlatency" interact 1 1 \
   "tarvelo,$tarvelo_display,$bench/tarvelo_mainwindow_shown" "bare,$bare_display,$bench/tarvelo_bare_main"
 timeout 60 "$bench/tarvelo_screenlatency" startup 1 "$tarvelo_display" "$build/startup/tarvelo" \
   "$bench/tarvelo_bare"
-timeout 60 "$bench/tarvelo_screenlatency" startup 1 "$tarvelo_display" "$build/startup/tarvelo" \
-  "$bench/tarvelo_bare_faces"

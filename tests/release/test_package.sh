@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
-# Usage: test_package.sh <build dir> <version> <web address> <desktop id> <module from program>
+# Usage: test_package.sh <build dir> <version> <web address> <desktop id>
 # Packs the build tree with CPack into a temporary directory and checks the .deb as Debian's tools
 # and a desktop see it: lintian, the AppStream listing, the desktop entry, the icons, the man page,
-# the program's hardening, the printing module where the program looks for it, and the installed
-# program's command line and start without a display.
+# the program's hardening and libraries, and the installed program's command line and start
+# without a display.
 # Every error or warning of a tool fails the test.
 set -euo pipefail
 
-usage="usage: test_package.sh <build dir> <version> <web address> <desktop id> <module from program>"
+usage="usage: test_package.sh <build dir> <version> <web address> <desktop id>"
 build="$(cd "${1:?$usage}" && pwd)"
 version="${2:?$usage}"
 address="${3:?$usage}"
 id="${4:?$usage}"
-module_from_program="${5:?$usage}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-package.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
@@ -86,25 +85,10 @@ else
   fail "no stripped PIE program at /usr/bin/tarvelo: $(file -b "$program" 2>&1)"
 fi
 
-# --- The printing module: in the program's private folder under the multiarch library folder,
-# the very file the program's relative path reaches, stripped, not executable, and loadable.
-multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)"
-module="$root/usr/lib/$multiarch/tarvelo/$(basename "$module_from_program")"
-if [ -f "$module" ]; then
-  grep -qF "$module_from_program" "$program" || fail "the program does not hold the path $module_from_program"
-  [ "$(realpath -m "$root/usr/bin/$module_from_program")" = "$(realpath "$module")" ] ||
-    fail "the program's path $module_from_program does not reach $module"
-  [ "$(stat -c %a "$module")" = 644 ] || fail "the module's mode is $(stat -c %a "$module"), not 644"
-  file -b "$module" | grep -q '^ELF .*shared object.*, stripped$' || fail "the module is not a stripped shared object"
-  ! readelf -d "$module" | grep -Eq 'RPATH|RUNPATH' || fail "the module carries a run path"
-  readelf -d "$module" | grep -q 'BIND_NOW' || fail "the module is not linked with -z now"
-  bash "$(dirname "${BASH_SOURCE[0]}")/check_libraries.sh" "$program" "$module" || fail "the libraries are linked as before"
-  # Loaded as the program loads it, by its path, with the libraries it needs.
-  python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1], mode=ctypes.RTLD_LOCAL).tarvelo_printing_module' \
-    "$module" || fail "the module does not load or has no entry"
-else
-  fail "no printing module at /usr/lib/$multiarch/tarvelo"
-fi
+# --- The program alone: no library of its own beside it.
+libraries="$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -E '^\./usr/lib/.+' || true)"
+[ -z "$libraries" ] || fail "the package carries libraries: $libraries"
+bash "$(dirname "${BASH_SOURCE[0]}")/check_libraries.sh" "$program" || fail "the program's libraries are not as linked"
 
 # --- The desktop entry, named for the id.
 entry="$root/usr/share/applications/$id.desktop"
@@ -206,4 +190,4 @@ if [ "$failures" -ne 0 ]; then
   dpkg-deb -c "$deb" >&2
   exit 1
 fi
-echo "release: lintian, AppStream, the desktop entry, icons, man page, printing module and command line are clean"
+echo "release: lintian, AppStream, the desktop entry, icons, man page, libraries and command line are clean"
