@@ -72,6 +72,13 @@ QString NoDisplayLine(const QStringList& arguments) {
       "tarvelo: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
+QString DefaultWindowSystem(const QStringList& arguments) {
+  if (!ChosenPlatform(arguments).isEmpty()) return QString();
+  if (!qEnvironmentVariableIsEmpty("DISPLAY")) return QStringLiteral("xcb");
+  if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return QStringLiteral("wayland");
+  return QString();
+}
+
 QString DisplayFailureLine(const QStringList& arguments) {
   const QString platform = ChosenPlatform(arguments);
   const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
@@ -100,11 +107,16 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[], const QString
 
   Opening guard;
   guard.failureLine = DisplayFailureLine(arguments);
+  // Given to Qt for the opening only, so that the programs the user starts from here (the web
+  // page's browser) choose their own.
+  const QString windowSystem = DefaultWindowSystem(arguments);
+  if (!windowSystem.isEmpty()) qputenv("QT_QPA_PLATFORM", windowSystem.toLatin1());
   opening = &guard;
   guard.previous = qInstallMessageHandler(&HoldMessage);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(guard.previous);
   opening = nullptr;
+  if (!windowSystem.isEmpty()) qunsetenv("QT_QPA_PLATFORM");
   for (const HeldMessage& message : guard.held) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
     qt_message_output(message.type, context, message.text);

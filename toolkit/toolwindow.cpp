@@ -7,6 +7,7 @@
 #include "toolkit/appicon.h"
 #include "toolkit/colours.h"
 #include "toolkit/programstyle.h"
+#include "toolkit/screenfit.h"
 #include "toolkit/units.h"
 
 namespace tarvelo {
@@ -26,6 +27,7 @@ void SetUpToolWindow(QWidget& window, const char* objectName, const QString& cap
   window.setPalette(WindowPalette());
   window.setAutoFillBackground(true);
   window.move(units::TwipsToPixels(leftTwips), units::TwipsToPixels(topTwips));
+  KeepOnScreen(window, PlacedBy::OuterCorner);
 }
 
 void KeepTaskBarEntry(QWidget& window) {
@@ -37,6 +39,7 @@ void PlaceClientArea(QWidget& window, int leftTwips, int topTwips) {
   // A geometry, unlike move(), places a top-level window's client area.
   window.setGeometry(QRect(QPoint(units::TwipsToPixels(leftTwips), units::TwipsToPixels(topTwips)),
                            window.size()));
+  KeepOnScreen(window, PlacedBy::ClientArea);
 }
 
 void SetOwner(QWidget& window, QWidget& owner) {

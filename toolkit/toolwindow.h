@@ -9,7 +9,8 @@ class QWidget;
 namespace tarvelo {
 
 // Fixed client size, a slim caption with a close box, no minimise or maximise box, not in the
-// task bar, white background; its outer corner placed by screen position. All measures in twips.
+// task bar, white background; its outer corner placed by screen position, and kept on the screen
+// (toolkit/screenfit). All measures in twips.
 // A window with an owner (a Qt parent) stacks above it and never has a task-bar entry.
 void SetUpToolWindow(QWidget& window, const char* objectName, const QString& caption, int leftTwips,
                      int topTwips, int clientWidthTwips, int clientHeightTwips);

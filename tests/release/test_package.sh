@@ -56,6 +56,11 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libqt6printsuppo
   [[ "$depended" == *" $library "* ]] || fail "Depends does not list $library"
 done
 
+recommends="$(field Recommends)"
+for face in fonts-liberation2 fonts-comic-neue; do
+  [[ ", $recommends, " == *", $face, "* ]] || fail "Recommends '$recommends' does not name $face"
+done
+
 # --- lintian, with every tag it has, overrides shown by their reasons in the package.
 lintian_report="$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>&1 |
   grep -v 'running with root privileges' || true)"
@@ -96,6 +101,7 @@ if [ -f "$entry" ]; then
   tool_clean desktop-file-validate "$(desktop-file-validate "$entry" 2>&1 || echo "error: exit $?")"
   grep -qx 'Exec=tarvelo' "$entry" || fail "the entry does not start tarvelo"
   grep -qx "Icon=$id" "$entry" || fail "the entry does not name the icon $id"
+  grep -qx "StartupWMClass=$id" "$entry" || fail "the entry does not name the window class $id"
 else
   fail "no desktop entry at /usr/share/applications/$id.desktop"
 fi

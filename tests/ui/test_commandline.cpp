@@ -111,22 +111,28 @@ class CommandLineTest : public QObject {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<bool>("untried");
     QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("opens");  // the window system opened when none is chosen
     QTest::newRow("nothing set") << u""_s << u""_s << u""_s << u""_s << true
-                                 << u"the Wayland display \"wayland-0\""_s;
-    QTest::newRow("X display") << u""_s << u":7"_s << u""_s << u""_s << false
-                               << u"display \":7\""_s;
-    QTest::newRow("-display over DISPLAY")
-        << u"-display h:2"_s << u":7"_s << u""_s << u""_s << false << u"display \"h:2\""_s;
+                                 << u"the Wayland display \"wayland-0\""_s << u""_s;
+    QTest::newRow("X display") << u""_s << u":7"_s << u""_s << u""_s << false << u"display \":7\""_s
+                               << u"xcb"_s;
+    QTest::newRow("-display over DISPLAY") << u"-display h:2"_s << u":7"_s << u""_s << u""_s
+                                           << false << u"display \"h:2\""_s << u"xcb"_s;
+    QTest::newRow("X and Wayland: X")
+        << u""_s << u":7"_s << u"wl-3"_s << u""_s << false << u"display \":7\""_s << u"xcb"_s;
     QTest::newRow("only Wayland") << u""_s << u""_s << u"wl-3"_s << u""_s << false
-                                  << u"the Wayland display \"wl-3\""_s;
+                                  << u"the Wayland display \"wl-3\""_s << u"wayland"_s;
     QTest::newRow("wayland chosen") << u""_s << u":7"_s << u"wl-3"_s << u"wayland"_s << false
-                                    << u"the Wayland display \"wl-3\""_s;
+                                    << u"the Wayland display \"wl-3\""_s << u""_s;
+    QTest::newRow("wayland chosen by -platform")
+        << u"-platform wayland"_s << u":7"_s << u"wl-3"_s << u""_s << false
+        << u"the Wayland display \"wl-3\""_s << u""_s;
     QTest::newRow("xcb chosen, no DISPLAY") << u"-platform xcb"_s << u""_s << u""_s << u""_s
-                                            << false << u"display: DISPLAY is not set"_s;
+                                            << false << u"display: DISPLAY is not set"_s << u""_s;
     QTest::newRow("platform given") << u"-platform offscreen"_s << u""_s << u""_s << u""_s << false
-                                    << u"the window system \"offscreen\""_s;
-    QTest::newRow("platform's options")
-        << u""_s << u""_s << u""_s << u"vnc:size=8x6"_s << false << u"the window system \"vnc\""_s;
+                                    << u"the window system \"offscreen\""_s << u""_s;
+    QTest::newRow("platform's options") << u""_s << u""_s << u""_s << u"vnc:size=8x6"_s << false
+                                        << u"the window system \"vnc\""_s << u""_s;
   }
   // Qt's own options still reach QApplication through the program's start.
   void qtOptionsTakeEffect_data() {
@@ -157,6 +163,7 @@ class CommandLineTest : public QObject {
     QFETCH(QString, platform);
     QFETCH(bool, untried);
     QFETCH(QString, failure);
+    QFETCH(QString, opens);
     const QByteArray savedPlatform = qgetenv("QT_QPA_PLATFORM");
     SetVariable("DISPLAY", display.toLatin1());
     SetVariable("WAYLAND_DISPLAY", wayland.toLatin1());
@@ -164,7 +171,9 @@ class CommandLineTest : public QObject {
     const QStringList words = Arguments(arguments.toLatin1().constData());
     const QString noDisplayLine = NoDisplayLine(words);
     const QString failureLine = DisplayFailureLine(words);
+    const QString windowSystem = DefaultWindowSystem(words);
     SetVariable("QT_QPA_PLATFORM", savedPlatform);
+    QCOMPARE(windowSystem, opens);
     QCOMPARE(noDisplayLine.isEmpty(), !untried);
     if (untried) QVERIFY(noDisplayLine.startsWith(QLatin1String("tarvelo: cannot open a display")));
     QCOMPARE(failureLine, QStringLiteral("tarvelo: cannot open ") + failure);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QtTest>
@@ -163,8 +164,8 @@ class TestDesktop : public QObject {
   void ownedWindows();
   void messageStandsOverTheWindowThatAsked_data();
   void messageStandsOverTheWindowThatAsked();
-  void resultWindowsPlacedByTheirClientArea_data();
-  void resultWindowsPlacedByTheirClientArea();
+  void windowsLieOnTheScreenAtTheirPlaces_data();
+  void windowsLieOnTheScreenAtTheirPlaces();
   void enterPressesTheFocusedButton_data();
   void enterPressesTheFocusedButton();
   void startButtonTakesTheFocusAndTheCountdownStops();
@@ -248,22 +249,51 @@ void TestDesktop::messageStandsOverTheWindowThatAsked() {
   }
 }
 
-void TestDesktop::resultWindowsPlacedByTheirClientArea_data() {
+void TestDesktop::windowsLieOnTheScreenAtTheirPlaces_data() {
   QTest::addColumn<QString>("window");
-  QTest::addColumn<QPoint>("clientArea");
-  // (2280, 1545) and (2820, 2265) twips.
-  QTest::newRow("equation") << u"Form3"_s << QPoint(152, 103);
-  QTest::newRow("gradient") << u"Form4"_s << QPoint(188, 151);
+  QTest::addColumn<QPoint>("placeTwips");
+  QTest::addColumn<bool>("byClientArea");
+  QTest::newRow("main window") << u"Form1"_s << QPoint(150, 1950) << false;
+  QTest::newRow("start-up window") << u"AboutBox"_s << QPoint(120, 405) << false;
+  QTest::newRow("accuracy window") << u"Form2"_s << QPoint(4545, 2430) << false;
+  QTest::newRow("key-in window") << u"Form5"_s << QPoint(2130, 1545) << false;
+  QTest::newRow("equation window") << u"Form3"_s << QPoint(2280, 1545) << true;
+  QTest::newRow("gradient window") << u"Form4"_s << QPoint(2820, 2265) << true;
 }
 
-void TestDesktop::resultWindowsPlacedByTheirClientArea() {
+void TestDesktop::windowsLieOnTheScreenAtTheirPlaces() {
   QFETCH(QString, window);
-  QFETCH(QPoint, clientArea);
+  QFETCH(QPoint, placeTwips);
+  QFETCH(bool, byClientArea);
   AllWindows all;
-  QWidget& result = all.Window(window);
-  QCOMPARE(result.geometry().topLeft(), clientArea);
-  // The main window is placed by its outer corner, (150, 1950) twips.
-  QCOMPARE(all.form1->frameGeometry().topLeft(), QPoint(10, 130));
+  QWidget& shown = all.Window(window);
+  QVERIFY(shown.isVisible());
+  const QRect available = shown.screen()->availableGeometry();
+  const QRect frame = shown.frameGeometry();
+  QVERIFY2(available.contains(frame), qPrintable(u"frame %1,%2 %3 x %4 on %5 x %6"_s.arg(frame.x())
+                                                     .arg(frame.y())
+                                                     .arg(frame.width())
+                                                     .arg(frame.height())
+                                                     .arg(available.width())
+                                                     .arg(available.height())));
+  const QPoint place(units::TwipsToPixels(placeTwips.x()), units::TwipsToPixels(placeTwips.y()));
+  const QPoint placed = byClientArea ? shown.geometry().topLeft() : frame.topLeft();
+  // The frame as it would stand at its place.
+  const QRect wanted = frame.translated(place - placed);
+  // Along each axis the place stands where the frame fits there; elsewhere the window moved
+  // only up to the edge it would cross.
+  if (wanted.left() >= available.left() && wanted.right() <= available.right()) {
+    QCOMPARE(placed.x(), place.x());
+  } else {
+    QVERIFY(frame.left() == available.left() || frame.right() == available.right());
+  }
+  if (wanted.top() >= available.top() && wanted.bottom() <= available.bottom()) {
+    QCOMPARE(placed.y(), place.y());
+  } else {
+    QVERIFY(frame.top() == available.top() || frame.bottom() == available.bottom());
+  }
+  // On a screen of 1024 x 768 or more every window stands at its place.
+  if (available.width() >= 1024 && available.height() >= 768) QCOMPARE(placed, place);
 }
 
 void TestDesktop::enterPressesTheFocusedButton_data() {

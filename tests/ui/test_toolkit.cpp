@@ -12,6 +12,7 @@
 #include "toolkit/appicon.h"
 #include "toolkit/fonts.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/screenfit.h"
 #include "toolkit/spinbutton.h"
 #include "toolkit/textfit.h"
 #include "toolkit/toolwindow.h"
@@ -33,6 +34,8 @@ class TestToolkit : public QObject {
   void centimetres();
   void toolWindowFrame();
   void placedControlKeepsItsPointerEvents();
+  void fittedFrameCorner_data();
+  void fittedFrameCorner();
   void fonts_data();
   void fonts();
   void messageBox();
@@ -134,6 +137,35 @@ void TestToolkit::placedControlKeepsItsPointerEvents() {
   QCOMPARE(parent.presses, 0);
   QTest::mouseClick(unplaced, Qt::LeftButton);
   QCOMPARE(parent.presses, 1);
+}
+
+void TestToolkit::fittedFrameCorner_data() {
+  QTest::addColumn<QRect>("frame");
+  QTest::addColumn<QRect>("available");
+  QTest::addColumn<QPoint>("corner");
+  const QRect screen(0, 0, 800, 500);
+  const QRect belowAPanel(0, 32, 800, 468);
+  QTest::newRow("fits: stays") << QRect(10, 130, 571, 370) << screen << QPoint(10, 130);
+  QTest::newRow("touching the edges: stays") << QRect(0, 0, 800, 500) << screen << QPoint(0, 0);
+  QTest::newRow("off the bottom: up to the edge")
+      << QRect(10, 130, 571, 401) << screen << QPoint(10, 99);
+  QTest::newRow("off the right: left to the edge")
+      << QRect(700, 10, 200, 100) << screen << QPoint(600, 10);
+  QTest::newRow("off the top and left: in to the edges")
+      << QRect(-5, -8, 200, 100) << screen << QPoint(0, 0);
+  QTest::newRow("under a panel: below it")
+      << QRect(10, 10, 200, 100) << belowAPanel << QPoint(10, 32);
+  QTest::newRow("taller than the area: its top at the top")
+      << QRect(10, 100, 200, 600) << belowAPanel << QPoint(10, 32);
+  QTest::newRow("on a second screen")
+      << QRect(1700, 900, 200, 200) << QRect(800, 0, 1024, 768) << QPoint(1624, 568);
+}
+
+void TestToolkit::fittedFrameCorner() {
+  QFETCH(QRect, frame);
+  QFETCH(QRect, available);
+  QFETCH(QPoint, corner);
+  QCOMPARE(FittedFrameCorner(frame, available), corner);
 }
 
 void TestToolkit::fonts_data() {

@@ -1,0 +1,27 @@
+// Keeping a window on its screen. A window whose place would put part of it outside the
+// available area of its screen (the screen less its panels) moves, as little as it must, to lie
+// within it; a window that fits stays exactly at its place.
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace tarvelo {
+
+// What a window's place on the screen is the place of.
+enum class PlacedBy { OuterCorner, ClientArea };
+
+// The top-left corner of the frame moved as little as it must for the frame to lie within the
+// available area. A frame larger than the area keeps its top-left corner in it, so that its
+// caption and its close box stay within reach.
+QPoint FittedFrameCorner(const QRect& frame, const QRect& available);
+
+// Keeps the window within its screen each time it is shown, and once more when the window
+// manager has framed it and the frame's true size is known. A second call only changes what
+// the window's place is the place of.
+void KeepOnScreen(QWidget& window, PlacedBy placedBy);
+
+}  // namespace tarvelo
