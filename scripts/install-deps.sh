@@ -28,8 +28,9 @@ test_packages=(
   xvfb xauth xdotool x11-utils imagemagick
   # saved PDFs rendered and read back
   poppler-utils
-  # a stacking window manager, so that owned windows, stacking and focus are real
-  openbox
+  # a stacking window manager, so that owned windows, stacking and focus are real; GNOME's, which
+  # places and stacks the X11 windows of a GNOME session
+  openbox mutter
   # the accessibility bus a screen reader reads
   dbus dbus-x11 at-spi2-core python3-pyatspi
   # release: desktop entry, AppStream and man page checks of the package

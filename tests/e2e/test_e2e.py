@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Tarvelo in a real window, driven only through the X server, as a user meets it.
 
-Usage: test_e2e.py <tarvelo executable>
+Usage: test_e2e.py <tarvelo executable> <desktop id> <window manager: openbox or mutter>
 
-Starts a private Xvfb with a stacking window manager (openbox), a private D-Bus session with the
-accessibility bus, then the program. It waits out the start-up countdown, starts with Enter,
+Starts a private Xvfb with a stacking window manager (openbox, or GNOME's mutter, which places and
+stacks the XWayland windows of a GNOME session), a private D-Bus session with the accessibility
+bus, then the program, in a session that offers Wayland too, as GNOME's does, with no window
+system chosen: the program must open X11, and say nothing on its output. It waits out the start-up countdown, starts with Enter,
 places two points with the pointer, presses "Draw", checks the screenshot, presses "Find
 Equation" and "Find Gradient", reads the texts through AT-SPI as a screen reader does, checks from
 the X server who owns and stacks above whom and where the result windows stand, answers a failing
@@ -43,9 +45,17 @@ WORKED_EQUATION = "Y = 0.83 X - 0.35"
 WORKED_GRADIENT = "The Gradient is 0.83"
 
 START_BUTTON = "Start the Application"
+WINDOW_MANAGERS = {
+    "openbox": ["openbox", "--sm-disable"],
+    "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
+}
 SECONDARY_TITLES = ("Accuracy", "Equation", "Gradient", "Manualy enter values")
 # The client areas' places on the screen: (2280, 1545) and (2820, 2265) twips.
 CLIENT_AREAS = {"Equation": (152, 103), "Gradient": (188, 151)}
+# The other windows are placed by their outer corner: (150, 1950), (120, 405), (4545, 2430) and
+# (2130, 1545) twips.
+MAIN_WINDOW_CORNER = (10, 130)
+OUTER_CORNERS = {"Tarvelo": (8, 27), "Accuracy": (303, 162), "Manualy enter values": (142, 103)}
 
 
 class Failure(Exception):
@@ -262,7 +272,7 @@ class Session:
             os.close(read_end)
         return line.decode().strip()
 
-    def start(self):
+    def start(self, window_manager):
         _adopt_orphans()
         self.log = open(os.path.join(self.work, "services.log"), "wb")
         display = self._start_service(
@@ -272,11 +282,12 @@ class Session:
         )
         self.display = ":" + display
         self.env["DISPLAY"] = self.display
-        self._start_service(["openbox", "--sm-disable"])
-        wait_for("openbox to manage the screen", self._window_manager_up, 20)
+        # mutter asks the session bus for its settings, so the bus comes first.
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_service(
             ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"], reports=True
         )
+        self._start_service(WINDOW_MANAGERS[window_manager])
+        wait_for(f"{window_manager} to manage the screen", self._window_manager_up, 20)
         launcher = next(
             (
                 path
@@ -293,9 +304,12 @@ class Session:
 
     def start_program(self, executable):
         env = dict(self.env)
+        # A Wayland session beside the X display, as GNOME's is; no window system chosen.
+        env.pop("QT_QPA_PLATFORM", None)
         env.update(
             {
-                "QT_QPA_PLATFORM": "xcb",
+                "WAYLAND_DISPLAY": "wayland-e2e-absent",
+                "XDG_SESSION_TYPE": "wayland",
                 "QT_ACCESSIBILITY": "1",
                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                 "QT_ENABLE_HIGHDPI_SCALING": "0",
@@ -415,6 +429,15 @@ class Screen:
             int(values[key])
             for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
         )
+
+    def outer_corner(self, window):
+        """The top-left corner of the window manager's frame around the window."""
+        x, y, _, _ = self.geometry(window)
+        result = self.session.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"])
+        _, _, extents = result.stdout.partition("=")
+        check(result.returncode == 0 and extents.strip(), f"no frame extents for window {window}")
+        left, _, top, _ = (int(word) for word in extents.split(","))
+        return x - left, y - top
 
     def window_property(self, window, name):
         """The window ids an X property holds, of a window or (window None) of the root."""
@@ -664,6 +687,8 @@ class UserRun:
         self.start_button = reader.centre(button)
         bx, by = self.start_button
         check(ax <= bx < ax + aw and ay <= by < ay + ah, "the start button is not in its window")
+        corner = screen.outer_corner(self.about)
+        check(corner == OUTER_CORNERS["Tarvelo"], f"the start-up window stands at {corner}")
 
     def enter_main_window(self):
         """The start button took the focus when it appeared: Enter starts, as Space would."""
@@ -684,12 +709,17 @@ class UserRun:
         self.form1 = windows[0]
         self.origin_x, self.origin_y, width, height = screen.geometry(self.form1)
         log(f"main window at ({self.origin_x}, {self.origin_y}), {width} x {height}")
+        corner = screen.outer_corner(self.form1)
+        check(corner == MAIN_WINDOW_CORNER, f"the main window's frame stands at {corner}, not {MAIN_WINDOW_CORNER}")
         check(
             (width, height) == MAIN_WINDOW_SIZE,
             f"main window client area {width} x {height}, not {MAIN_WINDOW_SIZE}",
         )
         icon = self.session.run(["xprop", "-id", str(self.form1), "_NET_WM_ICON"]).stdout
         check("Icon (32 x 32)" in icon, "the main window does not show the 32 x 32 icon")
+        wm_class = self.session.run(["xprop", "-id", str(self.form1), "WM_CLASS"]).stdout.strip()
+        wanted = f'WM_CLASS(STRING) = "{self.desktop_id}", "{self.desktop_id}"'
+        check(wm_class == wanted, f"the main window's class is {wm_class!r}, not {wanted!r}")
         protocols = self.session.run(["xprop", "-id", str(self.form1), "WM_PROTOCOLS"]).stdout
         check("WM_DELETE_WINDOW" in protocols, f"no WM_DELETE_WINDOW in the main window's {protocols}")
 
@@ -818,6 +848,9 @@ class UserRun:
         for title, place in CLIENT_AREAS.items():
             x, y, _, _ = screen.geometry(self.secondary[title])
             check((x, y) == place, f"the {title!r} client area stands at ({x}, {y}), not {place}")
+        for title in ("Accuracy", "Manualy enter values"):
+            corner = screen.outer_corner(self.secondary[title])
+            check(corner == OUTER_CORNERS[title], f"the {title!r} frame stands at {corner}, not {OUTER_CORNERS[title]}")
         log(f"secondary windows transient for the main window; result client areas at {CLIENT_AREAS}")
 
         # A bare place of the command panel, right of the Y1 box.
@@ -925,12 +958,13 @@ class UserRun:
         log("main window closed; the program ended with status 0")
 
 
-def run(executable, work):
+def run(executable, desktop_id, window_manager, work):
     session = Session(work)
     try:
-        session.start()
-        log(f"Xvfb on {session.display}, private D-Bus session and accessibility bus up")
+        session.start(window_manager)
+        log(f"Xvfb on {session.display} with {window_manager}, private D-Bus session and accessibility bus up")
         user = UserRun(session, session.start_program(executable), work)
+        user.desktop_id = desktop_id
         user.wait_out_countdown()
         user.enter_main_window()
         user.place_points()
@@ -943,14 +977,19 @@ def run(executable, work):
         user.close_main_window()
     finally:
         session.stop()
+    with open(os.path.join(work, "tarvelo.log"), errors="replace") as output:
+        said = output.read()
+    check(said == "", f"the program said on its output: {said!r}")
+    log("the program said nothing on its output")
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 4 or sys.argv[3] not in WINDOW_MANAGERS:
         print(__doc__, file=sys.stderr)
         return 2
     executable = os.path.abspath(sys.argv[1])
-    for tool in ("Xvfb", "openbox", "dbus-daemon", "xdotool", "xprop", "xwininfo", "import", "pdftotext"):
+    desktop_id, window_manager = sys.argv[2], sys.argv[3]
+    for tool in ("Xvfb", window_manager, "dbus-daemon", "xdotool", "xprop", "xwininfo", "import", "pdftotext"):
         if shutil.which(tool) is None:
             print(f"e2e: {tool} is missing; 'scripts/install-deps.sh test' installs it", file=sys.stderr)
             return 1
@@ -964,9 +1003,9 @@ def main():
     signal.signal(signal.SIGTERM, give_up)
     signal.alarm(150)
     try:
-        run(executable, work)
+        run(executable, desktop_id, window_manager, work)
     except Failure as failure:
-        kept = os.path.join(os.getcwd(), "e2e-artifacts")
+        kept = os.path.join(os.getcwd(), f"e2e-artifacts-{window_manager}")
         shutil.rmtree(kept, ignore_errors=True)
         shutil.copytree(work, kept, ignore=shutil.ignore_patterns("runtime", "home"))
         print(f"FAIL: {failure}", file=sys.stderr)
