@@ -21,6 +21,7 @@
 #include "model/drawing.h"
 #include "model/linecommands.h"
 #include "model/numbers.h"
+#include "model/plotcaption.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
@@ -126,7 +127,8 @@ MainWindow::MainWindow() {
   xAxisLine = new AxisLine(this, "Line1", kXAxisCm);
   yAxisLine = new AxisLine(this, "Line2", kYAxisCm);
   screen = std::make_unique<PlotScreen>(*this);
-  windows = std::make_unique<SecondaryWindows>(static_cast<KeyInTarget&>(*this), this);
+  windows =
+      std::make_unique<SecondaryWindows>(static_cast<KeyInTarget&>(*this), accuracy, results, this);
   pictureCommands = new PictureCommands(*this, [this] { return PictureNow(); });
   WireControls();
   // The texts come with the window's first showing or its first command: the start-up window
@@ -206,14 +208,13 @@ void MainWindow::WireControls() {
   connect(scaleCmSpin, &SpinButton::SpinUp, this,
           [this] { Run([&] { DecrementScaleValue(scale.ScaleCm); }); });
 
-  connect(drawButton, &QPushButton::clicked, this, [this] {
-    Run([&] { DrawLine(state, scale, windows->AccuracyPort(), *screen, *this); });
-  });
+  connect(drawButton, &QPushButton::clicked, this,
+          [this] { Run([&] { DrawLine(state, scale, accuracy, *screen, *this); }); });
   connect(findEquationButton, &QPushButton::clicked, this, [this] {
-    Run([&] { FindEquation(state, windows->AccuracyPort(), windows->EquationPort(), *this); });
+    Run([&] { FindEquation(state, accuracy, results.Equation, *windows, *this); });
   });
   connect(findGradientButton, &QPushButton::clicked, this, [this] {
-    Run([&] { FindGradient(state, windows->AccuracyPort(), windows->GradientPort(), *this); });
+    Run([&] { FindGradient(state, accuracy, results.Gradient, *windows, *this); });
   });
   connect(resetButton, &QPushButton::clicked, this,
           [this] { Run([&] { ResetPlot(*screen, state, showGridBox->isChecked()); }); });
@@ -346,27 +347,15 @@ void MainWindow::FocusMoved(QWidget* now) {
 }
 
 PlotPicture MainWindow::PictureNow() const {
-  PlotPicture picture{screen->Figures().Figures(), screen->ForeColour(), size(), QString()};
-  QStringList parts;
-  for (int box = 0; box < kBoxCount; ++box) {
-    const auto at = static_cast<std::size_t>(box);
-    parts << QStringLiteral("%1 = %2").arg(QLatin1String(kBoxCaptions[at]),
-                                           coordinateBoxes[at]->text());
-  }
-  for (const QString& result : {windows->ShownEquation(), windows->ShownGradient()}) {
-    if (!result.isEmpty()) {
-      parts << result;
-    }
-  }
-  picture.caption = parts.join(QStringLiteral("    "));
-  return picture;
+  return {screen->Figures().Figures(), screen->ForeColour(), size(),
+          ToQString(PlotCaption(state, scale, results))};
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = event->position();
   const auto x = static_cast<float>(units::PixelsToCm(at.x()));
   const auto y = static_cast<float>(units::PixelsToCm(at.y()));
-  Run([&] { PointerMove(state, scale, windows->AccuracyPort(), x, y); });
+  Run([&] { PointerMove(state, scale, accuracy, x, y); });
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
@@ -374,7 +363,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
   const QPointF at = event->position();
   const auto x = static_cast<float>(units::PixelsToCm(at.x()));
   const auto y = static_cast<float>(units::PixelsToCm(at.y()));
-  Run([&] { PointerPress(state, scale, windows->AccuracyPort(), *screen, x, y); });
+  Run([&] { PointerPress(state, scale, accuracy, *screen, x, y); });
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
@@ -404,7 +393,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::SetPointFromKeyIn(int point, const std::string& xText, const std::string& yText) {
   // The key-in window's message stands over the key-in window, which is active again after OK.
   // Only that window's Set buttons call here, so it exists.
-  messageOwner = &windows->KeyIn();
+  messageOwner = windows->KeyInWindowIfOpen();
   Run([&] { tarvelo::SetPointFromKeyIn(state, scale, *screen, *this, point, xText, yText); });
   messageOwner = nullptr;
 }

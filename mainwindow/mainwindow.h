@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "model/accuracy.h"
+#include "model/lineresults.h"
 #include "model/plotstate.h"
 #include "model/pointentry.h"
 #include "model/ports.h"
@@ -71,11 +73,14 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   void RebuildPicture();
   void WatchWindowHandle();
   void FocusMoved(QWidget* now);
-  // The plotting area's figures as they stand, with the coordinate texts and the results shown.
+  // The plotting area's figures as they stand, with the caption the model gives.
   PlotPicture PictureNow() const;
 
+  // What the program knows: the plot, the scale, the accuracy and the line commands' results.
   PlotState state;
   ScaleRatio scale;
+  AccuracySetting accuracy;
+  LineResults results;
 
   QCheckBox* showGridBox = nullptr;
   QLabel* scaleCaption = nullptr;

@@ -42,54 +42,58 @@ Line LineThroughPoints(const PlotState& state) {
 
 }  // namespace
 
-void FindGradient(const PlotState& state, AccuracySource& accuracy, GradientResults& gradient,
-                  MessageSink& messages) {
+void FindGradient(const PlotState& state, const AccuracySetting& accuracy, GradientResult& gradient,
+                  ResultWindows& windows, MessageSink& messages) {
   try {
     const double factor = AccuracyFactorOf(accuracy);
     // The window comes up before the points are read.
-    gradient.ShowWindow();
+    gradient.WindowShown = true;
+    windows.ShowGradientWindow(gradient);
     const double reduced = RoundToAccuracy(GradientOf(state), factor);
-    gradient.SetGradientText(kGradientCaption + NumberText(reduced));
+    gradient.GradientText = kGradientCaption + NumberText(reduced);
+    gradient.FoundFrom = PointsOf(state);
+    windows.ShowGradientText(gradient);
   } catch (const CalculationFailure&) {
-    gradient.HideWindow();
+    gradient.WindowShown = false;
+    windows.HideGradientWindow();
     messages.ShowMessage(kLineFailureMessage);
   }
 }
 
-void FindEquation(const PlotState& state, AccuracySource& accuracy, EquationResults& equation,
-                  MessageSink& messages) {
+void FindEquation(const PlotState& state, const AccuracySetting& accuracy, EquationResult& equation,
+                  ResultWindows& windows, MessageSink& messages) {
   try {
     const double factor = AccuracyFactorOf(accuracy);
     Line line = LineThroughPoints(state);
     // The sign goes on the unreduced intercept, which is then shown without its own sign.
     if (line.intercept < 0) {
-      equation.SetPartText(EquationPart::Sign, "- ");
+      equation.SignText = "- ";
       line.intercept = -line.intercept;
     } else if (line.intercept > 0) {
-      equation.SetPartText(EquationPart::Sign, "+ ");
+      equation.SignText = "+ ";
     } else {
-      equation.SetPartText(EquationPart::Sign, "");
+      equation.SignText = "";
     }
-    equation.SetPartText(EquationPart::Gradient,
-                         NumberText(RoundToAccuracy(line.gradient, factor)));
-    equation.SetPartText(EquationPart::Intercept,
-                         NumberText(RoundToAccuracy(line.intercept, factor)));
-    equation.ShowWindow();
-    // Built from what the labels now hold, read in the order they appear.
-    std::string text = "Y = ";
-    text += equation.PartText(EquationPart::Gradient);
-    text += " X ";
-    text += equation.PartText(EquationPart::Sign);
+    equation.GradientText = NumberText(RoundToAccuracy(line.gradient, factor));
+    equation.InterceptText = NumberText(RoundToAccuracy(line.intercept, factor));
+    equation.WindowShown = true;
+    windows.ShowEquationWindow(equation);
+    // Built from the parts, in the order they appear.
+    std::string text = "Y = " + equation.GradientText + " X " + equation.SignText;
     if (line.intercept != 0) {
-      text += equation.PartText(EquationPart::Intercept);
+      text += equation.InterceptText;
     }
-    equation.SetPartText(EquationPart::Equation, text);
+    equation.EquationText = text;
+    equation.FoundFrom = PointsOf(state);
+    windows.ShowEquationTexts(equation);
   } catch (const CalculationFailure&) {
+    // The parts written before the failure keep their new texts; the equation shown stays.
+    windows.ShowEquationTexts(equation);
     messages.ShowMessage(kLineFailureMessage);
   }
 }
 
-void DrawLine(PlotState& state, const ScaleRatio& scale, AccuracySource& accuracy,
+void DrawLine(PlotState& state, const ScaleRatio& scale, const AccuracySetting& accuracy,
               PlotSurface& surface, MessageSink& messages) {
   try {
     if (ParseNumber(state.PointCount) != 2) {

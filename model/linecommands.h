@@ -1,6 +1,8 @@
 // The three commands on the line through the two points: gradient, equation, draw.
 #pragma once
 
+#include "model/accuracy.h"
+#include "model/lineresults.h"
 #include "model/plotstate.h"
 #include "model/ports.h"
 #include "model/scale.h"
@@ -12,11 +14,12 @@ inline constexpr const char* kLineFailureMessage =
     "horizontal line, neither of which are supported by this programme at the moment";
 
 // Each traps: the first calculation failure stops it, what was done stays, the message is shown.
-void FindGradient(const PlotState& state, AccuracySource& accuracy, GradientResults& gradient,
-                  MessageSink& messages);
-void FindEquation(const PlotState& state, AccuracySource& accuracy, EquationResults& equation,
-                  MessageSink& messages);
-void DrawLine(PlotState& state, const ScaleRatio& scale, AccuracySource& accuracy,
+// The results go into their records, which the result windows show.
+void FindGradient(const PlotState& state, const AccuracySetting& accuracy, GradientResult& gradient,
+                  ResultWindows& windows, MessageSink& messages);
+void FindEquation(const PlotState& state, const AccuracySetting& accuracy, EquationResult& equation,
+                  ResultWindows& windows, MessageSink& messages);
+void DrawLine(PlotState& state, const ScaleRatio& scale, const AccuracySetting& accuracy,
               PlotSurface& surface, MessageSink& messages);
 
 }  // namespace tarvelo

@@ -47,8 +47,8 @@ void PlaceFromPointer(PlotState& state, const ScaleRatio& scale, PlotSurface& su
 
 }  // namespace
 
-void PointerMove(PlotState& state, const ScaleRatio& scale, AccuracySource& accuracy, float areaX,
-                 float areaY) {
+void PointerMove(PlotState& state, const ScaleRatio& scale, const AccuracySetting& accuracy,
+                 float areaX, float areaY) {
   const double factor = AccuracyFactorOf(accuracy);
   if (!(areaX < kPlotRightEdgeCm)) {
     return;
@@ -69,7 +69,7 @@ void PointerMove(PlotState& state, const ScaleRatio& scale, AccuracySource& accu
   *shownY = NumberText(RoundToAccuracy(PointerToGraphY(scale, areaY), factor));
 }
 
-void PointerPress(PlotState& state, const ScaleRatio& scale, AccuracySource& accuracy,
+void PointerPress(PlotState& state, const ScaleRatio& scale, const AccuracySetting& accuracy,
                   PlotSurface& surface, float areaX, float areaY) {
   const double factor = AccuracyFactorOf(accuracy);
   const double count = ParseNumber(state.PointCount);

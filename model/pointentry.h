@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/accuracy.h"
 #include "model/plotstate.h"
 #include "model/ports.h"
 #include "model/scale.h"
@@ -16,9 +17,9 @@ inline constexpr const char* kKeyInFailureMessage =
     "You have entered invalid values for the X and Y coordinates.";
 
 // Handlers that do not trap: a failing step throws CalculationFailure, earlier steps stay done.
-void PointerMove(PlotState& state, const ScaleRatio& scale, AccuracySource& accuracy, float areaX,
-                 float areaY);
-void PointerPress(PlotState& state, const ScaleRatio& scale, AccuracySource& accuracy,
+void PointerMove(PlotState& state, const ScaleRatio& scale, const AccuracySetting& accuracy,
+                 float areaX, float areaY);
+void PointerPress(PlotState& state, const ScaleRatio& scale, const AccuracySetting& accuracy,
                   PlotSurface& surface, float areaX, float areaY);
 void CoordinateFieldLeft(PlotState& state, const ScaleRatio& scale, CoordinateBox box);
 

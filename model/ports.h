@@ -9,6 +9,9 @@ namespace tarvelo {
 
 enum class PenColour { Fore, White };
 
+struct GradientResult;
+struct EquationResult;
+
 // The main window's drawing surface, in centimetres from its client area's top-left corner, y
 // downward. Drawing is immediate: each call paints at once with plain overwrite of pixels.
 class PlotSurface {
@@ -19,13 +22,6 @@ class PlotSurface {
   virtual void DrawCircle(float centreX, float centreY, float radius, PenColour colour) = 0;
 };
 
-// Where AccuracyDigits is held ("0" to "3"). Reading it never shows the accuracy window.
-class AccuracySource {
- public:
-  virtual ~AccuracySource() = default;
-  virtual std::string AccuracyDigits() = 0;
-};
-
 // A modal message box: returns when the user has dismissed it.
 class MessageSink {
  public:
@@ -33,24 +29,17 @@ class MessageSink {
   virtual void ShowMessage(std::string_view message) = 0;
 };
 
-// The gradient window. Each call creates the window, hidden, if it does not exist.
-class GradientResults {
+// The gradient and equation windows, which show their records (model/lineresults.h). Showing
+// creates a window that does not exist and brings it to the front; the other calls leave a
+// window that does not exist alone.
+class ResultWindows {
  public:
-  virtual ~GradientResults() = default;
-  virtual void ShowWindow() = 0;
-  virtual void HideWindow() = 0;
-  virtual void SetGradientText(const std::string& text) = 0;
-};
-
-// The equation window's labels: the sign, the gradient, the intercept, the equation.
-enum class EquationPart { Sign, Gradient, Intercept, Equation };
-
-class EquationResults {
- public:
-  virtual ~EquationResults() = default;
-  virtual void ShowWindow() = 0;
-  virtual void SetPartText(EquationPart part, const std::string& text) = 0;
-  virtual std::string PartText(EquationPart part) = 0;
+  virtual ~ResultWindows() = default;
+  virtual void ShowGradientWindow(const GradientResult& gradient) = 0;
+  virtual void HideGradientWindow() = 0;
+  virtual void ShowGradientText(const GradientResult& gradient) = 0;
+  virtual void ShowEquationWindow(const EquationResult& equation) = 0;
+  virtual void ShowEquationTexts(const EquationResult& equation) = 0;
 };
 
 }  // namespace tarvelo

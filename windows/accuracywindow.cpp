@@ -29,11 +29,9 @@ constexpr std::array<OptionPlace, 4> kOptions{{
     {"Option4", 1200, 1335},
 }};
 
-constexpr int kStartDigit = 2;
-
 }  // namespace
 
-AccuracyWindow::AccuracyWindow() {
+AccuracyWindow::AccuracyWindow(AccuracySetting& setting) : accuracy(setting) {
   SetUpToolWindow(*this, "Form2", QStringLiteral("Accuracy"), 4545, 2430, 1560, 2310);
   setAttribute(Qt::WA_DeleteOnClose);
 
@@ -58,10 +56,13 @@ AccuracyWindow::AccuracyWindow() {
     SetWhiteBackground(*option);
     accuracyOptions->addButton(option, digit);
   }
-  accuracyOptions->button(kStartDigit)->setChecked(true);
+  // The option of the digits held; none is chosen for digits that no option stands for.
+  for (QAbstractButton* option : accuracyOptions->buttons()) {
+    option->setChecked(accuracy.AccuracyDigits == NumberText(accuracyOptions->id(option)));
+  }
   KeepTabStopOnChosenOption();
 
-  accuracyDigitsBox = new QLineEdit(QString::number(kStartDigit), this);
+  accuracyDigitsBox = new QLineEdit(QString::fromStdString(accuracy.AccuracyDigits), this);
   PlaceControl(*accuracyDigitsBox, "Text1", 2040, 600, 615, 975);
   accuracyDigitsBox->hide();
 
@@ -76,12 +77,9 @@ AccuracyWindow::AccuracyWindow() {
   connect(okButton, &QPushButton::clicked, this, &AccuracyWindow::ConfirmAccuracy);
 }
 
-QString AccuracyWindow::AccuracyDigits() const {
-  return accuracyDigitsBox->text();
-}
-
 void AccuracyWindow::ChooseAccuracy(int digit) {
-  accuracyDigitsBox->setText(QString::fromStdString(NumberText(digit)));
+  accuracy.AccuracyDigits = NumberText(digit);
+  accuracyDigitsBox->setText(QString::fromStdString(accuracy.AccuracyDigits));
 }
 
 // Tab enters the group at the chosen option; the arrow keys move the choice within it.
@@ -93,7 +91,7 @@ void AccuracyWindow::KeepTabStopOnChosenOption() {
 
 void AccuracyWindow::ConfirmAccuracy() {
   try {
-    ParseNumber(accuracyDigitsBox->text().toStdString());
+    ParseNumber(accuracy.AccuracyDigits);
   } catch (const CalculationFailure&) {
     ShowMessageBox(this, QString::fromLatin1(kAccuracyFailureMessage));
     return;

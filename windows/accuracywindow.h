@@ -1,9 +1,10 @@
-// The accuracy window: the one place where AccuracyDigits, the number of decimal places the tool
-// rounds to, is held.
+// The accuracy window: shows AccuracyDigits, the number of decimal places the tool rounds to, as
+// the chosen option, and writes the user's choice into it.
 #pragma once
 
 #include <QString>
 
+#include "model/accuracy.h"
 #include "toolkit/windowbase.h"
 
 class QButtonGroup;
@@ -21,21 +22,19 @@ class AccuracyWindow : public WindowBase {
   Q_OBJECT
 
  public:
-  AccuracyWindow();
-
-  // The text of the hidden Text1: "0" to "3".
-  QString AccuracyDigits() const;
+  explicit AccuracyWindow(AccuracySetting& accuracy);
 
  private:
   void ChooseAccuracy(int digit);
   void KeepTabStopOnChosenOption();
   void ConfirmAccuracy();
 
+  AccuracySetting& accuracy;
   QLabel* promptLabel = nullptr;
   QPushButton* okButton = nullptr;
   QLabel* decimalPlacesLabel = nullptr;
   QButtonGroup* accuracyOptions = nullptr;
-  // Holds AccuracyDigits; never shown.
+  // Shows AccuracyDigits; never visible.
   QLineEdit* accuracyDigitsBox = nullptr;
 };
 

@@ -42,33 +42,15 @@ EquationWindow::EquationWindow() {
   equationSignLabel = HiddenLabel(*this, "Label5", 960, 1800, 495, 255);
 }
 
-QString EquationWindow::PartText(EquationPart part) const {
-  return PartLabel(part)->text();
-}
-
-void EquationWindow::SetPartText(EquationPart part, const QString& text) {
-  if (part == EquationPart::Equation) {
-    // The longest equation, "Y = -327.68 X - 327.67", shows whole in a smaller font.
-    ShowFitted(*equationLabel, EquationFont(), text, std::min(equationLabel->width(), width()));
-  } else {
-    PartLabel(part)->setText(text);
-  }
+void EquationWindow::ShowResult(const EquationResult& equation) {
+  equationSignLabel->setText(QString::fromStdString(equation.SignText));
+  equationGradientLabel->setText(QString::fromStdString(equation.GradientText));
+  equationInterceptLabel->setText(QString::fromStdString(equation.InterceptText));
+  const QString text = QString::fromStdString(equation.EquationText);
+  // The longest equation, "Y = -327.68 X - 327.67", shows whole in a smaller font.
+  ShowFitted(*equationLabel, EquationFont(), text, std::min(equationLabel->width(), width()));
   // A screen reader gives the equation when the window comes to the front.
-  if (part == EquationPart::Equation) setAccessibleDescription(text);
-}
-
-QLabel* EquationWindow::PartLabel(EquationPart part) const {
-  switch (part) {
-    case EquationPart::Sign:
-      return equationSignLabel;
-    case EquationPart::Gradient:
-      return equationGradientLabel;
-    case EquationPart::Intercept:
-      return equationInterceptLabel;
-    case EquationPart::Equation:
-      break;
-  }
-  return equationLabel;
+  setAccessibleDescription(text);
 }
 
 }  // namespace tarvelo

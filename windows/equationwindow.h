@@ -1,10 +1,8 @@
-// The equation window: shows the equation of the line and keeps its parts in labels that lie
-// below the client area, where they are never seen.
+// The equation window: shows the equation of the line, and its parts in labels that lie below the
+// client area, where they are never seen.
 #pragma once
 
-#include <QString>
-
-#include "model/ports.h"
+#include "model/lineresults.h"
 #include "toolkit/windowbase.h"
 
 class QLabel;
@@ -17,12 +15,9 @@ class EquationWindow : public WindowBase {
  public:
   EquationWindow();
 
-  QString PartText(EquationPart part) const;
-  void SetPartText(EquationPart part, const QString& text);
+  void ShowResult(const EquationResult& equation);
 
  private:
-  QLabel* PartLabel(EquationPart part) const;
-
   QLabel* equationLabel = nullptr;
   QLabel* equationGradientLabel = nullptr;
   QLabel* equationInterceptLabel = nullptr;

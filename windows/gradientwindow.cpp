@@ -15,16 +15,16 @@ GradientWindow::GradientWindow() {
   setAttribute(Qt::WA_DeleteOnClose);
 
   gradientLabel =
-      PlaceLabel(*this, "Label1", QStringLiteral("The Gradient is 0.000"), 120, 120, 2295, 615);
+      PlaceLabel(*this, "Label1", QString::fromLatin1(kGradientStartText), 120, 120, 2295, 615);
   gradientLabel->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
   setAccessibleDescription(gradientLabel->text());
 }
 
-QString GradientWindow::GradientText() const {
-  return gradientLabel->text();
-}
-
-void GradientWindow::SetGradientText(const QString& text) {
+void GradientWindow::ShowResult(const GradientResult& gradient) {
+  // The label is made with the start text, in its full font.
+  if (gradient.GradientText == shownText) return;
+  shownText = gradient.GradientText;
+  const QString text = QString::fromStdString(shownText);
   // "The Gradient is -327.68", the longest, shows whole in a smaller font.
   const int width = std::min(gradientLabel->width(), this->width() - gradientLabel->x());
   ShowFitted(*gradientLabel, NamedFont(QStringLiteral("MS Sans Serif"), 12), text, width);

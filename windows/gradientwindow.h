@@ -1,8 +1,9 @@
 // The gradient window: one label with the gradient of the line.
 #pragma once
 
-#include <QString>
+#include <string>
 
+#include "model/lineresults.h"
 #include "toolkit/windowbase.h"
 
 class QLabel;
@@ -15,11 +16,12 @@ class GradientWindow : public WindowBase {
  public:
   GradientWindow();
 
-  QString GradientText() const;
-  void SetGradientText(const QString& text);
+  void ShowResult(const GradientResult& gradient);
 
  private:
   QLabel* gradientLabel = nullptr;
+  // What the label shows, so that only a new text is fitted to it.
+  std::string shownText = kGradientStartText;
 };
 
 }  // namespace tarvelo

@@ -9,7 +9,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/textbox.h"
 #include "toolkit/toolwindow.h"
-#include "windows/secondarywindows.h"
+#include "windows/keyintarget.h"
 
 namespace tarvelo {
 

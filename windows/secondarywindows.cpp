@@ -28,16 +28,20 @@ void ShowForTheKeyboard(QWidget& window) {
 
 }  // namespace
 
-SecondaryWindows::SecondaryWindows(KeyInTarget& target, QWidget* ownerWindow)
-    : keyInTarget(target), owner(ownerWindow) {}
+SecondaryWindows::SecondaryWindows(KeyInTarget& target, AccuracySetting& accuracy,
+                                   LineResults& results, QWidget* ownerWindow)
+    : keyInTarget(target), accuracySetting(accuracy), lineResults(results), owner(ownerWindow) {}
 
-template <typename Window, typename... Args>
-Window& SecondaryWindows::Existing(QPointer<Window>& slot, Args&... args) {
+template <typename Window, typename Discard, typename... Args>
+Window& SecondaryWindows::Existing(QPointer<Window>& slot, Discard discard, Args&... args) {
   if (slot.isNull()) {
     slot = new Window(args...);
     if (owner != nullptr) SetOwner(*slot, *owner);
-    // The close box discards the window: its next use creates it afresh.
-    QObject::connect(slot.data(), &WindowBase::Closed, slot.data(), [&slot] { slot.clear(); });
+    // The close box discards the window and what it held: its next use starts afresh.
+    QObject::connect(slot.data(), &WindowBase::Closed, slot.data(), [&slot, discard] {
+      slot.clear();
+      discard();
+    });
   }
   return *slot;
 }
@@ -50,25 +54,21 @@ SecondaryWindows::~SecondaryWindows() {
 }
 
 AccuracyWindow& SecondaryWindows::Accuracy() {
-  return Existing(accuracy);
-}
-QString SecondaryWindows::ShownEquation() const {
-  return equation != nullptr && equation->isVisible() ? equation->PartText(EquationPart::Equation)
-                                                      : QString();
-}
-
-QString SecondaryWindows::ShownGradient() const {
-  return gradient != nullptr && gradient->isVisible() ? gradient->GradientText() : QString();
+  return Existing(
+      accuracy, [this] { accuracySetting = AccuracySetting{}; }, accuracySetting);
 }
 
 EquationWindow& SecondaryWindows::Equation() {
-  return Existing(equation);
+  return Existing(equation, [this] { lineResults.Equation = EquationResult{}; });
 }
+
 GradientWindow& SecondaryWindows::Gradient() {
-  return Existing(gradient);
+  return Existing(gradient, [this] { lineResults.Gradient = GradientResult{}; });
 }
+
 KeyInWindow& SecondaryWindows::KeyIn() {
-  return Existing(keyIn, keyInTarget);
+  return Existing(
+      keyIn, [] {}, keyInTarget);
 }
 
 void SecondaryWindows::OpenAccuracyWindow() {
@@ -79,32 +79,32 @@ void SecondaryWindows::OpenKeyInWindow() {
   ShowForTheKeyboard(KeyIn());
 }
 
-std::string SecondaryWindows::AccuracyAdapter::AccuracyDigits() {
-  return windows.Accuracy().AccuracyDigits().toStdString();
+QWidget* SecondaryWindows::KeyInWindowIfOpen() const {
+  return keyIn.data();
 }
 
-void SecondaryWindows::GradientAdapter::ShowWindow() {
-  ShowInFront(windows.Gradient());
+void SecondaryWindows::ShowGradientWindow(const GradientResult& result) {
+  GradientWindow& window = Gradient();
+  window.ShowResult(result);
+  ShowInFront(window);
 }
 
-void SecondaryWindows::GradientAdapter::HideWindow() {
-  windows.Gradient().hide();
+void SecondaryWindows::HideGradientWindow() {
+  if (gradient != nullptr) gradient->hide();
 }
 
-void SecondaryWindows::GradientAdapter::SetGradientText(const std::string& text) {
-  windows.Gradient().SetGradientText(QString::fromStdString(text));
+void SecondaryWindows::ShowGradientText(const GradientResult& result) {
+  if (gradient != nullptr) gradient->ShowResult(result);
 }
 
-void SecondaryWindows::EquationAdapter::ShowWindow() {
-  ShowInFront(windows.Equation());
+void SecondaryWindows::ShowEquationWindow(const EquationResult& result) {
+  EquationWindow& window = Equation();
+  window.ShowResult(result);
+  ShowInFront(window);
 }
 
-void SecondaryWindows::EquationAdapter::SetPartText(EquationPart part, const std::string& text) {
-  windows.Equation().SetPartText(part, QString::fromStdString(text));
-}
-
-std::string SecondaryWindows::EquationAdapter::PartText(EquationPart part) {
-  return windows.Equation().PartText(part).toStdString();
+void SecondaryWindows::ShowEquationTexts(const EquationResult& result) {
+  if (equation != nullptr) equation->ShowResult(result);
 }
 
 }  // namespace tarvelo

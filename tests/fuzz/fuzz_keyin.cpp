@@ -228,7 +228,7 @@ void CheckPointerMove(const ScaleRatio& scale, const Ratio& ratio, PlotState& st
       }
     }
   }
-  testing::FakeAccuracy accuracy(digits);
+  const AccuracySetting accuracy{digits};
   bool failed = false;
   try {
     PointerMove(state, scale, accuracy, x, y);
@@ -238,8 +238,8 @@ void CheckPointerMove(const ScaleRatio& scale, const Ratio& ratio, PlotState& st
     Broken("not a CalculationFailure from " + run);
   }
   RequireState(state, expected, run);
-  if (failed != fails || accuracy.reads != 1) {
-    Broken("wrong outcome or accuracy reads of " + run);
+  if (failed != fails) {
+    Broken("wrong outcome of " + run);
   }
 }
 
@@ -278,7 +278,7 @@ void CheckPointerPress(const ScaleRatio& scale, const Ratio& ratio, PlotState& s
       }
     }
   }
-  testing::FakeAccuracy accuracy(digits);
+  const AccuracySetting accuracy{digits};
   testing::FakeSurface surface;
   bool failed = false;
   try {
@@ -289,8 +289,8 @@ void CheckPointerPress(const ScaleRatio& scale, const Ratio& ratio, PlotState& s
     Broken("not a CalculationFailure from " + run);
   }
   RequireState(state, expected, run);
-  if (failed != fails || accuracy.reads != 1) {
-    Broken("wrong outcome or accuracy reads of " + run);
+  if (failed != fails) {
+    Broken("wrong outcome of " + run);
   }
   const bool drewMarker = marker && surface.circles.size() == 1 &&
                           surface.circles[0].x == marker->first &&

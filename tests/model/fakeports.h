@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/drawing.h"
+#include "model/lineresults.h"
 #include "model/ports.h"
 
 namespace tarvelo::testing {
@@ -96,18 +97,6 @@ class FakeSurface : public PlotSurface {
   std::function<void()> onFigure;
 };
 
-class FakeAccuracy : public AccuracySource {
- public:
-  explicit FakeAccuracy(std::string digitsText = "2") : digits(std::move(digitsText)) {}
-  std::string AccuracyDigits() override {
-    ++reads;
-    return digits;
-  }
-
-  std::string digits;
-  int reads = 0;
-};
-
 class FakeMessages : public MessageSink {
  public:
   void ShowMessage(std::string_view message) override {
@@ -122,51 +111,37 @@ class FakeMessages : public MessageSink {
   std::function<void()> whileOpen;
 };
 
-class FakeGradientResults : public GradientResults {
+// The result windows: what each shows and whether it is visible.
+class FakeResultWindows : public ResultWindows {
  public:
-  void ShowWindow() override {
-    visible = true;
-    calls.push_back("show");
+  void ShowGradientWindow(const GradientResult& gradient) override {
+    gradientVisible = true;
+    gradientShown = gradient.GradientText;
+    calls.push_back("show gradient");
   }
-  void HideWindow() override {
-    visible = false;
-    calls.push_back("hide");
+  void HideGradientWindow() override {
+    gradientVisible = false;
+    calls.push_back("hide gradient");
   }
-  void SetGradientText(const std::string& newText) override {
-    text = newText;
-    calls.push_back("text");
+  void ShowGradientText(const GradientResult& gradient) override {
+    gradientShown = gradient.GradientText;
+    calls.push_back("gradient text");
+  }
+  void ShowEquationWindow(const EquationResult& equation) override {
+    equationVisible = true;
+    equationShown = equation.EquationText;
+    calls.push_back("show equation");
+  }
+  void ShowEquationTexts(const EquationResult& equation) override {
+    equationShown = equation.EquationText;
+    calls.push_back("equation texts");
   }
 
-  bool visible = false;
-  std::string text = "The Gradient is 0.000";
+  bool gradientVisible = false;
+  std::string gradientShown = kGradientStartText;
+  bool equationVisible = false;
+  std::string equationShown;
   Calls calls;
-};
-
-class FakeEquationResults : public EquationResults {
- public:
-  void ShowWindow() override { visible = true; }
-  void SetPartText(EquationPart part, const std::string& text) override { Part(part) = text; }
-  std::string PartText(EquationPart part) override { return Part(part); }
-
-  std::string& Part(EquationPart part) {
-    switch (part) {
-      case EquationPart::Sign:
-        return sign;
-      case EquationPart::Gradient:
-        return gradient;
-      case EquationPart::Intercept:
-        return intercept;
-      case EquationPart::Equation:
-        break;
-    }
-    return equation;
-  }
-
-  bool visible = false;
-  std::string sign = "Label5";
-  std::string gradient = "Label2";
-  std::string intercept = "Label4";
-  std::string equation;
 };
 
 }  // namespace tarvelo::testing

@@ -120,23 +120,29 @@ void LineCommandsTest::workedExamples() {
   QFETCH(QString, leftY);
   QFETCH(QString, rightY);
   const ScaleRatio scale{units.toStdString(), "1"};
-  FakeAccuracy accuracy(digits.toStdString());
-  FakeGradientResults gradientWindow;
-  FakeEquationResults equationWindow;
+  const AccuracySetting accuracy{digits.toStdString()};
+  LineResults results;
+  FakeResultWindows windows;
   FakeSurface surface;
   FakeMessages messages;
 
-  FindGradient(state, accuracy, gradientWindow, messages);
-  FindEquation(state, accuracy, equationWindow, messages);
+  FindGradient(state, accuracy, results.Gradient, windows, messages);
+  FindEquation(state, accuracy, results.Equation, windows, messages);
   DrawLine(state, scale, accuracy, surface, messages);
 
   QVERIFY(Q(messages.shown).isEmpty());
-  QCOMPARE(Q(gradientWindow.text), gradientText);
-  QVERIFY(gradientWindow.visible);
-  QCOMPARE((QStringList{Q(equationWindow.sign), Q(equationWindow.gradient),
-                        Q(equationWindow.intercept), Q(equationWindow.equation)}),
+  QCOMPARE(Q(results.Gradient.GradientText), gradientText);
+  QCOMPARE(Q(windows.gradientShown), gradientText);
+  QVERIFY(windows.gradientVisible && results.Gradient.WindowShown);
+  const EquationResult& found = results.Equation;
+  QCOMPARE((QStringList{Q(found.SignText), Q(found.GradientText), Q(found.InterceptText),
+                        Q(found.EquationText)}),
            (QStringList{sign, gradient, intercept, equation}));
-  QVERIFY(equationWindow.visible);
+  QCOMPARE(Q(windows.equationShown), equation);
+  QVERIFY(windows.equationVisible && found.WindowShown);
+  // Each result records the points it was found from.
+  QVERIFY(results.Gradient.FoundFrom == PointsOf(state));
+  QVERIFY(found.FoundFrom == PointsOf(state));
   QCOMPARE(Q(state.LineStatus), QString(kLineDrawn));
   QCOMPARE((QStringList{Q(state.LineLeftY), Q(state.LineRightY)}), (QStringList{leftY, rightY}));
   QCOMPARE(Q(surface.calls),
@@ -174,38 +180,42 @@ void LineCommandsTest::failures() {
   QFETCH(bool, gradientFails);
   QFETCH(bool, equationFails);
   QFETCH(bool, drawFails);
-  FakeAccuracy accuracy;
+  const AccuracySetting accuracy;
   FakeSurface surface;
+  LineResults results;
+  FakeResultWindows windows;
 
-  FakeGradientResults gradientWindow;
-  gradientWindow.visible = true;
+  results.Gradient.WindowShown = windows.gradientVisible = true;
   FakeMessages gradientMessages;
   bool gradientVisibleWhileOpen = true;
-  gradientMessages.whileOpen = [&] { gradientVisibleWhileOpen = gradientWindow.visible; };
-  FindGradient(state, accuracy, gradientWindow, gradientMessages);
+  gradientMessages.whileOpen = [&] { gradientVisibleWhileOpen = windows.gradientVisible; };
+  FindGradient(state, accuracy, results.Gradient, windows, gradientMessages);
+  QCOMPARE(results.Gradient.WindowShown, windows.gradientVisible);
   if (gradientFails) {
     QCOMPARE(Q(gradientMessages.shown), QStringList{kFailure});
     QVERIFY(!gradientVisibleWhileOpen);
-    QVERIFY(!gradientWindow.visible);
-    QCOMPARE(Q(gradientWindow.text), QString("The Gradient is 0.000"));
+    QVERIFY(!windows.gradientVisible);
+    QCOMPARE(Q(results.Gradient.GradientText), QString("The Gradient is 0.000"));
+    QVERIFY(!results.Gradient.FoundFrom);
   } else {
     QVERIFY(Q(gradientMessages.shown).isEmpty());
-    QVERIFY(gradientWindow.visible);
+    QVERIFY(windows.gradientVisible);
   }
 
   // An equation window left open goes on showing its earlier equation.
-  FakeEquationResults equationWindow;
-  equationWindow.visible = true;
-  equationWindow.equation = "Y = 1 X + 1";
+  results.Equation.WindowShown = windows.equationVisible = true;
+  results.Equation.EquationText = windows.equationShown = "Y = 1 X + 1";
   FakeMessages equationMessages;
-  FindEquation(state, accuracy, equationWindow, equationMessages);
-  QVERIFY(equationWindow.visible);
+  FindEquation(state, accuracy, results.Equation, windows, equationMessages);
+  QVERIFY(windows.equationVisible && results.Equation.WindowShown);
   if (equationFails) {
     QCOMPARE(Q(equationMessages.shown), QStringList{kFailure});
-    QCOMPARE(Q(equationWindow.equation), QString("Y = 1 X + 1"));
+    QCOMPARE(Q(results.Equation.EquationText), QString("Y = 1 X + 1"));
+    QCOMPARE(Q(windows.equationShown), QString("Y = 1 X + 1"));
+    QVERIFY(!results.Equation.FoundFrom);
   } else {
     QVERIFY(Q(equationMessages.shown).isEmpty());
-    QVERIFY(equationWindow.equation != "Y = 1 X + 1");
+    QVERIFY(windows.equationShown != "Y = 1 X + 1");
   }
 
   // A failing Draw after an earlier one: that line's heights stay recorded.
@@ -234,10 +244,11 @@ void LineCommandsTest::gradientWindowShownBeforePointsAreRead_data() {
   QTest::addColumn<QString>("x1");
   QTest::addColumn<QStringList>("calls");
 
-  QTest::newRow("failure at the factor, before showing") << u"x"_s << u"1"_s << QStringList{"hide"};
+  QTest::newRow("failure at the factor, before showing")
+      << u"x"_s << u"1"_s << QStringList{"hide gradient"};
   QTest::newRow("failure at the first point, after showing")
-      << u"2"_s << u""_s << QStringList{"show", "hide"};
-  QTest::newRow("success") << u"2"_s << u"1"_s << QStringList{"show", "text"};
+      << u"2"_s << u""_s << QStringList{"show gradient", "hide gradient"};
+  QTest::newRow("success") << u"2"_s << u"1"_s << QStringList{"show gradient", "gradient text"};
 }
 
 void LineCommandsTest::gradientWindowShownBeforePointsAreRead() {
@@ -245,13 +256,14 @@ void LineCommandsTest::gradientWindowShownBeforePointsAreRead() {
   QFETCH(QString, x1);
   QFETCH(QStringList, calls);
   const PlotState state = Points(x1, "1", "3", "2");
-  FakeAccuracy accuracy(digits.toStdString());
-  FakeGradientResults gradientWindow;
+  const AccuracySetting accuracy{digits.toStdString()};
+  GradientResult gradient;
+  FakeResultWindows windows;
   FakeMessages messages;
 
-  FindGradient(state, accuracy, gradientWindow, messages);
+  FindGradient(state, accuracy, gradient, windows, messages);
 
-  QCOMPARE(Q(gradientWindow.calls), calls);
+  QCOMPARE(Q(windows.calls), calls);
 }
 
 void LineCommandsTest::equationFailureKeepsEarlierLabelWrites_data() {
@@ -271,21 +283,22 @@ void LineCommandsTest::equationFailureKeepsEarlierLabelWrites() {
   const PlotState state = FetchedPoints();
   QFETCH(QString, sign);
   QFETCH(QString, gradient);
-  FakeAccuracy accuracy;
-  // A window created by the command itself: hidden, with its initial texts.
-  FakeEquationResults equationWindow;
+  const AccuracySetting accuracy;
+  // A record discarded with its window, or never shown: its initial texts.
+  EquationResult equation;
+  FakeResultWindows windows;
   FakeMessages messages;
   bool visibleWhileOpen = true;
-  messages.whileOpen = [&] { visibleWhileOpen = equationWindow.visible; };
+  messages.whileOpen = [&] { visibleWhileOpen = windows.equationVisible; };
 
-  FindEquation(state, accuracy, equationWindow, messages);
+  FindEquation(state, accuracy, equation, windows, messages);
 
   QCOMPARE(Q(messages.shown), QStringList{kFailure});
-  QCOMPARE((QStringList{Q(equationWindow.sign), Q(equationWindow.gradient),
-                        Q(equationWindow.intercept), Q(equationWindow.equation)}),
+  QCOMPARE((QStringList{Q(equation.SignText), Q(equation.GradientText), Q(equation.InterceptText),
+                        Q(equation.EquationText)}),
            (QStringList{sign, gradient, "Label4", ""}));
   QVERIFY(!visibleWhileOpen);
-  QVERIFY(!equationWindow.visible);
+  QVERIFY(!windows.equationVisible && !equation.WindowShown);
 }
 
 void LineCommandsTest::drawNeedsTwoPoints_data() {
@@ -299,7 +312,7 @@ void LineCommandsTest::drawNeedsTwoPoints() {
   // The texts would give a line; only the count stops it.
   PlotState state = Points("1", "1", "3", "2");
   state.PointCount = count.toStdString();
-  FakeAccuracy accuracy;
+  const AccuracySetting accuracy;
   FakeSurface surface;
   FakeMessages messages;
 
@@ -317,7 +330,7 @@ void LineCommandsTest::drawFailingAfterHeightsKeepsThem() {
   // fails.
   PlotState state = Points("0", "1", "1", "2");
   const ScaleRatio scale{"1", "1E+39"};
-  FakeAccuracy accuracy;
+  const AccuracySetting accuracy;
   FakeSurface surface;
   FakeMessages messages;
 

@@ -117,7 +117,7 @@ void PointEntryTest::readoutFollowsPointer() {
     expected.X2 = shownX.toStdString();
     expected.Y2 = shownY.toStdString();
   }
-  FakeAccuracy accuracy(digits.toStdString());
+  const AccuracySetting accuracy{digits.toStdString()};
 
   PointerMove(state, Ratio(units, cm), accuracy, areaX, areaY);
 
@@ -140,13 +140,12 @@ void PointEntryTest::readoutReadsAccuracyBeforeAnyTest() {
 
   PlotState state = MarkedState(count);
   const PlotState before = state;
-  FakeAccuracy accuracy;
+  const AccuracySetting accuracy;
   PointerMove(state, scale, accuracy, areaX, 5.0f);
   QCOMPARE(Texts(state), Texts(before));
-  QCOMPARE(accuracy.reads, 1);
 
   // An accuracy that does not convert shows that it is converted even for a move that does nothing.
-  FakeAccuracy broken("not digits");
+  const AccuracySetting broken{"not digits"};
   QVERIFY_THROWS_EXCEPTION(CalculationFailure, PointerMove(state, scale, broken, areaX, 5.0f));
   QCOMPARE(Texts(state), Texts(before));
 }
@@ -176,7 +175,7 @@ void PointEntryTest::readoutFailure() {
   PlotState state = MarkedState("0");
   PlotState expected = state;
   expected.X1 = shownX.toStdString();
-  FakeAccuracy accuracy(digits.toStdString());
+  const AccuracySetting accuracy{digits.toStdString()};
 
   QVERIFY_THROWS_EXCEPTION(CalculationFailure,
                            PointerMove(state, Ratio(units, "1"), accuracy, areaX, areaY));
@@ -186,7 +185,7 @@ void PointEntryTest::readoutFailure() {
 void PointEntryTest::readoutCost() {
   PlotState state;
   const ScaleRatio scale{"1", "3"};
-  FakeAccuracy accuracy;
+  const AccuracySetting accuracy;
   QBENCHMARK {
     PointerMove(state, scale, accuracy, 3.4567f, 7.891f);
   }
@@ -241,7 +240,7 @@ void PointEntryTest::pressPlacesPoint() {
   expected.P1AreaY = storedY.toStdString();
   expected.X1 = shownX.toStdString();
   expected.Y1 = shownY.toStdString();
-  FakeAccuracy accuracy(digits.toStdString());
+  const AccuracySetting accuracy{digits.toStdString()};
   FakeSurface surface;
   QStringList seenAtMarker;
   surface.onFigure = [&] { seenAtMarker = {Q(state.PointCount), Q(state.P1AreaX), Q(state.X1)}; };
@@ -253,7 +252,6 @@ void PointEntryTest::pressPlacesPoint() {
            QStringList{Q(CircleCall(storedX.toFloat(), storedY.toFloat(), PenColour::Fore))});
   // The marker comes after the stored position and before the coordinate boxes.
   QCOMPARE(seenAtMarker, (QStringList{"1", storedX, "-3.5"}));
-  QCOMPARE(accuracy.reads, 1);
 }
 
 void PointEntryTest::secondPressPlacesPointTwo() {
@@ -264,7 +262,7 @@ void PointEntryTest::secondPressPlacesPointTwo() {
   expected.P2AreaY = "7.89";
   expected.X2 = "-1.54";
   expected.Y2 = "-2.89";
-  FakeAccuracy accuracy;
+  const AccuracySetting accuracy;
   FakeSurface surface;
 
   PointerPress(state, ScaleRatio{}, accuracy, surface, 3.4567f, 7.891f);
@@ -276,7 +274,7 @@ void PointEntryTest::secondPressPlacesPointTwo() {
 void PointEntryTest::thirdPressChangesNothing() {
   PlotState state = MarkedState("2");
   const PlotState before = state;
-  FakeAccuracy accuracy;
+  const AccuracySetting accuracy;
   FakeSurface surface;
 
   PointerPress(state, ScaleRatio{}, accuracy, surface, 3.4567f, 7.891f);

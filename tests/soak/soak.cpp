@@ -625,7 +625,7 @@ void Soak::Check() {
           "the scale labels do not show the scale texts");
 
   if (AccuracyWindow* accuracy = FindWindow<AccuracyWindow>("Form2")) {
-    const QString digits = accuracy->AccuracyDigits();
+    const QString digits = Find<QLineEdit>(*accuracy, form2::kDigits)->text();
     Require(digits.size() == 1 && digits[0] >= QLatin1Char('0') && digits[0] <= QLatin1Char('3'),
             "AccuracyDigits is " + Shown(digits.toStdString()));
     int checked = 0;

@@ -8,6 +8,7 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <algorithm>
@@ -18,7 +19,7 @@
 #include <vector>
 
 #include "mainwindow/mainwindow.h"
-#include "windows/secondarywindows.h"
+#include "toolkit/units.h"
 
 using namespace tarvelo;
 
@@ -47,14 +48,26 @@ void Click(MainWindow& form1, const char* command) {
   form1.findChild<QPushButton*>(QString::fromLatin1(command))->click();
 }
 
+// Two points placed by pointer presses on the plotting area, at graph (-2, -2) and (2, 2), so
+// that Find Gradient and Find Equation show their windows.
+void PlacePoints(MainWindow& form1) {
+  for (const QPointF cm : {QPointF(3, 7), QPointF(7, 3)}) {
+    const QPointF at = units::CmToPixels(cm.x(), cm.y());
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, at, form1.mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(&form1, &event);
+    }
+  }
+}
+
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds{
       {"keyin", "Form5", [](MainWindow& form1) { Click(form1, "Command6"); }},
       {"accuracy", "Form2", [](MainWindow& form1) { Click(form1, "Command4"); }},
-      {"equation", "Form3",
-       [](MainWindow& form1) { form1.secondaryWindows().EquationPort().ShowWindow(); }},
-      {"gradient", "Form4",
-       [](MainWindow& form1) { form1.secondaryWindows().GradientPort().ShowWindow(); }},
+      {"equation", "Form3", [](MainWindow& form1) { Click(form1, "Command1"); }},
+      {"gradient", "Form4", [](MainWindow& form1) { Click(form1, "Command5"); }},
   };
   return kinds;
 }
@@ -100,6 +113,7 @@ int main(int argc, char* argv[]) {
   MainWindow form1;
   form1.show();
   Settle();
+  PlacePoints(form1);
 
   int failures = 0;
   for (const Kind& kind : Kinds()) {

@@ -34,8 +34,8 @@ class ButtonDrawingBench : public QObject {
  private slots:
   void keyInButtons() {
     MainWindow form1;
-    form1.secondaryWindows().OpenKeyInWindow();
-    KeyInWindow& keyIn = form1.secondaryWindows().KeyIn();
+    ClickControl(form1, form1::kKeyIn);
+    KeyInWindow& keyIn = *FindWindow<KeyInWindow>("Form5");
     std::vector<QPushButton*> buttons;
     for (const char* name : {"Command1", "Command2", "Command3"}) {
       buttons.push_back(Find<QPushButton>(keyIn, name));

@@ -52,8 +52,8 @@ void BenchDrawing::initTestCase() {
   showGrid = Find<QCheckBox>(form1, form1::kShowGrid);
   QVERIFY(showGrid != nullptr);
 
-  form1.secondaryWindows().OpenKeyInWindow();
-  KeyInWindow& keyIn = form1.secondaryWindows().KeyIn();
+  ClickControl(form1, form1::kKeyIn);
+  KeyInWindow& keyIn = *FindWindow<KeyInWindow>("Form5");
   const char* texts[][2] = {
       {form5::kX1, "-2"}, {form5::kY1, "1"}, {form5::kX2, "4"}, {form5::kY2, "-2"}};
   for (const auto& [name, text] : texts) {

@@ -53,11 +53,6 @@ class BaselineWindow : public QWidget {
   int next = 0;
 };
 
-class FixedAccuracy : public AccuracySource {
- public:
-  std::string AccuracyDigits() override { return "2"; }
-};
-
 std::unique_ptr<QMouseEvent> MoveEvent(QWidget& window, QPointF cm) {
   const QPointF at = units::CmToPixels(cm.x(), cm.y());
   return std::make_unique<QMouseEvent>(QEvent::MouseMove, at, at, window.mapToGlobal(at),
@@ -143,7 +138,7 @@ void BenchPointerMove::baseline() {
 void BenchPointerMove::modelAlone() {
   PlotState state;
   const ScaleRatio scale;
-  FixedAccuracy accuracy;
+  const AccuracySetting accuracy;
   const std::array<float, 2> xs{3.4567f, 6.125f};
   const std::array<float, 2> ys{7.891f, 2.5f};
   std::size_t next = 0;
@@ -163,7 +158,7 @@ void BenchPointerMove::wholePathAgainstBaseline() {
   std::vector<double> model;
   PlotState state;
   const ScaleRatio scale;
-  FixedAccuracy accuracy;
+  const AccuracySetting accuracy;
   NanosecondsPerMove(*form, formMoves, kMoves / 4);
   NanosecondsPerMove(*bare, bareMoves, kMoves / 4);
   for (int round = 0; round < kRounds; ++round) {

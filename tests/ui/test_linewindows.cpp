@@ -12,6 +12,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "messagecatcher.h"
+#include "tests/ui/pointerevents.h"
 #include "tests/ui/windowtesting.h"
 #include "toolkit/units.h"
 
@@ -54,7 +55,7 @@ class TestLineWindows : public QObject {
   void stateWhileTheMessageIsOpen();
   void afterResetTheEmptyBoxesFail();
   void resultWindowsClosedAndUsedAgain();
-  void equationFailingAfterItsSignStepLeavesTheWindowHidden();
+  void equationFailingAfterItsSignStepShowsNoWindow();
   void failingSetKeepsItsEarlierSteps();
   void pointFarOutsideThePlotShowsTheMessageAndWorkGoesOn();
   void accuracyChoiceActsOnTheNextCommandWithoutOk();
@@ -384,17 +385,12 @@ void TestLineWindows::resultWindowsClosedAndUsedAgain() {
   QCOMPARE(LabelText(Equation(), form3::kEquation), QStringLiteral("Y = 3 X - 1"));
 }
 
-void TestLineWindows::equationFailingAfterItsSignStepLeavesTheWindowHidden() {
+void TestLineWindows::equationFailingAfterItsSignStepShowsNoWindow() {
   KeyInLine("0", "400", "1", "401");
   QVERIFY(Equation() == nullptr);
   Click(form1::kFindEquation);
   QCOMPARE(catcher->messages.size(), 1);
-  QVERIFY(Equation() != nullptr);
-  QVERIFY(!Equation()->isVisible());
-  QCOMPARE(LabelText(Equation(), form3::kSign), QStringLiteral("+ "));
-  QCOMPARE(LabelText(Equation(), form3::kGradientPart), QStringLiteral("1"));
-  QCOMPARE(LabelText(Equation(), form3::kInterceptPart), QStringLiteral("Label4"));
-  QCOMPARE(LabelText(Equation(), form3::kEquation), QString());
+  QVERIFY(Equation() == nullptr);
 
   KeyInLine("1", "1", "3", "2");
   Click(form1::kFindEquation);
@@ -459,11 +455,13 @@ void TestLineWindows::accuracyChoiceActsOnTheNextCommandWithoutOk() {
   Click(form1::kFindGradient);
   QCOMPARE(LabelText(Gradient(), form4::kGradient), QStringLiteral("The Gradient is 0.125"));
 
-  // The close box discards the choice: back to two decimals.
+  // The close box discards the choice: back to two decimals. Reading the accuracy, as a pointer
+  // move and a command do, makes no window.
   QVERIFY(accuracy->close());
+  MoveOnSurface(*form1, CmToWindow(3, 3));
   Click(form1::kFindGradient);
   QCOMPARE(LabelText(Gradient(), form4::kGradient), QStringLiteral("The Gradient is 0.12"));
-  QVERIFY(!FindWindow("Form2")->isVisible());
+  QVERIFY(FindWindow("Form2") == nullptr);
   QCOMPARE(catcher->messages.size(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -152,6 +153,8 @@ class TestPlotPicture : public QObject {
   void pdfAndPrintAreTrueSizeWithTheTexts_data();
   void pdfAndPrintAreTrueSizeWithTheTexts();
   void longTextsWidenThePdfPage();
+  void captionGivesTheScaleAndTheResultsOfThePointsShown_data();
+  void captionGivesTheScaleAndTheResultsOfThePointsShown();
   void copyFromACoordinateBox();
   void failedSaveIsToldAndChangesNothing_data();
   void failedSaveIsToldAndChangesNothing();
@@ -425,7 +428,8 @@ void TestPlotPicture::pdfAndPrintAreTrueSizeWithTheTexts() {
 
   DrawScene(false);
   Click(form1::kFindEquation);
-  QTRY_VERIFY_WITH_TIMEOUT(!form->secondaryWindows().ShownEquation().isEmpty(), 2000);
+  QWidget* equationWindow = test::FindWindow("Form3");
+  QVERIFY(equationWindow != nullptr && equationWindow->isVisible());
   QVERIFY(Activate());
   const QString path = folder->filePath(QStringLiteral("plot.pdf"));
   if (print) {
@@ -459,7 +463,7 @@ void TestPlotPicture::pdfAndPrintAreTrueSizeWithTheTexts() {
 
   const QString text = QString::fromUtf8(
       RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
-  const QString equation = form->secondaryWindows().ShownEquation();
+  const QString equation = test::Find<QLabel>(*equationWindow, test::form3::kEquation)->text();
   QVERIFY(equation.startsWith(u"Y = "));
   // pdftotext keeps some spaces between words and drops others.
   const QString words = QString(text).remove(u' ');
@@ -492,6 +496,83 @@ void TestPlotPicture::longTextsWidenThePdfPage() {
   QVERIFY2(text.contains(u"-0.513333333333333") && text.contains(u"-0.963333333333333") &&
                QString(text).remove(u' ').contains(u"Y2=0.5"),
            qPrintable(text));
+}
+
+void TestPlotPicture::captionGivesTheScaleAndTheResultsOfThePointsShown_data() {
+  QTest::addColumn<QString>("after");  // what the user does once both results are shown
+  QTest::addColumn<QString>("scale");
+  QTest::addColumn<bool>("equation");
+  QTest::addColumn<bool>("gradient");
+
+  QTest::newRow("nothing") << ""
+                           << "Scale 1 : 1" << true << true;
+  QTest::newRow("the scale changed, the points not") << "scale"
+                                                     << "Scale 3 : 1" << true << true;
+  QTest::newRow("reset") << "reset"
+                         << "Scale 1 : 1" << false << false;
+  QTest::newRow("a point keyed in again") << "key in"
+                                          << "Scale 1 : 1" << false << false;
+  QTest::newRow("a coordinate box left") << "box left"
+                                         << "Scale 1 : 1" << false << false;
+  QTest::newRow("gradient window hidden by a failed Find Gradient")
+      << "gradient fails"
+      << "Scale 1 : 1" << true << false;
+  QTest::newRow("gradient window closed") << "gradient closed"
+                                          << "Scale 1 : 1" << true << false;
+}
+
+void TestPlotPicture::captionGivesTheScaleAndTheResultsOfThePointsShown() {
+  QFETCH(QString, after);
+  QFETCH(QString, scale);
+  QFETCH(bool, equation);
+  QFETCH(bool, gradient);
+
+  QVERIFY(test::KeyIn(*form, 1, QStringLiteral("0"), QStringLiteral("0")));
+  QVERIFY(test::KeyIn(*form, 2, QStringLiteral("1"), QStringLiteral("40")));
+  Click(form1::kFindGradient);
+  Click(form1::kFindEquation);
+  QStringList messages;
+  DialogAnswerer answerer([&](QWidget& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+      messages << box->text();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  if (after == u"scale") {
+    const QRect spin = Control(form1::kScaleUnitsSpin).geometry();
+    for (int click = 0; click < 2; ++click) {
+      test::ClickPointer(*form, QPointF(spin.center().x(), spin.top() + spin.height() * 0.75));
+    }
+  } else if (after == u"reset") {
+    Click(form1::kReset);
+  } else if (after == u"key in") {
+    QVERIFY(test::KeyIn(*form, 1, QStringLiteral("0"), QStringLiteral("1")));
+  } else if (after == u"box left") {
+    Click(form1::kX1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  } else if (after == u"gradient fails") {
+    // At three decimals a gradient of 40 is beyond the range: the window is hidden, its text kept.
+    QVERIFY(test::ChooseAccuracy(*form, 3));
+    Click(form1::kFindGradient);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 5000);
+    QVERIFY(!test::FindWindow("Form4")->isVisible());
+  } else if (after == u"gradient closed") {
+    QVERIFY(test::FindWindow("Form4")->close());
+  }
+  // The result windows keep their texts whatever the caption gives.
+  QCOMPARE(test::Find<QLabel>(*test::FindWindow("Form3"), test::form3::kEquation)->text(),
+           QStringLiteral("Y = 40 X "));
+
+  QVERIFY(Activate());
+  const QString path = folder->filePath(QStringLiteral("plot.pdf"));
+  QCOMPARE(Save(path), QStringList());
+  const QString words =
+      QString::fromUtf8(RunTool(QStringLiteral("pdftotext"),
+                                {QStringLiteral("-layout"), path, QStringLiteral("-")}))
+          .remove(u' ');
+  QVERIFY2(words.contains(QString(scale).remove(u' ')), qPrintable(words));
+  QCOMPARE(words.contains(u"Y=40X"), equation);
+  QCOMPARE(words.contains(u"TheGradientis40"), gradient);
 }
 
 void TestPlotPicture::copyFromACoordinateBox() {

@@ -63,7 +63,9 @@ class TestSecondaryWindows : public QObject {
  private slots:
   void init() {
     target = std::make_unique<RecordingTarget>();
-    windows = std::make_unique<SecondaryWindows>(*target);
+    accuracy = AccuracySetting{};
+    results = LineResults{};
+    windows = std::make_unique<SecondaryWindows>(*target, accuracy, results);
   }
   void cleanup() {
     windows.reset();
@@ -76,7 +78,7 @@ class TestSecondaryWindows : public QObject {
   void fonts();
   void equationPartsLieBelowTheClientArea();
 
-  void accuracyReadsTwoBeforeAnyOpening();
+  void accuracyIsTwoBeforeAnyOpening();
   void choiceActsBeforeOk_data();
   void choiceActsBeforeOk();
   void choiceByArrowKeys();
@@ -94,20 +96,41 @@ class TestSecondaryWindows : public QObject {
   void longTextsReachTheTargetWholeOrAreRefused_data();
   void longTextsReachTheTargetWholeOrAreRefused();
 
-  void equationPortWritesAndReadsItsLabels();
-  void gradientPortShowsHidesAndWrites();
+  void equationWindowShowsItsRecord();
+  void gradientWindowShowsItsRecord();
   void closedResultWindowsComeBackWithTheirInitialTexts();
 
   void destructionDeletesTheWindows();
 
  private:
   QWidget& Window(const QString& name) {
-    if (name == u"Form2") return windows->Accuracy();
-    if (name == u"Form3") return windows->Equation();
-    if (name == u"Form4") return windows->Gradient();
-    return windows->KeyIn();
+    if (name == u"Form2") return Accuracy();
+    if (name == u"Form3") return Equation();
+    if (name == u"Form4") return Gradient();
+    return KeyIn();
+  }
+  // Each opens its window as the program does and gives it.
+  AccuracyWindow& Accuracy() {
+    windows->OpenAccuracyWindow();
+    return *FindWindow<AccuracyWindow>("Form2");
+  }
+  KeyInWindow& KeyIn() {
+    windows->OpenKeyInWindow();
+    return *FindWindow<KeyInWindow>("Form5");
+  }
+  GradientWindow& Gradient() {
+    results.Gradient.WindowShown = true;
+    windows->ShowGradientWindow(results.Gradient);
+    return *FindWindow<GradientWindow>("Form4");
+  }
+  EquationWindow& Equation() {
+    results.Equation.WindowShown = true;
+    windows->ShowEquationWindow(results.Equation);
+    return *FindWindow<EquationWindow>("Form3");
   }
 
+  AccuracySetting accuracy;
+  LineResults results;
   std::unique_ptr<RecordingTarget> target;
   std::unique_ptr<SecondaryWindows> windows;
 };
@@ -216,8 +239,7 @@ void TestSecondaryWindows::fonts() {
 }
 
 void TestSecondaryWindows::equationPartsLieBelowTheClientArea() {
-  EquationWindow& form = windows->Equation();
-  form.show();
+  EquationWindow& form = Equation();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
     auto* label = Find<QLabel>(form, name);
@@ -228,19 +250,14 @@ void TestSecondaryWindows::equationPartsLieBelowTheClientArea() {
   QVERIFY(!Find(form, "Label6")->visibleRegion().isEmpty());
 }
 
-void TestSecondaryWindows::accuracyReadsTwoBeforeAnyOpening() {
+void TestSecondaryWindows::accuracyIsTwoBeforeAnyOpening() {
+  QCOMPARE(accuracy.AccuracyDigits, std::string("2"));
+  QCOMPARE(AccuracyFactorOf(accuracy), 100.0);
   QVERIFY(FindWindow<AccuracyWindow>("Form2") == nullptr);
-  QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("2"));
-  QCOMPARE(AccuracyFactor(windows->AccuracyPort().AccuracyDigits()), 100.0);
-  AccuracyWindow* form = FindWindow<AccuracyWindow>("Form2");
-  QVERIFY(form != nullptr);
-  QVERIFY(!form->isVisible());
-  QVERIFY(Find<QRadioButton>(*form, form2::kOptions[2])->isChecked());
-  QVERIFY(!Find(*form, form2::kDigits)->isVisibleTo(form));
-  // A second reading finds the same window, still hidden.
-  windows->AccuracyPort().AccuracyDigits();
-  QCOMPARE(FindWindow<AccuracyWindow>("Form2"), form);
-  QVERIFY(!form->isVisible());
+  AccuracyWindow& form = Accuracy();
+  QVERIFY(Find<QRadioButton>(form, form2::kOptions[2])->isChecked());
+  QCOMPARE(Find<QLineEdit>(form, form2::kDigits)->text(), QStringLiteral("2"));
+  QVERIFY(!Find(form, form2::kDigits)->isVisibleTo(&form));
 }
 
 void TestSecondaryWindows::choiceActsBeforeOk_data() {
@@ -257,14 +274,13 @@ void TestSecondaryWindows::choiceActsBeforeOk() {
   QFETCH(QString, option);
   QFETCH(QString, digits);
 
-  windows->OpenAccuracyWindow();
-  AccuracyWindow& form = windows->Accuracy();
+  AccuracyWindow& form = Accuracy();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   if (option == u"Option3") ClickIndicator(form, form2::kOptions[0]);
   ClickIndicator(form, qPrintable(option));
 
-  QCOMPARE(QString::fromStdString(windows->AccuracyPort().AccuracyDigits()), digits);
-  QCOMPARE(form.AccuracyDigits(), digits);
+  QCOMPARE(QString::fromStdString(accuracy.AccuracyDigits), digits);
+  QCOMPARE(Find<QLineEdit>(form, form2::kDigits)->text(), digits);
   QVERIFY(form.isVisible());
   int checked = 0;
   for (auto* button : form.findChildren<QRadioButton*>()) checked += button->isChecked() ? 1 : 0;
@@ -272,73 +288,67 @@ void TestSecondaryWindows::choiceActsBeforeOk() {
 }
 
 void TestSecondaryWindows::choiceByArrowKeys() {
-  windows->OpenAccuracyWindow();
-  AccuracyWindow& form = windows->Accuracy();
+  AccuracyWindow& form = Accuracy();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   auto* option3 = Find<QRadioButton>(form, form2::kOptions[2]);
   option3->setFocus();
   QTest::keyClick(option3, Qt::Key_Up);
   QVERIFY(Find<QRadioButton>(form, form2::kOptions[1])->isChecked());
-  QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("1"));
+  QCOMPARE(accuracy.AccuracyDigits, std::string("1"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
   QVERIFY(Find<QRadioButton>(form, form2::kOptions[3])->isChecked());
-  QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("3"));
+  QCOMPARE(accuracy.AccuracyDigits, std::string("3"));
 }
 
 void TestSecondaryWindows::okHidesAndReopeningShowsTheLastChoice() {
-  windows->OpenAccuracyWindow();
-  QPointer<AccuracyWindow> form = &windows->Accuracy();
+  QPointer<AccuracyWindow> form = &Accuracy();
   QVERIFY(QTest::qWaitForWindowExposed(form));
   ClickIndicator(*form, form2::kOptions[1]);
   QTest::mouseClick(Find(*form, form2::kOk), Qt::LeftButton);
   QVERIFY(!form->isVisible());
-  QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("1"));
+  QCOMPARE(accuracy.AccuracyDigits, std::string("1"));
 
   windows->OpenAccuracyWindow();
   QCOMPARE(FindWindow<AccuracyWindow>("Form2"), form.data());
   QVERIFY(form->isVisible());
   QVERIFY(Find<QRadioButton>(*form, form2::kOptions[1])->isChecked());
-  QCOMPARE(form->AccuracyDigits(), QStringLiteral("1"));
+  QCOMPARE(Find<QLineEdit>(*form, form2::kDigits)->text(), QStringLiteral("1"));
 }
 
 void TestSecondaryWindows::openingAVisibleAccuracyWindowChangesNothing() {
-  windows->OpenAccuracyWindow();
-  AccuracyWindow* form = &windows->Accuracy();
+  AccuracyWindow* form = &Accuracy();
   ClickIndicator(*form, form2::kOptions[3]);
   windows->OpenAccuracyWindow();
   QCOMPARE(FindWindow<AccuracyWindow>("Form2"), form);
   QVERIFY(form->isVisible());
   QVERIFY(Find<QRadioButton>(*form, form2::kOptions[3])->isChecked());
-  QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("3"));
+  QCOMPARE(accuracy.AccuracyDigits, std::string("3"));
 }
 
 void TestSecondaryWindows::closeBoxDiscardsTheChoice() {
-  windows->OpenAccuracyWindow();
-  QPointer<AccuracyWindow> old = &windows->Accuracy();
+  QPointer<AccuracyWindow> old = &Accuracy();
   QVERIFY(QTest::qWaitForWindowExposed(old));
   ClickIndicator(*old, form2::kOptions[0]);
-  QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("0"));
+  QCOMPARE(accuracy.AccuracyDigits, std::string("0"));
 
   QVERIFY(old->close());
   // Gone at once for the program, even before Qt has deleted the object.
-  QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("2"));
+  QCOMPARE(accuracy.AccuracyDigits, std::string("2"));
   QVERIFY(!old.isNull());
-  AccuracyWindow* fresh = &windows->Accuracy();
-  QVERIFY(fresh != old.data());
-  QVERIFY(!fresh->isVisible());
+  QVERIFY(FindWindow<AccuracyWindow>("Form2") == nullptr);
   QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), 5000);
 
-  windows->OpenAccuracyWindow();
-  QCOMPARE(FindWindow<AccuracyWindow>("Form2"), fresh);
+  AccuracyWindow* fresh = &Accuracy();
+  QVERIFY(fresh->isVisible());
   QVERIFY(Find<QRadioButton>(*fresh, form2::kOptions[2])->isChecked());
+  QCOMPARE(Find<QLineEdit>(*fresh, form2::kDigits)->text(), QStringLiteral("2"));
 }
 
 void TestSecondaryWindows::okRejectsDigitsThatDoNotConvert() {
-  windows->OpenAccuracyWindow();
-  AccuracyWindow& form = windows->Accuracy();
-  // Only ChooseAccuracy writes the box in use; a damaged text stands for the case OK guards.
-  Find<QLineEdit>(form, form2::kDigits)->setText(QStringLiteral("two"));
+  AccuracyWindow& form = Accuracy();
+  // Only ChooseAccuracy writes the digits; a damaged text stands for the case OK guards.
+  accuracy.AccuracyDigits = "two";
 
   test::MessageCatcher catcher;
   bool visibleWhileOpen = false;
@@ -351,13 +361,12 @@ void TestSecondaryWindows::okRejectsDigitsThatDoNotConvert() {
   QCOMPARE(catcher.messages[0].title, QStringLiteral("Tarvelo"));
   QVERIFY(visibleWhileOpen);
   QVERIFY(form.isVisible());
-  QCOMPARE(form.AccuracyDigits(), QStringLiteral("two"));
+  QCOMPARE(accuracy.AccuracyDigits, std::string("two"));
   QVERIFY(Find<QRadioButton>(form, form2::kOptions[2])->isChecked());
 }
 
 void TestSecondaryWindows::accuracyFocusStartsOnOkThenGoesToTheOptions() {
-  windows->OpenAccuracyWindow();
-  AccuracyWindow& form = windows->Accuracy();
+  AccuracyWindow& form = Accuracy();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   QWidget* ok = Find(form, form2::kOk);
   QCOMPARE(QApplication::focusWidget(), ok);
@@ -369,7 +378,7 @@ void TestSecondaryWindows::accuracyFocusStartsOnOkThenGoesToTheOptions() {
   // The group is entered at the option chosen last, and left again with one Tab.
   QTest::keyClick(ok, Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), Find(form, form2::kOptions[1]));
-  QCOMPARE(windows->AccuracyPort().AccuracyDigits(), std::string("1"));
+  QCOMPARE(accuracy.AccuracyDigits, std::string("1"));
 }
 
 void TestSecondaryWindows::setPassesTextsAsTyped_data() {
@@ -388,8 +397,7 @@ void TestSecondaryWindows::setPassesTextsAsTyped() {
   QFETCH(QString, x);
   QFETCH(QString, y);
 
-  windows->OpenKeyInWindow();
-  KeyInWindow& form = windows->KeyIn();
+  KeyInWindow& form = KeyIn();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   const char* xBox = point == 1 ? form5::kX1 : form5::kX2;
   const char* yBox = point == 1 ? form5::kY1 : form5::kY2;
@@ -425,8 +433,7 @@ void TestSecondaryWindows::longTextsReachTheTargetWholeOrAreRefused() {
   QFETCH(QString, typed);
   QFETCH(bool, refused);
 
-  windows->OpenKeyInWindow();
-  KeyInWindow& form = windows->KeyIn();
+  KeyInWindow& form = KeyIn();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   auto* x1 = Find<QLineEdit>(form, form5::kX1);
   TypeInto(*x1, before);
@@ -457,8 +464,7 @@ void TestSecondaryWindows::longTextsReachTheTargetWholeOrAreRefused() {
 }
 
 void TestSecondaryWindows::doneKeepsTextsAndCloseBoxEmptiesThem() {
-  windows->OpenKeyInWindow();
-  QPointer<KeyInWindow> form = &windows->KeyIn();
+  QPointer<KeyInWindow> form = &KeyIn();
   const QStringList texts{"1", "2", "3", "4"};
   const QStringList boxes{"Text1", "Text2", "Text3", "Text4"};
   for (int i = 0; i < boxes.size(); ++i) {
@@ -476,8 +482,7 @@ void TestSecondaryWindows::doneKeepsTextsAndCloseBoxEmptiesThem() {
   }
 
   QVERIFY(form->close());
-  windows->OpenKeyInWindow();
-  KeyInWindow& fresh = windows->KeyIn();
+  KeyInWindow& fresh = KeyIn();
   QVERIFY(&fresh != form.data());
   QVERIFY(fresh.isVisible());
   for (const QString& box : boxes)
@@ -485,8 +490,7 @@ void TestSecondaryWindows::doneKeepsTextsAndCloseBoxEmptiesThem() {
 }
 
 void TestSecondaryWindows::keyInFocusOrder() {
-  windows->OpenKeyInWindow();
-  KeyInWindow& form = windows->KeyIn();
+  KeyInWindow& form = KeyIn();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   QStringList order{QApplication::focusWidget()->objectName()};
   for (int i = 0; i < 7; ++i) {
@@ -499,80 +503,74 @@ void TestSecondaryWindows::keyInFocusOrder() {
 
 void TestSecondaryWindows::failingTargetDoesNotUnwindThroughTheWindow() {
   target->failWith = true;
-  windows->OpenKeyInWindow();
-  KeyInWindow& form = windows->KeyIn();
+  KeyInWindow& form = KeyIn();
   QTest::mouseClick(Find(form, form5::kSetPoint1), Qt::LeftButton);
   QTest::mouseClick(Find(form, form5::kSetPoint2), Qt::LeftButton);
   QCOMPARE(target->calls.size(), std::size_t{2});
   QVERIFY(form.isVisible());
 }
 
-void TestSecondaryWindows::equationPortWritesAndReadsItsLabels() {
-  EquationResults& port = windows->EquationPort();
+void TestSecondaryWindows::equationWindowShowsItsRecord() {
+  // The parts are written before the window is shown; no window is made for them.
+  results.Equation.SignText = "- ";
+  results.Equation.GradientText = "3";
+  results.Equation.InterceptText = "1";
+  windows->ShowEquationTexts(results.Equation);
   QVERIFY(FindWindow<EquationWindow>("Form3") == nullptr);
-  port.SetPartText(EquationPart::Sign, "- ");
-  EquationWindow* form = FindWindow<EquationWindow>("Form3");
-  QVERIFY(form != nullptr);
-  QVERIFY(!form->isVisible());
-  port.SetPartText(EquationPart::Gradient, "3");
-  port.SetPartText(EquationPart::Intercept, "1");
-  port.SetPartText(EquationPart::Equation, "Y = 3 X - 1");
 
-  QCOMPARE(Find<QLabel>(*form, form3::kSign)->text(), QStringLiteral("- "));
-  QCOMPARE(Find<QLabel>(*form, form3::kGradientPart)->text(), QStringLiteral("3"));
-  QCOMPARE(Find<QLabel>(*form, form3::kInterceptPart)->text(), QStringLiteral("1"));
-  QCOMPARE(Find<QLabel>(*form, form3::kEquation)->text(), QStringLiteral("Y = 3 X - 1"));
-  QCOMPARE(Find<QLabel>(*form, "Label1")->text(), QStringLiteral("Label1"));
-  QCOMPARE(Find<QLabel>(*form, "Label3")->text(), QStringLiteral("Label3"));
-  QCOMPARE(port.PartText(EquationPart::Sign), std::string("- "));
-  QCOMPARE(port.PartText(EquationPart::Equation), std::string("Y = 3 X - 1"));
+  EquationWindow& form = Equation();
+  QVERIFY(form.isVisible());
+  QCOMPARE(Find<QLabel>(form, form3::kSign)->text(), QStringLiteral("- "));
+  QCOMPARE(Find<QLabel>(form, form3::kGradientPart)->text(), QStringLiteral("3"));
+  QCOMPARE(Find<QLabel>(form, form3::kInterceptPart)->text(), QStringLiteral("1"));
+  QCOMPARE(Find<QLabel>(form, form3::kEquation)->text(), QString());
+  QCOMPARE(Find<QLabel>(form, "Label1")->text(), QStringLiteral("Label1"));
+  QCOMPARE(Find<QLabel>(form, "Label3")->text(), QStringLiteral("Label3"));
 
-  port.ShowWindow();
-  QVERIFY(form->isVisible());
-  QCOMPARE(FindWindow<EquationWindow>("Form3"), form);
+  results.Equation.EquationText = "Y = 3 X - 1";
+  windows->ShowEquationTexts(results.Equation);
+  QCOMPARE(Find<QLabel>(form, form3::kEquation)->text(), QStringLiteral("Y = 3 X - 1"));
+  QCOMPARE(&Equation(), &form);
 }
 
-void TestSecondaryWindows::gradientPortShowsHidesAndWrites() {
-  GradientResults& port = windows->GradientPort();
-  port.SetGradientText("The Gradient is 0.5");
-  GradientWindow* form = FindWindow<GradientWindow>("Form4");
-  QVERIFY(form != nullptr);
-  QVERIFY(!form->isVisible());
-  port.ShowWindow();
-  QVERIFY(form->isVisible());
-  port.HideWindow();
-  QVERIFY(!form->isVisible());
-  QCOMPARE(FindWindow<GradientWindow>("Form4"), form);
-  QCOMPARE(Find<QLabel>(*form, form4::kGradient)->text(), QStringLiteral("The Gradient is 0.5"));
+void TestSecondaryWindows::gradientWindowShowsItsRecord() {
+  windows->HideGradientWindow();
+  windows->ShowGradientText(results.Gradient);
+  QVERIFY(FindWindow<GradientWindow>("Form4") == nullptr);
+  GradientWindow& form = Gradient();
+  QVERIFY(form.isVisible());
+  QCOMPARE(Find<QLabel>(form, form4::kGradient)->text(), QStringLiteral("The Gradient is 0.000"));
+  results.Gradient.GradientText = "The Gradient is 0.5";
+  windows->ShowGradientText(results.Gradient);
+  QCOMPARE(Find<QLabel>(form, form4::kGradient)->text(), QStringLiteral("The Gradient is 0.5"));
+  windows->HideGradientWindow();
+  QVERIFY(!form.isVisible());
+  QCOMPARE(FindWindow<GradientWindow>("Form4"), &form);
+  QCOMPARE(Find<QLabel>(form, form4::kGradient)->text(), QStringLiteral("The Gradient is 0.5"));
 }
 
 void TestSecondaryWindows::closedResultWindowsComeBackWithTheirInitialTexts() {
-  windows->GradientPort().SetGradientText("The Gradient is 3");
-  windows->GradientPort().ShowWindow();
-  windows->EquationPort().SetPartText(EquationPart::Equation, "Y = 3 X - 1");
-  windows->EquationPort().SetPartText(EquationPart::Sign, "- ");
-  windows->EquationPort().ShowWindow();
-
-  QVERIFY(windows->Gradient().close());
-  QVERIFY(windows->Equation().close());
+  results.Gradient.GradientText = "The Gradient is 3";
+  results.Equation.EquationText = "Y = 3 X - 1";
+  results.Equation.SignText = "- ";
+  QVERIFY(Gradient().close());
+  QVERIFY(Equation().close());
   QVERIFY(FindWindow("Form4") == nullptr);
   QVERIFY(FindWindow("Form3") == nullptr);
 
-  QCOMPARE(Find<QLabel>(windows->Gradient(), form4::kGradient)->text(),
+  // The close box discards what the window showed.
+  QCOMPARE(results.Gradient.GradientText, std::string("The Gradient is 0.000"));
+  QVERIFY(!results.Gradient.WindowShown);
+  QCOMPARE(results.Equation.EquationText, std::string());
+  QCOMPARE(results.Equation.SignText, std::string("Label5"));
+  QVERIFY(!results.Equation.WindowShown);
+  QCOMPARE(Find<QLabel>(Gradient(), form4::kGradient)->text(),
            QStringLiteral("The Gradient is 0.000"));
-  QVERIFY(!windows->Gradient().isVisible());
-  QCOMPARE(windows->EquationPort().PartText(EquationPart::Equation), std::string());
-  QCOMPARE(windows->EquationPort().PartText(EquationPart::Sign), std::string("Label5"));
-  QVERIFY(!windows->Equation().isVisible());
+  QCOMPARE(Find<QLabel>(Equation(), form3::kSign)->text(), QStringLiteral("Label5"));
 }
 
 void TestSecondaryWindows::destructionDeletesTheWindows() {
-  windows->OpenAccuracyWindow();
-  windows->OpenKeyInWindow();
-  windows->GradientPort().ShowWindow();
-  windows->EquationPort().SetPartText(EquationPart::Sign, "+ ");
-  QList<QPointer<QWidget>> made{&windows->Accuracy(), &windows->KeyIn(), &windows->Gradient(),
-                                &windows->Equation()};
+  QList<QPointer<QWidget>> made{&Accuracy(), &KeyIn(), &Gradient(), &Equation()};
   windows.reset();
   QVERIFY(std::all_of(made.begin(), made.end(), [](const auto& w) { return w.isNull(); }));
 }
