@@ -3,15 +3,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QWindow>
-#include <algorithm>
-#include <cmath>
 #include <exception>
 
 #include "mainwindow/axisline.h"
@@ -26,8 +23,9 @@
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/ratiolayout.h"
+#include "toolkit/shownlabel.h"
 #include "toolkit/spinbutton.h"
-#include "toolkit/textfit.h"
 #include "toolkit/toolwindow.h"
 #include "toolkit/units.h"
 #include "windows/keyinwindow.h"
@@ -66,12 +64,15 @@ QPushButton* PanelButton(QWidget& window, const char* name, const char* caption,
   return button;
 }
 
-void SetLabelPlace(QLabel& label, const QRect& place, const QFont& font, Qt::Alignment side,
-                   const QMargins& margins) {
-  label.setGeometry(place);
-  label.setContentsMargins(margins);
-  label.setFont(font);
-  label.setAlignment(side | Qt::AlignTop);
+// A part of the scale ratio: what it paints and where are set with each new ratio.
+ShownTextLabel* RatioLabel(QWidget& window, const char* name, const char* text, int left,
+                           int width) {
+  auto* label = new ShownTextLabel(QString::fromLatin1(text), &window);
+  PlaceControl(*label, name, left, 960, width, 375);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetWhiteBackground(*label);
+  label->setFont(PanelFont());
+  return label;
 }
 
 SpinButton* ScaleSpin(QWidget& window, const char* name, int left, const char* accessibleName) {
@@ -156,9 +157,9 @@ void MainWindow::BuildControls() {
   scaleCaption = PanelLabel(*this, "Label3", "Scale", 5880, 960, 735, 375);
   scaleUnitsSpin = ScaleSpin(*this, "SpinButton2", 6840,
                              "Scale units: down arrow increases, up arrow decreases");
-  scaleUnitsLabel = PanelLabel(*this, "Label2", "", 7080, 960, 135, 375);
-  ratioColonLabel = PanelLabel(*this, "Label13", ":", 7320, 960, 135, 375);
-  scaleCmLabel = PanelLabel(*this, "Label1", "", 7440, 960, 255, 375);
+  scaleUnitsLabel = RatioLabel(*this, "Label2", "", 7080, 135);
+  ratioColonLabel = RatioLabel(*this, "Label13", ":", 7320, 135);
+  scaleCmLabel = RatioLabel(*this, "Label1", "", 7440, 255);
   scaleCmSpin = ScaleSpin(*this, "SpinButton1", 7680,
                           "Scale centimetres: down arrow increases, up arrow decreases");
   for (QLabel* part : {scaleUnitsLabel, ratioColonLabel, scaleCmLabel}) SpokenWithItsCaption(*part);
@@ -260,51 +261,33 @@ void MainWindow::ShowScaleRatio() {
   const QString cm = ToQString(scale.ScaleCm);
   scaleUnitsLabel->setText(units);
   scaleCmLabel->setText(cm);
-  // A screen reader hears the ratio as one phrase with its caption.
-  scaleCaption->setAccessibleName(QStringLiteral("Scale %1 : %2").arg(units, cm));
+  // The whole ratio, also where the window shows it shortened: a screen reader hears it as one
+  // phrase with its caption, and the pointer over any part of it shows it.
+  const QString whole = QStringLiteral("Scale %1 : %2").arg(units, cm);
+  for (QLabel* part : {scaleCaption, static_cast<QLabel*>(scaleUnitsLabel),
+                       static_cast<QLabel*>(ratioColonLabel), static_cast<QLabel*>(scaleCmLabel)}) {
+    part->setAccessibleName(whole);
+    part->setToolTip(whole);
+  }
   LayOutScaleRatio(units, cm);
 }
 
 void MainWindow::LayOutScaleRatio(const QString& units, const QString& cm) {
-  const QFont full = PanelFont();
-  const QRect unitsBox = units::TwipsRect(7080, 960, 135, 375);
-  const QRect colonBox = units::TwipsRect(7320, 960, 135, 375);
-  const QRect cmBox = units::TwipsRect(7440, 960, 255, 375);
-  if (TextWidth(*this, full, units) <= unitsBox.width() &&
-      TextWidth(*this, full, cm) <= cmBox.width()) {
-    SetLabelPlace(*scaleUnitsLabel, unitsBox, full, Qt::AlignLeft, QMargins());
-    SetLabelPlace(*ratioColonLabel, colonBox, full, Qt::AlignLeft, QMargins());
-    SetLabelPlace(*scaleCmLabel, cmBox, full, Qt::AlignLeft, QMargins());
-    return;
+  // Label2, Label13 and Label1 have their places from 7080 to 7695 twips, but the first overlaps
+  // SpinButton2 and even "1" in the 12-point font is wider than Label2 with a clear pixel beside
+  // the spin button: the three share the room between the spin buttons.
+  const QRect unitsSpin = scaleUnitsSpin->geometry();
+  const QRect room(QPoint(unitsSpin.right() + 1, unitsSpin.top()),
+                   QPoint(scaleCmSpin->geometry().left() - 1, unitsSpin.bottom()));
+  const RatioLayout layout = LayOutRatio(*this, PanelFont(), units, cm, room);
+  const std::array<ShownTextLabel*, kRatioParts> labels{scaleUnitsLabel, ratioColonLabel,
+                                                        scaleCmLabel};
+  for (std::size_t at = 0; at < labels.size(); ++at) {
+    const RatioPart& part = layout.parts[at];
+    labels[at]->setGeometry(part.box);
+    labels[at]->setFont(layout.font);
+    labels[at]->ShowAs(part.shown, QPoint(part.indent, part.drop));
   }
-  // Wider numbers take the room between the two spin buttons' arrows, around the colon's place
-  // as far as they can, in as large a font as fits there.
-  const int roomLeft = scaleUnitsSpin->geometry().right() + 1;
-  const int roomRight = scaleCmSpin->geometry().left();
-  const QFont font =
-      FittingFont(*this, full, units + QStringLiteral(" : ") + cm, roomRight - roomLeft);
-  const double gap = TextWidth(*this, font, QStringLiteral(" "));
-  const double unitsWidth = TextWidth(*this, font, units);
-  const double colonWidth = TextWidth(*this, font, QStringLiteral(":"));
-  const double cmWidth = TextWidth(*this, font, cm);
-  const double colonLeft =
-      std::max(roomLeft + unitsWidth + gap,
-               std::min<double>(colonBox.left(), roomRight - cmWidth - gap - colonWidth));
-  // The smaller numbers stand on the caption's baseline. The three boxes tile the room, so that
-  // nothing of an earlier, wider ratio stays beside them.
-  const int drop = static_cast<int>(
-      std::lround(QFontMetricsF(full, this).ascent() - QFontMetricsF(font, this).ascent()));
-  const int top = unitsBox.top();
-  const int height = unitsBox.height();
-  const int colonStart = static_cast<int>(std::floor(colonLeft));
-  const int colonEnd = static_cast<int>(std::ceil(colonLeft + colonWidth));
-  const int margin = static_cast<int>(std::floor(gap));
-  SetLabelPlace(*scaleUnitsLabel, QRect(roomLeft, top, colonStart - roomLeft, height), font,
-                Qt::AlignRight, QMargins(0, drop, margin, 0));
-  SetLabelPlace(*ratioColonLabel, QRect(colonStart, top, colonEnd - colonStart, height), font,
-                Qt::AlignLeft, QMargins(0, drop, 0, 0));
-  SetLabelPlace(*scaleCmLabel, QRect(colonEnd, top, roomRight - colonEnd, height), font,
-                Qt::AlignLeft, QMargins(margin, drop, 0, 0));
 }
 
 void MainWindow::RebuildPicture() {

@@ -29,6 +29,7 @@ class AxisLine;
 class PictureCommands;
 class PlotScreen;
 struct PlotPicture;
+class ShownTextLabel;
 class SpinButton;
 
 class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
@@ -66,7 +67,7 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   void Run(Operation&& operation);
   void ShowTexts();
   // Label2, Label13 and Label1 at their places, or, for numbers wider than their boxes, spread
-  // over the room between the spin buttons.
+  // over the room between the spin buttons, shortened where even that is too narrow.
   void ShowScaleRatio();
   void LayOutScaleRatio(const QString& units, const QString& cm);
   // The window system asked for the picture: white, the axis elements, then the plot state.
@@ -85,9 +86,9 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   QCheckBox* showGridBox = nullptr;
   QLabel* scaleCaption = nullptr;
   SpinButton* scaleUnitsSpin = nullptr;
-  QLabel* scaleUnitsLabel = nullptr;
-  QLabel* ratioColonLabel = nullptr;
-  QLabel* scaleCmLabel = nullptr;
+  ShownTextLabel* scaleUnitsLabel = nullptr;
+  ShownTextLabel* ratioColonLabel = nullptr;
+  ShownTextLabel* scaleCmLabel = nullptr;
   SpinButton* scaleCmSpin = nullptr;
   std::array<QLabel*, 4> boxCaptions{};
   // Text1 to Text4: X1, Y1, X2, Y2.

@@ -62,4 +62,8 @@ QFont NamedFont(const QString& family, double points, bool bold, bool underline)
   return font;
 }
 
+QFont DefaultFont() {
+  return NamedFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
 }  // namespace tarvelo

@@ -14,4 +14,9 @@ void RegisterFontSubstitutes();
 // asked for by the substitute's name.
 QFont NamedFont(const QString& family, double points, bool bold = false, bool underline = false);
 
+// The font of every window and of every control that has none of its own: "MS Sans Serif" 8.25
+// point, regular. Set on each of them, so that neither the desktop's font, nor a font its theme
+// gives a kind of control, changes what a window shows.
+QFont DefaultFont();
+
 }  // namespace tarvelo

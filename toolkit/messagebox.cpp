@@ -3,12 +3,16 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "toolkit/fonts.h"
+
 namespace tarvelo {
 
 void ShowMessageBox(QWidget* parent, const QString& message) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), message,
                   QMessageBox::Ok, parent);
   box.setWindowModality(Qt::ApplicationModal);
+  // The program's own font, as in its windows, whatever the desktop's.
+  box.setFont(DefaultFont());
   box.exec();
   // The window that asked is active again, its texts and focus as they were; left to itself the
   // window manager may give the focus to the main window instead.

@@ -6,6 +6,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/appicon.h"
 #include "toolkit/colours.h"
+#include "toolkit/fonts.h"
 #include "toolkit/programstyle.h"
 #include "toolkit/screenfit.h"
 #include "toolkit/units.h"
@@ -25,6 +26,7 @@ void SetUpToolWindow(QWidget& window, const char* objectName, const QString& cap
   UseProgramStyle();
   MarkProgramWindow(window);
   window.setPalette(WindowPalette());
+  window.setFont(DefaultFont());
   window.setAutoFillBackground(true);
   window.move(units::TwipsToPixels(leftTwips), units::TwipsToPixels(topTwips));
   KeepOnScreen(window, PlacedBy::OuterCorner);
@@ -56,6 +58,8 @@ void PlaceControl(QWidget& control, const char* objectName, int leftTwips, int t
   // The window's own colours, shared rather than inherited: an inherited palette is a new copy,
   // with a key of its own, for each control of each new window.
   control.setPalette(WindowPalette());
+  // Its own font, not one inherited: a font the desktop gives its kind of control would win.
+  control.setFont(DefaultFont());
 }
 
 void SetWhiteBackground(QWidget& control) {

@@ -9,8 +9,8 @@ class QWidget;
 namespace tarvelo {
 
 // Fixed client size, a slim caption with a close box, no minimise or maximise box, not in the
-// task bar, white background; its outer corner placed by screen position, and kept on the screen
-// (toolkit/screenfit). All measures in twips.
+// task bar, white background, the program's default font; its outer corner placed by screen
+// position, and kept on the screen (toolkit/screenfit). All measures in twips.
 // A window with an owner (a Qt parent) stacks above it and never has a task-bar entry.
 void SetUpToolWindow(QWidget& window, const char* objectName, const QString& caption, int leftTwips,
                      int topTwips, int clientWidthTwips, int clientHeightTwips);
@@ -25,8 +25,9 @@ void PlaceClientArea(QWidget& window, int leftTwips, int topTwips);
 // Gives an ownerless window an owner: it stacks above the owner and has no task-bar entry.
 void SetOwner(QWidget& window, QWidget& owner);
 
-// Names a control and places it in its window's client area, measured in twips. The control keeps
-// its pointer events, so they never reach the window's own surface.
+// Names a control and places it in its window's client area, measured in twips, in the default
+// font until it is given its own. The control keeps its pointer events, so they never reach the
+// window's own surface.
 void PlaceControl(QWidget& control, const char* objectName, int leftTwips, int topTwips,
                   int widthTwips, int heightTwips);
 

@@ -20,6 +20,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "startup/startupwindow.h"
+#include "tests/ui/desktoptesting.h"
 #include "tests/ui/messagecatcher.h"
 #include "tests/ui/palettes.h"
 #include "tests/ui/windowtesting.h"
@@ -38,36 +39,6 @@ using namespace tarvelo;
 using namespace tarvelo::test;
 
 namespace {
-
-// WCAG 2: the relative luminance of an sRGB colour, and the ratio of two.
-double Luminance(QRgb colour) {
-  const auto channel = [](int value) {
-    const double c = value / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) +
-         0.0722 * channel(qBlue(colour));
-}
-
-double Contrast(QRgb a, QRgb b) {
-  const double la = Luminance(a);
-  const double lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QImage Grab(QWidget& window) {
-  return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// A logical rectangle of the window as device pixels of its grab.
-QRect OnImage(const QImage& image, const QRect& logical) {
-  const double ratio = image.devicePixelRatio();
-  const QRect device(static_cast<int>(std::ceil(logical.left() * ratio)),
-                     static_cast<int>(std::ceil(logical.top() * ratio)),
-                     static_cast<int>(std::floor(logical.width() * ratio)),
-                     static_cast<int>(std::floor(logical.height() * ratio)));
-  return device.intersected(image.rect());
-}
 
 // The text against what lies behind it: the most common colour of the box is the background,
 // the colour that stands out most from it the ink.
@@ -113,43 +84,6 @@ QString ShownText(QWidget& control) {
   if (qobject_cast<SpinButton*>(&control) != nullptr) return u"arrows"_s;
   return {};
 }
-
-bool Activate(QWidget& window) {
-  window.activateWindow();
-  // An owned tool window counts as active while its owner is; wait for the window itself.
-  return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
-}
-
-// Every window the program can show, with their results and typed texts in them.
-struct AllWindows {
-  QWidget standIn;
-  std::unique_ptr<MainWindow> form1 = std::make_unique<MainWindow>();
-  std::unique_ptr<StartupWindow> aboutBox = std::make_unique<StartupWindow>(standIn);
-  bool exposed = false;
-
-  AllWindows() {
-    aboutBox->show();
-    form1->show();
-    // The picture is made when the window system first shows the window.
-    exposed = QTest::qWaitForWindowExposed(form1.get());
-    KeyIn(*form1, 1, u"-2"_s, u"-2"_s);
-    KeyIn(*form1, 2, u"2.5"_s, u"3"_s);
-    ClickControl(*form1, form1::kShowGrid);
-    ClickControl(*form1, form1::kDraw);
-    ClickControl(*form1, form1::kFindEquation);
-    ClickControl(*form1, form1::kFindGradient);
-    ClickControl(*form1, form1::kAccuracy);
-    ClickControl(*form1, form1::kKeyIn);
-  }
-
-  QWidget& Window(const QString& name) {
-    if (name == u"Form1") return *form1;
-    if (name == u"AboutBox") return *aboutBox;
-    QWidget* window = FindWindow(qPrintable(name));
-    QTEST_ASSERT(window != nullptr);
-    return *window;
-  }
-};
 
 }  // namespace
 
@@ -486,12 +420,6 @@ void TestDesktop::longestTextsFit() {
   QVERIFY(KeyIn(form1, 2, x2, y2));
   ClickControl(form1, form1::kFindGradient);
   ClickControl(form1, form1::kFindEquation);
-  // The scale ratio at three digits of units and two of centimetres.
-  auto* unitsSpin = Find<SpinButton>(form1, form1::kScaleUnitsSpin);
-  auto* cmSpin = Find<SpinButton>(form1, form1::kScaleCmSpin);
-  for (int step = 1; step < 125; ++step) emit unitsSpin->SpinDown();
-  for (int step = 1; step < 25; ++step) emit cmSpin->SpinDown();
-
   struct Shown {
     QLabel* label;
     QString text;
@@ -499,12 +427,9 @@ void TestDesktop::longestTextsFit() {
   QWidget* form3 = FindWindow("Form3");
   QWidget* form4 = FindWindow("Form4");
   QVERIFY(form3 != nullptr && form4 != nullptr);
-  const std::array<Shown, 5> texts{{
+  const std::array<Shown, 2> texts{{
       {Find<QLabel>(*form4, form4::kGradient), gradient},
       {Find<QLabel>(*form3, form3::kEquation), equation},
-      {Find<QLabel>(form1, form1::kScaleUnits), u"125"_s},
-      {Find<QLabel>(form1, form1::kRatioColon), u":"_s},
-      {Find<QLabel>(form1, form1::kScaleCm), u"25"_s},
   }};
   for (const Shown& shown : texts) {
     QCOMPARE(shown.label->text(), shown.text);
@@ -517,13 +442,6 @@ void TestDesktop::longestTextsFit() {
     QVERIFY(shown.label->font().pointSizeF() >= kSmallestPoints);
     QVERIFY(QFontMetricsF(shown.label->font(), shown.label).height() <= visible.height() + 1);
   }
-  // The ratio stands between the spin buttons' arrows, its three parts side by side.
-  const QRect units = texts[2].label->geometry();
-  const QRect colon = texts[3].label->geometry();
-  const QRect cm = texts[4].label->geometry();
-  QVERIFY(units.left() > unitsSpin->geometry().right());
-  QVERIFY(units.right() < colon.left() && colon.right() < cm.left());
-  QVERIFY(cm.right() < cmSpin->geometry().left());
 }
 
 void TestDesktop::buttonCaptionsFitTheirFrames() {

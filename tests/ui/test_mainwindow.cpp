@@ -262,12 +262,6 @@ void TestMainWindow::layout_data() {
   QTest::newRow("ScaleUnits spin")
       << u"SpinButton2"_s << QRect(456, 64, 17, 25) << u""_s << false << false
       << u"Scale units: down arrow increases, up arrow decreases"_s;
-  QTest::newRow("ScaleUnits label")
-      << u"Label2"_s << QRect(472, 64, 9, 25) << u"1"_s << true << true << u""_s;
-  QTest::newRow("ratio colon") << u"Label13"_s << QRect(488, 64, 9, 25) << u":"_s << true << true
-                               << u""_s;
-  QTest::newRow("ScaleCm label") << u"Label1"_s << QRect(496, 64, 17, 25) << u"1"_s << true << true
-                                 << u""_s;
   QTest::newRow("ScaleCm spin") << u"SpinButton1"_s << QRect(512, 64, 17, 25) << u""_s << false
                                 << false
                                 << u"Scale centimetres: down arrow increases, up arrow decreases"_s;

@@ -1,0 +1,311 @@
+// The windows under the desktop's fonts: whatever font the desktop gives the program, or its
+// kinds of controls, every window looks the same and every text reads whole; the scale ratio reads
+// whole between its spin buttons, or visibly shortened, and its tooltip and name give it whole.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QtTest>
+#include <map>
+
+#include "tests/ui/desktoptesting.h"
+#include "toolkit/commandbutton.h"
+#include "toolkit/fonts.h"
+#include "toolkit/shownlabel.h"
+#include "toolkit/spinbutton.h"
+#include "toolkit/textfit.h"
+
+using namespace Qt::StringLiterals;
+
+using namespace tarvelo;
+using namespace tarvelo::test;
+
+namespace {
+
+const QStringList kWindows{u"Form1"_s, u"Form2"_s, u"Form3"_s,
+                           u"Form4"_s, u"Form5"_s, u"AboutBox"_s};
+
+// The part of the control that can be seen in its window, in the control's coordinates.
+QRect VisiblePart(QWidget& control) {
+  const QRect onWindow(control.mapTo(control.window(), QPoint(0, 0)), control.size());
+  return onWindow.intersected(control.window()->rect()).translated(-onWindow.topLeft());
+}
+
+// Why the control's text does not read whole, or an empty text when it does.
+QString NotWhole(QWidget& control) {
+  const QRect visible = VisiblePart(control);
+  const auto fail = [&](const QString& text, const QString& why) {
+    return u"%1 \"%2\": %3"_s.arg(control.objectName(), text, why);
+  };
+  if (auto* shown = qobject_cast<ShownTextLabel*>(&control)) {
+    const QFontMetricsF metrics(shown->font(), shown);
+    const QRectF ink = metrics.tightBoundingRect(shown->ShownText())
+                           .translated(QPointF(shown->LineCorner()) + QPointF(0, metrics.ascent()));
+    if (!QRectF(visible).contains(ink)) return fail(shown->ShownText(), u"ink leaves its box"_s);
+    return {};
+  }
+  if (auto* label = qobject_cast<QLabel*>(&control)) {
+    if (label->text().isEmpty()) return {};
+    const QRect room = label->contentsRect().intersected(visible);
+    const QFontMetrics metrics(label->font(), label);
+    if (label->wordWrap()) {
+      const QRect needed =
+          metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+      if (!room.contains(needed)) return fail(label->text(), u"wraps beyond its box"_s);
+      return {};
+    }
+    if (TextWidth(*label, label->font(), label->text()) > room.width()) {
+      return fail(label->text(), u"wider than its box"_s);
+    }
+    if (metrics.height() > room.height() + 1) return fail(label->text(), u"taller than its box"_s);
+    return {};
+  }
+  if (auto* button = qobject_cast<CommandButton*>(&control)) {
+    const QRect place = button->CaptionPlace().intersected(visible);
+    const QRect needed = QFontMetrics(button->font(), button)
+                             .boundingRect(place, CommandButton::kCaptionFlags, button->text());
+    if (!place.contains(needed)) return fail(button->text(), u"caption beyond the frame"_s);
+    return {};
+  }
+  if (qobject_cast<QCheckBox*>(&control) != nullptr ||
+      qobject_cast<QRadioButton*>(&control) != nullptr) {
+    auto& button = static_cast<QAbstractButton&>(control);
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const bool check = qobject_cast<QCheckBox*>(&control) != nullptr;
+    const QRect room =
+        control.style()
+            ->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                             &option, &control)
+            .intersected(visible);
+    if (TextWidth(control, control.font(), button.text()) > room.width()) {
+      return fail(button.text(), u"caption beyond the control"_s);
+    }
+    return {};
+  }
+  if (auto* box = qobject_cast<QLineEdit*>(&control)) {
+    // Two pixels of margin on either side of the text, as the box keeps them.
+    const QRect room = box->contentsRect().intersected(visible).adjusted(2, 0, -2, 0);
+    if (TextWidth(*box, box->font(), box->text()) > room.width()) {
+      return fail(box->text(), u"wider than the box"_s);
+    }
+    return {};
+  }
+  return {};
+}
+
+QStringList NotWholeIn(QWidget& window) {
+  QStringList problems;
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    if (control->window() != &window || !control->isVisible()) continue;
+    const QString problem = NotWhole(*control);
+    if (!problem.isEmpty()) problems << window.objectName() + u": "_s + problem;
+  }
+  return problems;
+}
+
+QImage Picture(QWidget& window) {
+  if (QApplication::focusWidget() != nullptr) QApplication::focusWidget()->clearFocus();
+  return Grab(window);
+}
+
+// Each window's picture, and the start-up window's once more with its start button.
+std::map<QString, QImage> Pictures(AllWindows& all) {
+  std::map<QString, QImage> pictures;
+  for (const QString& window : kWindows) pictures[window] = Picture(all.Window(window));
+  for (int tick = 0; tick < 5; ++tick) all.aboutBox->CountdownTick();
+  pictures[u"AboutBox, started"_s] = Picture(*all.aboutBox);
+  return pictures;
+}
+
+// The columns of the picture, within the rows, where something other than white is painted.
+std::vector<bool> InkColumns(const QImage& image, const QRect& device) {
+  std::vector<bool> ink(static_cast<std::size_t>(device.width()), false);
+  for (int x = device.left(); x <= device.right(); ++x) {
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+      if (image.pixel(x, y) != qRgb(255, 255, 255))
+        ink[static_cast<std::size_t>(x - device.left())] = true;
+    }
+  }
+  return ink;
+}
+
+}  // namespace
+
+class TestDesktopFonts : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanup();
+
+  void sameWindowsUnderAnyDesktopFont_data();
+  void sameWindowsUnderAnyDesktopFont();
+  void scaleRatioReadsWholeOrShortened_data();
+  void scaleRatioReadsWholeOrShortened();
+
+ private:
+  QFont desktopFont;
+  std::map<QString, QImage> ownPictures;
+};
+
+void TestDesktopFonts::initTestCase() {
+  // On a system without Liberation Sans, the face that stands in for "MS Sans Serif".
+  const QString standIn = qEnvironmentVariable("TARVELO_SANS_STAND_IN");
+  if (!standIn.isEmpty()) {
+    QCOMPARE(QFontInfo(NamedFont(u"MS Sans Serif"_s, 12)).family(), standIn);
+  }
+  desktopFont = QApplication::font();
+  AllWindows all;
+  QVERIFY(all.exposed);
+  ownPictures = Pictures(all);
+}
+
+void TestDesktopFonts::cleanup() {
+  QApplication::setFont(desktopFont);
+  for (const char* kind : {"QPushButton", "QLineEdit", "QLabel", "QCheckBox", "QRadioButton"}) {
+    QApplication::setFont(desktopFont, kind);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestDesktopFonts::sameWindowsUnderAnyDesktopFont_data() {
+  QTest::addColumn<QString>("family");
+  QTest::addColumn<double>("points");
+  QTest::addColumn<bool>("byKindOfControl");  // as a theme gives buttons, boxes and labels a font
+  QTest::newRow("GNOME's Cantarell 11") << u"Cantarell"_s << 11.0 << false;
+  QTest::newRow("DejaVu Sans 10") << u"DejaVu Sans"_s << 10.0 << false;
+  QTest::newRow("Liberation Sans 12") << u"Liberation Sans"_s << 12.0 << false;
+  QTest::newRow("Cantarell 11 for each kind of control") << u"Cantarell"_s << 11.0 << true;
+}
+
+void TestDesktopFonts::sameWindowsUnderAnyDesktopFont() {
+  QFETCH(QString, family);
+  QFETCH(double, points);
+  QFETCH(bool, byKindOfControl);
+  QFont desktop(family);
+  desktop.setPointSizeF(points);
+  if (!QFontDatabase::families().contains(family)) QSKIP("the font is not installed here");
+  QCOMPARE(QFontInfo(desktop).family(), family);
+  if (byKindOfControl) {
+    for (const char* kind : {"QPushButton", "QLineEdit", "QLabel", "QCheckBox", "QRadioButton"}) {
+      QApplication::setFont(desktop, kind);
+    }
+  } else {
+    QApplication::setFont(desktop);
+  }
+  AllWindows all;
+  QVERIFY(all.exposed);
+  QStringList problems;
+  for (const QString& window : kWindows) problems << NotWholeIn(all.Window(window));
+  const std::map<QString, QImage> pictures = Pictures(all);
+  problems << NotWholeIn(*all.aboutBox);
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+  for (const auto& [window, picture] : pictures) {
+    QVERIFY2(picture == ownPictures.at(window), qPrintable(window));
+  }
+}
+
+void TestDesktopFonts::scaleRatioReadsWholeOrShortened_data() {
+  QTest::addColumn<int>("units");
+  QTest::addColumn<int>("cm");
+  QTest::addColumn<bool>("whole");
+  QTest::newRow("1 : 1") << 1 << 1 << true;
+  QTest::newRow("100 : 10") << 100 << 10 << true;
+  QTest::newRow("999 : 99") << 999 << 99 << true;
+  QTest::newRow("250 : 250, shortened") << 250 << 250 << false;
+  QTest::newRow("1234 : 1234, shortened") << 1234 << 1234 << false;
+}
+
+void TestDesktopFonts::scaleRatioReadsWholeOrShortened() {
+  QFETCH(int, units);
+  QFETCH(int, cm);
+  QFETCH(bool, whole);
+  MainWindow form1;
+  form1.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form1));
+  auto* unitsSpin = Find<SpinButton>(form1, form1::kScaleUnitsSpin);
+  auto* cmSpin = Find<SpinButton>(form1, form1::kScaleCmSpin);
+  // The down arrows raise the values; a wider ratio on the way leaves nothing behind.
+  for (int step = 1; step < units; ++step) emit unitsSpin->SpinDown();
+  for (int step = 1; step < cm; ++step) emit cmSpin->SpinDown();
+
+  const QString unitsText = QString::number(units);
+  const QString cmText = QString::number(cm);
+  const QString phrase = u"Scale %1 : %2"_s.arg(unitsText, cmText);
+  const std::array<ShownTextLabel*, 3> parts{Find<ShownTextLabel>(form1, form1::kScaleUnits),
+                                             Find<ShownTextLabel>(form1, form1::kRatioColon),
+                                             Find<ShownTextLabel>(form1, form1::kScaleCm)};
+  QCOMPARE(parts[0]->text(), unitsText);
+  QCOMPARE(parts[2]->text(), cmText);
+  for (const char* name :
+       {form1::kScaleCaption, form1::kScaleUnits, form1::kRatioColon, form1::kScaleCm}) {
+    QWidget* label = Find(form1, name);
+    QCOMPARE(label->toolTip(), phrase);
+    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), phrase);
+  }
+
+  // Whole, or each number its leading digits and an ellipsis where the others are left out.
+  QCOMPARE(parts[1]->ShownText(), u":"_s);
+  bool shortened = false;
+  for (ShownTextLabel* number : {parts[0], parts[2]}) {
+    const QString shown = number->ShownText();
+    if (shown == number->text()) continue;
+    shortened = true;
+    QVERIFY2(shown.endsWith(u'\u2026') && number->text().startsWith(shown.chopped(1)),
+             qPrintable(shown));
+  }
+  QCOMPARE(shortened, !whole);
+  for (ShownTextLabel* part : parts) {
+    QVERIFY(part->font().pointSizeF() >= kSmallestPoints);
+    QVERIFY(part->font().pointSizeF() <= 12.0);
+    QVERIFY(part->isVisible());
+  }
+
+  // What the window shows between the spin buttons is the three texts painted whole, each apart
+  // from the next, with a clear column beside each spin button.
+  const QRect between(QPoint(unitsSpin->geometry().right() + 1, unitsSpin->y()),
+                      QPoint(cmSpin->x() - 1, unitsSpin->geometry().bottom()));
+  for (ShownTextLabel* part : parts) QVERIFY(between.contains(part->geometry()));
+  const QImage picture = Picture(form1);
+  QImage painted(picture.size(), QImage::Format_RGB32);
+  painted.setDevicePixelRatio(picture.devicePixelRatio());
+  painted.fill(Qt::white);
+  std::vector<std::vector<bool>> inkOfParts;
+  const QRect device = OnImage(picture, between);
+  for (ShownTextLabel* part : parts) {
+    QImage alone(picture.size(), QImage::Format_RGB32);
+    alone.setDevicePixelRatio(picture.devicePixelRatio());
+    alone.fill(Qt::white);
+    for (QImage* image : {&painted, &alone}) {
+      QPainter painter(image);
+      painter.setFont(part->font());
+      painter.setPen(Qt::black);
+      const QPoint corner = part->pos() + part->LineCorner();
+      painter.drawText(QPointF(corner.x(), corner.y() + QFontMetricsF(part->font()).ascent()),
+                       part->ShownText());
+    }
+    inkOfParts.push_back(InkColumns(alone, device));
+  }
+  QVERIFY(picture.copy(device) == painted.copy(device));
+  const std::vector<bool> ink = InkColumns(picture, device);
+  QVERIFY2(!ink.front() && !ink.back(), "no clear column beside a spin button");
+  for (std::size_t part = 1; part < inkOfParts.size(); ++part) {
+    const auto& left = inkOfParts[part - 1];
+    const auto& right = inkOfParts[part];
+    const auto leftEnd = std::find(left.rbegin(), left.rend(), true).base() - left.begin();
+    const auto rightStart = std::find(right.begin(), right.end(), true) - right.begin();
+    QVERIFY2(rightStart > leftEnd, qPrintable(u"part %1 touches the one before"_s.arg(part)));
+  }
+}
+
+QTEST_MAIN(TestDesktopFonts)
+#include "test_desktopfonts.moc"

@@ -1,0 +1,32 @@
+// A label that paints a text of its owner's choosing, at a place of its owner's choosing: text()
+// stays the whole text for whoever reads the label (a screen reader, the program's state), while
+// what it paints may be that text shortened, set in from the label's corner.
+#pragma once
+
+#include <QLabel>
+#include <QPoint>
+
+namespace tarvelo {
+
+class ShownTextLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  using QLabel::QLabel;
+
+  // Paints the given text with the top-left corner of its line at that point of the label.
+  void ShowAs(const QString& shown, QPoint lineCorner);
+  // What the label paints.
+  QString ShownText() const { return placed ? shown : text(); }
+  QPoint LineCorner() const { return placed ? lineCorner : contentsRect().topLeft(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool placed = false;
+  QString shown;
+  QPoint lineCorner;
+};
+
+}  // namespace tarvelo
