@@ -19,7 +19,10 @@
 #include "model/linecommands.h"
 #include "model/numbers.h"
 #include "model/plotcaption.h"
+#include "model/plotdescription.h"
 #include "toolkit/accessibility.h"
+#include "toolkit/accessiblearea.h"
+#include "toolkit/announcer.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
 #include "toolkit/messagebox.h"
@@ -27,6 +30,7 @@
 #include "toolkit/shownlabel.h"
 #include "toolkit/spinbutton.h"
 #include "toolkit/toolwindow.h"
+#include "toolkit/transientnote.h"
 #include "toolkit/units.h"
 #include "windows/keyinwindow.h"
 
@@ -91,6 +95,9 @@ bool Changed(std::string& shown, const std::string& text) {
   return true;
 }
 
+// The largest whole number a double counts to in steps of one.
+constexpr double kLargestScaleValue = 9007199254740992.0;
+
 QString ToQString(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -131,6 +138,10 @@ MainWindow::MainWindow() {
   windows =
       std::make_unique<SecondaryWindows>(static_cast<KeyInTarget&>(*this), accuracy, results, this);
   pictureCommands = new PictureCommands(*this, [this] { return PictureNow(); });
+  plotArea = new AccessibleArea(
+      *this, "Plot", QStringLiteral("Plot"), units::TwipsRect(0, 0, 5669, 5669),
+      [this] { return ToQString(DescribePlot(state, showGridBox->isChecked())); });
+  announcer = new Announcer(*this);
   WireControls();
   // The texts come with the window's first showing or its first command: the start-up window
   // shows first, and measuring them now would load a font that it does not use.
@@ -163,6 +174,7 @@ void MainWindow::BuildControls() {
   scaleCmSpin = ScaleSpin(*this, "SpinButton1", 7680,
                           "Scale centimetres: down arrow increases, up arrow decreases");
   for (QLabel* part : {scaleUnitsLabel, ratioColonLabel, scaleCmLabel}) SpokenWithItsCaption(*part);
+  for (SpinButton* spin : {scaleUnitsSpin, scaleCmSpin}) spin->ReportRange(1, kLargestScaleValue);
 
   for (int box = 0; box < kBoxCount; ++box) {
     const auto at = static_cast<std::size_t>(box);
@@ -184,6 +196,12 @@ void MainWindow::BuildControls() {
   findGradientButton = PanelButton(*this, "Command5", "Find Gradient", 5880, 5040, false);
   findEquationButton = PanelButton(*this, "Command1", "Find Equation", 7080, 5040, true);
 
+  // Between "Show Grid" and the scale, beside the plotting area; the pointer passes through it.
+  pictureNote = new TransientNote(*this);
+  PlaceControl(*pictureNote, "PictureNote", 5880, 345, 2595, 570);
+  pictureNote->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 10));
+  SetWhiteBackground(*pictureNote);
+
   // By tab index; the chain closes back on "Show Grid".
   const std::array<QWidget*, 13> focusOrder{
       showGridBox,        scaleCmSpin,        scaleUnitsSpin,     coordinateBoxes[0],
@@ -196,33 +214,47 @@ void MainWindow::BuildControls() {
 }
 
 void MainWindow::WireControls() {
-  connect(showGridBox, &QCheckBox::clicked, this,
-          [this] { Run([&] { ToggleGrid(*screen, state, showGridBox->isChecked()); }); });
+  connect(showGridBox, &QCheckBox::clicked, this, [this] {
+    Run([&] { ToggleGrid(*screen, state, showGridBox->isChecked()); });
+    announcer->Announce(
+        QString::fromLatin1(showGridBox->isChecked() ? kGridIsShown : kGridIsHidden));
+  });
 
   // On both spin buttons the down arrow increases and the up arrow decreases.
   connect(scaleUnitsSpin, &SpinButton::SpinDown, this,
-          [this] { Run([&] { IncrementScaleValue(scale.ScaleUnits); }); });
+          [this] { SpinPressed([&] { IncrementScaleValue(scale.ScaleUnits); }); });
   connect(scaleUnitsSpin, &SpinButton::SpinUp, this,
-          [this] { Run([&] { DecrementScaleValue(scale.ScaleUnits); }); });
+          [this] { SpinPressed([&] { DecrementScaleValue(scale.ScaleUnits); }); });
   connect(scaleCmSpin, &SpinButton::SpinDown, this,
-          [this] { Run([&] { IncrementScaleValue(scale.ScaleCm); }); });
+          [this] { SpinPressed([&] { IncrementScaleValue(scale.ScaleCm); }); });
   connect(scaleCmSpin, &SpinButton::SpinUp, this,
-          [this] { Run([&] { DecrementScaleValue(scale.ScaleCm); }); });
+          [this] { SpinPressed([&] { DecrementScaleValue(scale.ScaleCm); }); });
 
-  connect(drawButton, &QPushButton::clicked, this,
-          [this] { Run([&] { DrawLine(state, scale, accuracy, *screen, *this); }); });
+  connect(drawButton, &QPushButton::clicked, this, [this] {
+    // With two points the line is drawn, or the command fails with its message.
+    const bool twoPoints = state.PointCount == "2";
+    const int messagesBefore = messagesShown;
+    Run([&] { DrawLine(state, scale, accuracy, *screen, *this); });
+    if (twoPoints && messagesShown == messagesBefore && LineIsDrawn(state)) {
+      announcer->Announce(QString::fromLatin1(kLineIsDrawn));
+    }
+  });
   connect(findEquationButton, &QPushButton::clicked, this, [this] {
     Run([&] { FindEquation(state, accuracy, results.Equation, *windows, *this); });
   });
   connect(findGradientButton, &QPushButton::clicked, this, [this] {
     Run([&] { FindGradient(state, accuracy, results.Gradient, *windows, *this); });
   });
-  connect(resetButton, &QPushButton::clicked, this,
-          [this] { Run([&] { ResetPlot(*screen, state, showGridBox->isChecked()); }); });
+  connect(resetButton, &QPushButton::clicked, this, [this] {
+    Run([&] { ResetPlot(*screen, state, showGridBox->isChecked()); });
+    announcer->Announce(QString::fromLatin1(kPlotCleared));
+  });
   connect(accuracyButton, &QPushButton::clicked, this,
           [this] { Run([&] { windows->OpenAccuracyWindow(); }); });
   connect(keyInButton, &QPushButton::clicked, this,
           [this] { Run([&] { windows->OpenKeyInWindow(); }); });
+
+  connect(pictureCommands, &PictureCommands::Done, pictureNote, &TransientNote::ShowNote);
 
   if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
     focusConnection = connect(application, &QApplication::focusChanged, this,
@@ -243,7 +275,15 @@ void MainWindow::Run(Operation&& operation) {
     ShowTexts();
     // Whatever the command painted goes to the screen in one repaint.
     screen->ShowPainted();
+    plotArea->DescriptionMayHaveChanged();
   });
+}
+
+template <typename Rule>
+void MainWindow::SpinPressed(Rule&& rule) {
+  Run(rule);
+  // Also at the end of its range, where the press changes nothing.
+  announcer->Announce(scaleCaption->accessibleName());
 }
 
 void MainWindow::ShowTexts() {
@@ -254,6 +294,8 @@ void MainWindow::ShowTexts() {
   const bool unitsChanged = Changed(shownScaleUnits, scale.ScaleUnits);
   const bool cmChanged = Changed(shownScaleCm, scale.ScaleCm);
   if (unitsChanged || cmChanged) ShowScaleRatio();
+  if (unitsChanged) scaleUnitsSpin->ReportValue(ParseNumber(scale.ScaleUnits));
+  if (cmChanged) scaleCmSpin->ReportValue(ParseNumber(scale.ScaleCm));
 }
 
 void MainWindow::ShowScaleRatio() {
@@ -346,7 +388,11 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
   const QPointF at = event->position();
   const auto x = static_cast<float>(units::PixelsToCm(at.x()));
   const auto y = static_cast<float>(units::PixelsToCm(at.y()));
+  const std::string countBefore = state.PointCount;
   Run([&] { PointerPress(state, scale, accuracy, *screen, x, y); });
+  if (state.PointCount != countBefore) {
+    announcer->Announce(ToQString(DescribePoint(state, state.PointCount == "1" ? 1 : 2)));
+  }
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
@@ -377,11 +423,14 @@ void MainWindow::SetPointFromKeyIn(int point, const std::string& xText, const st
   // The key-in window's message stands over the key-in window, which is active again after OK.
   // Only that window's Set buttons call here, so it exists.
   messageOwner = windows->KeyInWindowIfOpen();
+  const int messagesBefore = messagesShown;
   Run([&] { tarvelo::SetPointFromKeyIn(state, scale, *screen, *this, point, xText, yText); });
   messageOwner = nullptr;
+  if (messagesShown == messagesBefore) announcer->Announce(ToQString(DescribePoint(state, point)));
 }
 
 void MainWindow::ShowMessage(std::string_view message) {
+  ++messagesShown;
   // The box shows the state and the picture as the completed steps left them.
   ShowTexts();
   screen->ShowPainted();

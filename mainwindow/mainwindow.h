@@ -25,12 +25,15 @@ class QWindow;
 
 namespace tarvelo {
 
+class AccessibleArea;
+class Announcer;
 class AxisLine;
 class PictureCommands;
 class PlotScreen;
 struct PlotPicture;
 class ShownTextLabel;
 class SpinButton;
+class TransientNote;
 
 class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   Q_OBJECT
@@ -66,6 +69,9 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   template <typename Operation>
   void Run(Operation&& operation);
   void ShowTexts();
+  // A spin press: the scale rule, then the scale as a screen reader hears it.
+  template <typename Rule>
+  void SpinPressed(Rule&& rule);
   // Label2, Label13 and Label1 at their places, or, for numbers wider than their boxes, spread
   // over the room between the spin buttons, shortened where even that is too narrow.
   void ShowScaleRatio();
@@ -101,6 +107,13 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   QPushButton* keyInButton = nullptr;
   AxisLine* xAxisLine = nullptr;
   AxisLine* yAxisLine = nullptr;
+  // The plotting area as a screen reader reads it, and what the window says of its changes.
+  AccessibleArea* plotArea = nullptr;
+  Announcer* announcer = nullptr;
+  // What a picture command did, for a few seconds beside the plot.
+  TransientNote* pictureNote = nullptr;
+  // Counts the message boxes, so that a command knows whether it failed.
+  int messagesShown = 0;
 
   // What each box and scale label shows now, so that a pointer move writes only what changed.
   std::array<std::string, 4> shownBoxTexts;

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QStandardPaths>
@@ -70,6 +71,7 @@ PictureCommands::~PictureCommands() = default;
 void PictureCommands::CopyPicture() {
   const PlotPicture picture = takePicture();
   QGuiApplication::clipboard()->setImage(PlotPixels(picture, window.devicePixelRatioF()));
+  emit Done(tr("Picture copied"));
 }
 
 void PictureCommands::SavePicture() {
@@ -119,16 +121,21 @@ void PictureCommands::SavePicture() {
   if (!failure.isEmpty()) {
     TellFailure(tr("Tarvelo could not save the picture as %1: %2.")
                     .arg(QDir::toNativeSeparators(path), failure));
+    return;
   }
+  emit Done(tr("Saved %1").arg(QFileInfo(path).fileName()));
 }
 
 void PictureCommands::PrintPicture() {
   const PlotPicture picture = takePicture();
   const PrintOutcome outcome = printer.Print(window, picture);
-  if (outcome.accepted && !outcome.failure.isEmpty()) {
+  if (!outcome.accepted) return;
+  if (!outcome.failure.isEmpty()) {
     TellFailure(tr("Tarvelo could not print the picture to %1: %2.")
                     .arg(QDir::toNativeSeparators(outcome.destination), outcome.failure));
+    return;
   }
+  emit Done(tr("Printed to %1").arg(QDir::toNativeSeparators(outcome.destination)));
 }
 
 void PictureCommands::TellFailure(const QString& what) {

@@ -27,6 +27,11 @@ class PictureCommands : public QObject {
   void SavePicture();
   void PrintPicture();
 
+ signals:
+  // A command did what it was asked: "Picture copied", "Saved plot.png". A failure shows its
+  // message box instead.
+  void Done(const QString& what);
+
  private:
   void TellFailure(const QString& what);
 

@@ -1,5 +1,6 @@
 #include "toolkit/spinbutton.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +8,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
+
+#include "toolkit/accessibility.h"
 
 namespace tarvelo {
 
@@ -47,6 +50,18 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
   setBackgroundRole(QPalette::Button);
   repeatTimer.setSingleShot(false);
   connect(&repeatTimer, &QTimer::timeout, this, &SpinButton::Repeat);
+}
+
+void SpinButton::ReportValue(double value) {
+  if (value == reportedValue) return;
+  reportedValue = value;
+  QAccessibleValueChangeEvent changed(this, value);
+  TellScreenReader(changed);
+}
+
+void SpinButton::ReportRange(double minimum, double maximum) {
+  reportedMinimum = minimum;
+  reportedMaximum = maximum;
 }
 
 void SpinButton::paintEvent(QPaintEvent* /*event*/) {

@@ -12,6 +12,14 @@ class SpinButton : public QWidget {
  public:
   explicit SpinButton(QWidget* parent = nullptr);
 
+  // The value the arrows change, as a screen reader is told it; the control keeps it only to
+  // report it, and a screen reader cannot set it.
+  void ReportValue(double value);
+  void ReportRange(double minimum, double maximum);
+  double ReportedValue() const { return reportedValue; }
+  double ReportedMinimum() const { return reportedMinimum; }
+  double ReportedMaximum() const { return reportedMaximum; }
+
  signals:
   void SpinUp();
   void SpinDown();
@@ -31,6 +39,9 @@ class SpinButton : public QWidget {
   void Release();
 
   Arrow heldArrow = Arrow::None;
+  double reportedValue = 0;
+  double reportedMinimum = 0;
+  double reportedMaximum = 0;
   QTimer repeatTimer;
 };
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "toolkit/announcer.h"
 #include "toolkit/fonts.h"
 #include "toolkit/textfit.h"
 #include "toolkit/toolwindow.h"
@@ -30,6 +31,9 @@ EquationWindow::EquationWindow() {
   SetUpToolWindow(*this, "Form3", QStringLiteral("Equation"), 2280, 1545, 2430, 570);
   PlaceClientArea(*this, 2280, 1545);
   setAttribute(Qt::WA_DeleteOnClose);
+  // The focus stays in the main window, where the user goes on; the result is spoken instead.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  announcer = new Announcer(*this);
 
   equationLabel = PlaceLabel(*this, "Label6", QString(), 0, 0, 2295, 495);
   equationLabel->setFont(EquationFont());
@@ -47,10 +51,17 @@ void EquationWindow::ShowResult(const EquationResult& equation) {
   equationGradientLabel->setText(QString::fromStdString(equation.GradientText));
   equationInterceptLabel->setText(QString::fromStdString(equation.InterceptText));
   const QString text = QString::fromStdString(equation.EquationText);
+  // A failed command shows the parts again beside the same equation, which is not spoken again.
+  const bool newEquation = text != equationLabel->text();
   // The longest equation, "Y = -327.68 X - 327.67", shows whole in a smaller font.
   ShowFitted(*equationLabel, EquationFont(), text, std::min(equationLabel->width(), width()));
-  // A screen reader gives the equation when the window comes to the front.
+  // A screen reader reads the equation with the window, and hears a new one as it appears.
   setAccessibleDescription(text);
+  if (newEquation) announcer->Announce(text);
+}
+
+void EquationWindow::AnnounceResult() {
+  announcer->Announce(equationLabel->text());
 }
 
 }  // namespace tarvelo

@@ -9,12 +9,16 @@ class QLabel;
 
 namespace tarvelo {
 
+class Announcer;
+
 class EquationWindow : public WindowBase {
   Q_OBJECT
 
  public:
   EquationWindow();
 
+  // Says the result shown to a screen reader, when a command brings the window to the front.
+  void AnnounceResult();
   void ShowResult(const EquationResult& equation);
 
  private:
@@ -22,6 +26,7 @@ class EquationWindow : public WindowBase {
   QLabel* equationGradientLabel = nullptr;
   QLabel* equationInterceptLabel = nullptr;
   QLabel* equationSignLabel = nullptr;
+  Announcer* announcer = nullptr;
 };
 
 }  // namespace tarvelo

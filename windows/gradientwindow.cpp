@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "toolkit/announcer.h"
 #include "toolkit/fonts.h"
 #include "toolkit/textfit.h"
 #include "toolkit/toolwindow.h"
@@ -13,6 +14,9 @@ GradientWindow::GradientWindow() {
   SetUpToolWindow(*this, "Form4", QStringLiteral("Gradient"), 2820, 2265, 2460, 510);
   PlaceClientArea(*this, 2820, 2265);
   setAttribute(Qt::WA_DeleteOnClose);
+  // The focus stays in the main window, where the user goes on; the result is spoken instead.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  announcer = new Announcer(*this);
 
   gradientLabel =
       PlaceLabel(*this, "Label1", QString::fromLatin1(kGradientStartText), 120, 120, 2295, 615);
@@ -28,8 +32,13 @@ void GradientWindow::ShowResult(const GradientResult& gradient) {
   // "The Gradient is -327.68", the longest, shows whole in a smaller font.
   const int width = std::min(gradientLabel->width(), this->width() - gradientLabel->x());
   ShowFitted(*gradientLabel, NamedFont(QStringLiteral("MS Sans Serif"), 12), text, width);
-  // A screen reader gives the gradient when the window comes to the front.
+  // A screen reader reads the gradient with the window, and hears a new one as it appears.
   setAccessibleDescription(text);
+  announcer->Announce(text);
+}
+
+void GradientWindow::AnnounceResult() {
+  announcer->Announce(gradientLabel->text());
 }
 
 }  // namespace tarvelo

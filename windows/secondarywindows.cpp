@@ -87,6 +87,7 @@ void SecondaryWindows::ShowGradientWindow(const GradientResult& result) {
   GradientWindow& window = Gradient();
   window.ShowResult(result);
   ShowInFront(window);
+  window.AnnounceResult();
 }
 
 void SecondaryWindows::HideGradientWindow() {
@@ -101,6 +102,7 @@ void SecondaryWindows::ShowEquationWindow(const EquationResult& result) {
   EquationWindow& window = Equation();
   window.ShowResult(result);
   ShowInFront(window);
+  window.AnnounceResult();
 }
 
 void SecondaryWindows::ShowEquationTexts(const EquationResult& result) {

@@ -462,8 +462,8 @@ void TestDesktop::windowsAsAScreenReaderSeesThem_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("description");
   QTest::addColumn<int>("children");
-  QTest::newRow("main window") << u"Form1"_s << int(QAccessible::Window) << u"Tarvelo"_s << u""_s
-                               << 18;
+  QTest::newRow("main window, with the plotting area")
+      << u"Form1"_s << int(QAccessible::Window) << u"Tarvelo"_s << u""_s << 19;
   QTest::newRow("accuracy, without its hidden digits box")
       << u"Form2"_s << int(QAccessible::Dialog) << u"Accuracy"_s << u""_s << 7;
   QTest::newRow("equation, only the equation")
@@ -494,8 +494,11 @@ void TestDesktop::windowsAsAScreenReaderSeesThem() {
     QAccessibleInterface* child = frame->child(index);
     QVERIFY(child != nullptr);
     auto* control = qobject_cast<QWidget*>(child->object());
-    QVERIFY2(control != nullptr && control->isVisible(),
+    // The plotting area, which the window paints itself, is the one part that is no widget.
+    const bool plot = control == nullptr && child->object()->objectName() == u"Plot"_s;
+    QVERIFY2((control != nullptr && control->isVisible()) || plot,
              qPrintable(child->text(QAccessible::Name)));
+    QVERIFY(!child->state().invisible);
     QCOMPARE(frame->indexOfChild(child), index);
   }
 }

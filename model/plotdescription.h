@@ -1,0 +1,24 @@
+// The plot in words, for a screen reader: what lies on it, and what a command just changed.
+#pragma once
+
+#include <string>
+
+#include "model/plotstate.h"
+
+namespace tarvelo {
+
+inline constexpr const char* kNoPoints = "No points";
+inline constexpr const char* kLineIsDrawn = "A line is drawn";
+inline constexpr const char* kGridIsShown = "The grid is shown";
+inline constexpr const char* kGridIsHidden = "The grid is hidden";
+inline constexpr const char* kPlotCleared = "Plot cleared";
+
+// "Point 1 at X 1, Y 2": the point by its coordinate boxes' texts, an empty box said as "empty".
+std::string DescribePoint(const PlotState& state, int point);
+
+// The points the count holds, the line when it is drawn, the grid when it is shown:
+// "Point 1 at X 1, Y 2. Point 2 at X 3, Y 4. A line is drawn. The grid is shown."; "No points"
+// when the count is 0 and nothing else lies on the plot.
+std::string DescribePlot(const PlotState& state, bool gridShown);
+
+}  // namespace tarvelo

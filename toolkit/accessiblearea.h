@@ -1,0 +1,38 @@
+// A part of a window that the window paints itself (the plotting area), for a screen reader: a
+// chart with a name, a place and a description that is worked out when it is read.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tarvelo {
+
+class AccessibleArea : public QObject {
+  Q_OBJECT
+
+ public:
+  // The place in the window's logical pixels.
+  AccessibleArea(QWidget& window, const char* objectName, QString name, QRect place,
+                 std::function<QString()> describe);
+
+  QWidget& Window() const { return window; }
+  const QString& Name() const { return name; }
+  QRect Place() const { return place; }
+  QString Description() const;
+
+  // Tells a screen reader that the description changed, when it is no longer what it last heard.
+  void DescriptionMayHaveChanged();
+
+ private:
+  QWidget& window;
+  QString name;
+  QRect place;
+  std::function<QString()> describe;
+  QString told;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,26 @@
+// A short note that stands for a few seconds and goes by itself: no button, no focus taken, and
+// the pointer passes through it to the window. A screen reader hears it as a notification when
+// it shows.
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+
+namespace tarvelo {
+
+class TransientNote : public QLabel {
+  Q_OBJECT
+
+ public:
+  static constexpr int kShownForMs = 4000;
+
+  explicit TransientNote(QWidget& window);
+
+  // Shows the text afresh, also over a note still standing, so that it is heard again.
+  void ShowNote(const QString& text);
+
+ private:
+  QTimer expiry;
+};
+
+}  // namespace tarvelo
