@@ -123,7 +123,11 @@ void ShowText(QLineEdit& box, std::string& shown, const std::string& text) {
 
 }  // namespace
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow(ProgramState& programState)
+    : state(programState.Plot),
+      scale(programState.Scale),
+      accuracy(programState.Accuracy),
+      results(programState.Results) {
   SetUpToolWindow(*this, "Form1", QString::fromLatin1(kApplicationTitle), 150, 1950, 8535, 5715);
   KeepTaskBarEntry(*this);
   // Moves arrive without a button held, for the live readout.
@@ -152,10 +156,6 @@ MainWindow::~MainWindow() {
   // The secondary windows go first; a focus change they cause must not reach this window.
   QObject::disconnect(focusConnection);
   windows.reset();
-}
-
-int MainWindow::drawWidth() const {
-  return screen->DrawWidth();
 }
 
 void MainWindow::BuildControls() {

@@ -8,12 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "model/accuracy.h"
-#include "model/lineresults.h"
-#include "model/plotstate.h"
 #include "model/pointentry.h"
 #include "model/ports.h"
-#include "model/scale.h"
+#include "model/programstate.h"
 #include "toolkit/windowbase.h"
 #include "windows/secondarywindows.h"
 
@@ -39,13 +36,10 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   Q_OBJECT
 
  public:
-  MainWindow();
+  // Shows the program's state and changes it through the model's operations; the state outlives
+  // the window.
+  explicit MainWindow(ProgramState& programState);
   ~MainWindow() override;
-
-  const PlotState& plotState() const { return state; }
-  const ScaleRatio& scaleRatio() const { return scale; }
-  SecondaryWindows& secondaryWindows() { return *windows; }
-  int drawWidth() const;
 
  signals:
   // The picture was rebuilt from the plot state, for the window system's expose of the window.
@@ -83,11 +77,11 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   // The plotting area's figures as they stand, with the caption the model gives.
   PlotPicture PictureNow() const;
 
-  // What the program knows: the plot, the scale, the accuracy and the line commands' results.
-  PlotState state;
-  ScaleRatio scale;
-  AccuracySetting accuracy;
-  LineResults results;
+  // The parts of the program's state, each under the name its operations use.
+  PlotState& state;
+  ScaleRatio& scale;
+  AccuracySetting& accuracy;
+  LineResults& results;
 
   QCheckBox* showGridBox = nullptr;
   QLabel* scaleCaption = nullptr;

@@ -29,7 +29,6 @@ class PlotScreen : public PlotSurface {
   void DrawSegment(float x1, float y1, float x2, float y2, PenColour colour) override;
   void DrawCircle(float centreX, float centreY, float radius, PenColour colour) override;
 
-  int DrawWidth() const { return drawWidth; }
   // What was painted since the last clear, to paint the same picture elsewhere.
   const PlotFigures& Figures() const { return figures; }
   QColor ForeColour() const;

@@ -15,7 +15,7 @@ Program::Program() {
   // The program ends only through End, never because Qt saw its last window go.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  mainWindow = std::make_unique<MainWindow>();
+  mainWindow = std::make_unique<MainWindow>(state);
   connect(mainWindow.get(), &MainWindow::Closed, this, &Program::End);
   ShowStartupWindow();
 }

@@ -4,12 +4,15 @@
 #include <QObject>
 #include <memory>
 
+#include "model/programstate.h"
+
 namespace tarvelo {
 
 class StartupWindow;
 class MainWindow;
 
-// Owns the main window (and, through it, the secondary windows' slots) and the start-up window.
+// Owns what the program knows, the main window (and, through it, the secondary windows' slots)
+// and the start-up window.
 // The program ends when the main window is closed, or the start-up window before the start
 // button was pressed: every window closes, then Ended is emitted, once.
 class Program : public QObject {
@@ -29,6 +32,7 @@ class Program : public QObject {
   void ShowStartupWindow();
   void End();
 
+  ProgramState state;
   std::unique_ptr<MainWindow> mainWindow;
   std::unique_ptr<StartupWindow> startupWindow;
   bool ended = false;

@@ -6,7 +6,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  tarvelo::MainWindow form;
+  tarvelo::ProgramState program;
+  tarvelo::MainWindow form(program);
   form.show();
   ReportPlaces(form);
   return QApplication::exec();

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QWindow>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -69,14 +71,14 @@ constexpr long kProgressEvery = 100000;
 const char* const kKnownMessages[] = {kKeyInFailureMessage, kAccuracyFailureMessage,
                                       kLineFailureMessage, kTextTooLongMessage};
 
+// What the main window shows: the four coordinate boxes, the scale ratio and the plotting area.
 struct Snapshot {
-  PlotState state;
-  ScaleRatio scale;
+  std::array<std::string, 4> boxes;
+  std::string scaleUnits;
+  std::string scaleCm;
+  QImage plot;
 
-  bool operator==(const Snapshot& other) const {
-    return state == other.state && scale.ScaleUnits == other.scale.ScaleUnits &&
-           scale.ScaleCm == other.scale.ScaleCm;
-  }
+  bool operator==(const Snapshot& other) const = default;
 };
 
 std::string Shown(const std::string& text) {
@@ -86,13 +88,9 @@ std::string Shown(const std::string& text) {
 }
 
 std::string Describe(const Snapshot& s) {
-  const PlotState& p = s.state;
-  return "PointCount=" + Shown(p.PointCount) + " P1=(" + Shown(p.P1AreaX) + ", " +
-         Shown(p.P1AreaY) + ") P2=(" + Shown(p.P2AreaX) + ", " + Shown(p.P2AreaY) +
-         ") LineStatus=" + Shown(p.LineStatus) + " Line=(" + Shown(p.LineLeftY) + ", " +
-         Shown(p.LineRightY) + ") X1=" + Shown(p.X1) + " Y1=" + Shown(p.Y1) + " X2=" + Shown(p.X2) +
-         " Y2=" + Shown(p.Y2) + " Scale=" + Shown(s.scale.ScaleUnits) + ":" +
-         Shown(s.scale.ScaleCm);
+  return "X1=" + Shown(s.boxes[0]) + " Y1=" + Shown(s.boxes[1]) + " X2=" + Shown(s.boxes[2]) +
+         " Y2=" + Shown(s.boxes[3]) + " Scale=" + Shown(s.scaleUnits) + ":" + Shown(s.scaleCm) +
+         " plot " + std::to_string(s.plot.cacheKey());
 }
 
 long ResidentKilobytes() {
@@ -154,7 +152,7 @@ class Soak {
   void Require(bool holds, const std::string& what);
   [[noreturn]] void Fail(const std::string& what);
   void Note(std::string event);
-  Snapshot Take() const { return {form1->plotState(), form1->scaleRatio()}; }
+  Snapshot Take() const;
 
   int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
   double Real(double low, double high) {
@@ -174,8 +172,10 @@ class Soak {
   std::map<std::string, long> kinds;
   std::map<std::string, long> messages;
   QTimer dismissPoll;
-  // Set by events whose effect on the plot state is known: nothing, or only the readout texts.
-  enum class Expect { Anything, NoChange, ReadoutOnly } expect = Expect::Anything;
+  // Set by events whose effect on what the main window shows is known: nothing, only the
+  // readout texts, or only the picture.
+  // A rebuild of the picture (an expose) may change its pixels, never the texts.
+  enum class Expect { Anything, NoChange, ReadoutOnly, TextsOnly } expect = Expect::Anything;
   Snapshot before;
 };
 
@@ -473,10 +473,9 @@ void Soak::KeyIn() {
         Note(std::string("click Form5.") + (row == 0 ? form5::kSetPoint1 : form5::kSetPoint2));
         Click(*Find(*keyIn, row == 0 ? form5::kSetPoint1 : form5::kSetPoint2));
         Settle();
-        const PlotState& state = form1->plotState();
-        const std::string& held =
-            row == 0 ? (column == 0 ? state.X1 : state.Y1) : (column == 0 ? state.X2 : state.Y2);
-        Require(held == text.toStdString(), "the plot state holds " + std::to_string(held.size()) +
+        const std::string held =
+            Find<QLineEdit>(*form1, kMainBoxes[row * 2 + column])->text().toStdString();
+        Require(held == text.toStdString(), "the main window shows " + std::to_string(held.size()) +
                                                 " of the " + std::to_string(text.size()) +
                                                 " pasted characters");
       }
@@ -525,7 +524,7 @@ void Soak::ExposeMainWindow() {
     Note("Form1 repainted");
     form1->repaint();
   }
-  expect = Expect::NoChange;
+  expect = Expect::TextsOnly;
 }
 
 void Soak::Mouse(QWidget& window, QPointF local, Qt::MouseButtons state, Qt::MouseButton button,
@@ -591,17 +590,24 @@ void Soak::Settle() {
   }
 }
 
+Snapshot Soak::Take() const {
+  Snapshot shown;
+  for (std::size_t box = 0; box < shown.boxes.size(); ++box) {
+    shown.boxes[box] = Find<QLineEdit>(*form1, kMainBoxes[box])->text().toStdString();
+  }
+  shown.scaleUnits = Find<QLabel>(*form1, form1::kScaleUnits)->text().toStdString();
+  shown.scaleCm = Find<QLabel>(*form1, form1::kScaleCm)->text().toStdString();
+  const int side = static_cast<int>(std::lround(units::CmToPixels(10))) + 1;
+  shown.plot = form1->grab(QRect(0, 0, side, side)).toImage();
+  return shown;
+}
+
 void Soak::Check() {
   const Snapshot now = Take();
-  const PlotState& state = now.state;
   Require(QApplication::activeModalWidget() == nullptr || index < 0 ||
               qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr,
           "a modal window other than a message box");
-  Require(state.PointCount == "0" || state.PointCount == "1" || state.PointCount == "2",
-          "PointCount is not \"0\", \"1\" or \"2\"");
-  Require(state.LineStatus == kLineDrawn || state.LineStatus == kLineNotDrawn,
-          "LineStatus is neither \"drawn\" nor \"Not drawn\"");
-  for (const std::string* text : {&now.scale.ScaleUnits, &now.scale.ScaleCm}) {
+  for (const std::string* text : {&now.scaleUnits, &now.scaleCm}) {
     double value = 0;
     try {
       value = ParseNumber(*text);
@@ -610,20 +616,6 @@ void Soak::Check() {
     }
     Require(value >= 1 && value == std::floor(value), "a scale value is not a whole number >= 1");
   }
-  Require(form1->drawWidth() == 1, "the draw width is " + std::to_string(form1->drawWidth()));
-
-  const std::string* coordinates[] = {&state.X1, &state.Y1, &state.X2, &state.Y2};
-  for (int box = 0; box < 4; ++box) {
-    auto* edit = Find<QLineEdit>(*form1, kMainBoxes[box]);
-    Require(edit != nullptr && edit->text().toStdString() == *coordinates[box],
-            "Form1.Text" + std::to_string(box + 1) + " shows " +
-                (edit ? Shown(edit->text().toStdString()) : std::string("nothing")) +
-                " but the model holds " + Shown(*coordinates[box]));
-  }
-  Require(Find<QLabel>(*form1, form1::kScaleUnits)->text().toStdString() == now.scale.ScaleUnits &&
-              Find<QLabel>(*form1, form1::kScaleCm)->text().toStdString() == now.scale.ScaleCm,
-          "the scale labels do not show the scale texts");
-
   if (AccuracyWindow* accuracy = FindWindow<AccuracyWindow>("Form2")) {
     const QString digits = Find<QLineEdit>(*accuracy, form2::kDigits)->text();
     Require(digits.size() == 1 && digits[0] >= QLatin1Char('0') && digits[0] <= QLatin1Char('3'),
@@ -643,12 +635,14 @@ void Soak::Check() {
   }
 
   if (expect == Expect::NoChange) Require(now == before, "an event changed the state");
+  if (expect == Expect::TextsOnly) {
+    Snapshot texts = before;
+    texts.plot = now.plot;
+    Require(now == texts, "a rebuild of the picture changed a text");
+  }
   if (expect == Expect::ReadoutOnly) {
     Snapshot readout = before;
-    readout.state.X1 = state.X1;
-    readout.state.Y1 = state.Y1;
-    readout.state.X2 = state.X2;
-    readout.state.Y2 = state.Y2;
+    readout.boxes = now.boxes;
     Require(now == readout, "a pointer move changed more than the readout");
   }
 }

@@ -110,7 +110,9 @@ int main(int argc, char* argv[]) {
   const long long boundBytes = std::strtoll(argv[2], nullptr, 10) * 1024;
   std::vector<std::string> chosen(argv + 3, argv + argc);
 
-  MainWindow form1;
+  ProgramState program;
+
+  MainWindow form1(program);
   form1.show();
   Settle();
   PlacePoints(form1);

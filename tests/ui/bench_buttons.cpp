@@ -33,7 +33,8 @@ class ButtonDrawingBench : public QObject {
 
  private slots:
   void keyInButtons() {
-    MainWindow form1;
+    ProgramState program;
+    MainWindow form1(program);
     ClickControl(form1, form1::kKeyIn);
     KeyInWindow& keyIn = *FindWindow<KeyInWindow>("Form5");
     std::vector<QPushButton*> buttons;

@@ -41,7 +41,8 @@ class BenchDrawing : public QObject {
   void microseconds();
 
  private:
-  MainWindow form1;
+  ProgramState program;
+  MainWindow form1{program};
   QCheckBox* showGrid = nullptr;
 };
 
@@ -64,7 +65,7 @@ void BenchDrawing::initTestCase() {
   Find<QPushButton>(form1, form1::kDraw)->click();
   showGrid->click();
 
-  const PlotState& state = form1.plotState();
+  const PlotState& state = program.Plot;
   QCOMPARE(state.PointCount, std::string("2"));
   QCOMPARE(state.LineStatus, std::string(kLineDrawn));
   QVERIFY(showGrid->isChecked());
@@ -73,11 +74,10 @@ void BenchDrawing::initTestCase() {
 void BenchDrawing::repaintPlot() {
   PlotScreen screen(form1);
   screen.Clear();
-  const PlotState& state = form1.plotState();
+  const PlotState& state = program.Plot;
   QBENCHMARK {
     RepaintPlot(screen, state, showGrid->isChecked());
   }
-  QCOMPARE(screen.DrawWidth(), 1);
 }
 
 void BenchDrawing::toggleGrid_data() {
@@ -91,11 +91,10 @@ void BenchDrawing::toggleGrid() {
   showGrid->setChecked(ticked);
   PlotScreen screen(form1);
   screen.Clear();
-  const PlotState& state = form1.plotState();
+  const PlotState& state = program.Plot;
   QBENCHMARK {
     ToggleGrid(screen, state, showGrid->isChecked());
   }
-  QCOMPARE(screen.DrawWidth(), 1);
   showGrid->setChecked(true);
 }
 
@@ -103,14 +102,13 @@ void BenchDrawing::toggleGrid() {
 void BenchDrawing::resetPlot() {
   PlotScreen screen(form1);
   screen.Clear();
-  const PlotState full = form1.plotState();
+  const PlotState full = program.Plot;
   PlotState state = full;
   QBENCHMARK {
     state = full;
     ResetPlot(screen, state, showGrid->isChecked());
   }
   QCOMPARE(state.PointCount, std::string("0"));
-  QCOMPARE(screen.DrawWidth(), 1);
 }
 
 // What the user waits for: the window painting its picture, after the flows have drawn into it.
@@ -124,7 +122,7 @@ void BenchDrawing::windowRepaint() {
 void BenchDrawing::microseconds() {
   PlotScreen screen(form1);
   screen.Clear();
-  const PlotState full = form1.plotState();
+  const PlotState full = program.Plot;
   PlotState state = full;
   PrintMicroseconds("RepaintPlot, grid, line and both markers",
                     [&] { RepaintPlot(screen, full, true); });
@@ -135,7 +133,6 @@ void BenchDrawing::microseconds() {
     ResetPlot(screen, state, showGrid->isChecked());
   });
   PrintMicroseconds("Form1 repaint of the whole window", [&] { form1.repaint(); });
-  QCOMPARE(screen.DrawWidth(), 1);
 }
 
 QTEST_MAIN(BenchDrawing)

@@ -90,6 +90,7 @@ class BenchPointerMove : public QObject {
   void wholePathAgainstBaseline();
 
  private:
+  ProgramState program;
   std::unique_ptr<MainWindow> form;
   std::unique_ptr<BaselineWindow> bare;
   std::array<std::unique_ptr<QMouseEvent>, 2> formMoves;
@@ -97,7 +98,7 @@ class BenchPointerMove : public QObject {
 };
 
 void BenchPointerMove::initTestCase() {
-  form = std::make_unique<MainWindow>();
+  form = std::make_unique<MainWindow>(program);
   bare = std::make_unique<BaselineWindow>();
   form->show();
   bare->show();

@@ -55,7 +55,8 @@ inline bool Activate(QWidget& window) {
 // Every window the program can show, with their results and typed texts in them.
 struct AllWindows {
   QWidget standIn;
-  std::unique_ptr<MainWindow> form1 = std::make_unique<MainWindow>();
+  ProgramState program;
+  std::unique_ptr<MainWindow> form1 = std::make_unique<MainWindow>(program);
   std::unique_ptr<StartupWindow> aboutBox = std::make_unique<StartupWindow>(standIn);
   bool exposed = false;
 

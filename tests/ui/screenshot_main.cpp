@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  tarvelo::MainWindow form;
+  tarvelo::ProgramState program;
+
+  tarvelo::MainWindow form(program);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) {
     std::fprintf(stderr, "the main window was never shown\n");

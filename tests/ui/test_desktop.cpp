@@ -150,7 +150,8 @@ void TestDesktop::messageStandsOverTheWindowThatAsked_data() {
 void TestDesktop::messageStandsOverTheWindowThatAsked() {
   QFETCH(QString, command);
   QFETCH(QString, owner);
-  MainWindow form1;
+  ProgramState program;
+  MainWindow form1(program);
   form1.show();
   QVERIFY(Activate(form1));
   MessageCatcher catcher;
@@ -413,7 +414,8 @@ void TestDesktop::longestTextsFit() {
   QFETCH(QString, y2);
   QFETCH(QString, gradient);
   QFETCH(QString, equation);
-  MainWindow form1;
+  ProgramState program;
+  MainWindow form1(program);
   form1.show();
   QVERIFY(ChooseAccuracy(form1, digits));
   QVERIFY(KeyIn(form1, 1, x1, y1));

@@ -229,7 +229,8 @@ void TestDesktopFonts::scaleRatioReadsWholeOrShortened() {
   QFETCH(int, units);
   QFETCH(int, cm);
   QFETCH(bool, whole);
-  MainWindow form1;
+  ProgramState program;
+  MainWindow form1(program);
   form1.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form1));
   auto* unitsSpin = Find<SpinButton>(form1, form1::kScaleUnitsSpin);

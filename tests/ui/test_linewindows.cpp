@@ -74,12 +74,14 @@ class TestLineWindows : public QObject {
   QWidget* Equation() { return FindWindow("Form3"); }
   QWidget* Gradient() { return FindWindow("Form4"); }
 
+  ProgramState program;
   std::unique_ptr<MainWindow> form1;
   std::unique_ptr<test::MessageCatcher> catcher;
 };
 
 void TestLineWindows::init() {
-  form1 = std::make_unique<MainWindow>();
+  program = ProgramState{};
+  form1 = std::make_unique<MainWindow>(program);
   form1->show();
   QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
   catcher = std::make_unique<test::MessageCatcher>();
@@ -161,7 +163,7 @@ void TestLineWindows::workedExamples() {
   RaiseScaleUnits(scaleUnits - 1);
   if (accuracy != 2) ChooseAccuracy(accuracy);
   KeyInLine(points[0], points[1], points[2], points[3]);
-  QCOMPARE(form1->plotState().PointCount, std::string("2"));
+  QCOMPARE(program.Plot.PointCount, std::string("2"));
 
   Click(form1::kFindGradient);
   Click(form1::kFindEquation);
@@ -175,9 +177,9 @@ void TestLineWindows::workedExamples() {
   QCOMPARE(LabelText(Equation(), form3::kGradientPart), gradientPart);
   QCOMPARE(LabelText(Equation(), form3::kInterceptPart), interceptPart);
   QCOMPARE(LabelText(Equation(), form3::kEquation), equation);
-  QCOMPARE(form1->plotState().LineStatus, std::string("drawn"));
-  QCOMPARE(QString::fromStdString(form1->plotState().LineLeftY), leftY);
-  QCOMPARE(QString::fromStdString(form1->plotState().LineRightY), rightY);
+  QCOMPARE(program.Plot.LineStatus, std::string("drawn"));
+  QCOMPARE(QString::fromStdString(program.Plot.LineLeftY), leftY);
+  QCOMPARE(QString::fromStdString(program.Plot.LineRightY), rightY);
 }
 
 void TestLineWindows::drawnLineCrossesThePlottingArea_data() {
@@ -215,7 +217,7 @@ void TestLineWindows::drawnLineCrossesThePlottingArea() {
     return false;
   };
   // The axes and the markers are dark before and beside the line.
-  const PlotState& state = form1->plotState();
+  const PlotState& state = program.Plot;
   const QList<QPointF> markers{{std::stod(state.P1AreaX), std::stod(state.P1AreaY)},
                                {std::stod(state.P2AreaX), std::stod(state.P2AreaY)}};
   const auto nearOtherFigures = [&](double xCm, double yCm) {
@@ -286,7 +288,7 @@ void TestLineWindows::rangesAndFailures() {
 
   Click(form1::kDraw);
   QCOMPARE(catcher->messages.size(), afterEquation + (drawn ? 0 : 1));
-  QCOMPARE(form1->plotState().LineStatus, std::string(drawn ? "drawn" : "Not drawn"));
+  QCOMPARE(program.Plot.LineStatus, std::string(drawn ? "drawn" : "Not drawn"));
 
   for (const auto& message : catcher->messages) {
     QCOMPARE(message.text, kLineMessage);
@@ -311,7 +313,7 @@ void TestLineWindows::stateWhileTheMessageIsOpen() {
     gradientVisible = Gradient()->isVisible();
     gradientText = LabelText(Gradient(), form4::kGradient);
     equationVisible = Equation()->isVisible();
-    lineStatus = form1->plotState().LineStatus;
+    lineStatus = program.Plot.LineStatus;
   });
 
   Click(form1::kFindGradient);
@@ -329,9 +331,9 @@ void TestLineWindows::stateWhileTheMessageIsOpen() {
   Click(form1::kDraw);
   QCOMPARE(catcher->messages.size(), 3);
   QCOMPARE(lineStatus, std::string("drawn"));
-  QCOMPARE(form1->plotState().LineStatus, std::string("Not drawn"));
-  QCOMPARE(form1->plotState().LineLeftY, std::string("7"));
-  QCOMPARE(form1->plotState().LineRightY, std::string("2"));
+  QCOMPARE(program.Plot.LineStatus, std::string("Not drawn"));
+  QCOMPARE(program.Plot.LineLeftY, std::string("7"));
+  QCOMPARE(program.Plot.LineRightY, std::string("2"));
 }
 
 void TestLineWindows::afterResetTheEmptyBoxesFail() {
@@ -345,17 +347,17 @@ void TestLineWindows::afterResetTheEmptyBoxesFail() {
   // Draw looks at the point count first: nothing, not even the message.
   Click(form1::kDraw);
   QCOMPARE(catcher->messages.size(), 2);
-  QCOMPARE(form1->plotState().LineStatus, std::string("Not drawn"));
+  QCOMPARE(program.Plot.LineStatus, std::string("Not drawn"));
 
   // "Set X2,Y2" alone makes the count 2; Draw then fails on the empty X1.
   std::string statusWhileOpen;
-  catcher->WhileOpen([&] { statusWhileOpen = form1->plotState().LineStatus; });
+  catcher->WhileOpen([&] { statusWhileOpen = program.Plot.LineStatus; });
   KeyIn(2, "3", "2");
-  QCOMPARE(form1->plotState().PointCount, std::string("2"));
+  QCOMPARE(program.Plot.PointCount, std::string("2"));
   Click(form1::kDraw);
   QCOMPARE(catcher->messages.size(), 3);
   QCOMPARE(statusWhileOpen, std::string("drawn"));
-  QCOMPARE(form1->plotState().LineStatus, std::string("Not drawn"));
+  QCOMPARE(program.Plot.LineStatus, std::string("Not drawn"));
   for (const auto& message : catcher->messages) QCOMPARE(message.text, kLineMessage);
 }
 
@@ -404,7 +406,7 @@ void TestLineWindows::failingSetKeepsItsEarlierSteps() {
   QCOMPARE(catcher->messages.size(), 1);
   QCOMPARE(catcher->messages[0].text, kKeyInMessage);
   QCOMPARE(catcher->messages[0].title, QStringLiteral("Tarvelo"));
-  const PlotState& state = form1->plotState();
+  const PlotState& state = program.Plot;
   QCOMPARE(state.P1AreaX, std::string("3"));
   QCOMPARE(state.P1AreaY, std::string("0"));
   QCOMPARE(state.PointCount, std::string("0"));
@@ -432,7 +434,7 @@ void TestLineWindows::pointFarOutsideThePlotShowsTheMessageAndWorkGoesOn() {
   KeyIn(1, "1E+39", "0");
   QCOMPARE(catcher->messages.size(), 1);
   QCOMPARE(catcher->messages[0].text, kKeyInMessage);
-  QCOMPARE(form1->plotState().PointCount, std::string("1"));
+  QCOMPARE(program.Plot.PointCount, std::string("1"));
   QCOMPARE(Find<QLineEdit>(*form1, form1::kX1)->text(), QStringLiteral("1E+39"));
   // A repaint must step over the marker it cannot place.
   form1->repaint();
@@ -443,7 +445,7 @@ void TestLineWindows::pointFarOutsideThePlotShowsTheMessageAndWorkGoesOn() {
   Click(form1::kDraw);
   QCOMPARE(catcher->messages.size(), 1);
   QCOMPARE(LabelText(Gradient(), form4::kGradient), QStringLiteral("The Gradient is 0.5"));
-  QCOMPARE(form1->plotState().LineStatus, std::string("drawn"));
+  QCOMPARE(program.Plot.LineStatus, std::string("drawn"));
 }
 
 void TestLineWindows::accuracyChoiceActsOnTheNextCommandWithoutOk() {

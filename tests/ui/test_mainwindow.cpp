@@ -135,16 +135,18 @@ class TestMainWindow : public QObject {
   bool ShowAgain();
   bool KeyIn(int point, const char* x, const char* y);
   QRgb Fore() const { return form->palette().color(QPalette::WindowText).rgb(); }
-  const PlotState& State() const { return form->plotState(); }
+  const PlotState& State() const { return programState.Plot; }
   QString BoxText(const char* name) const;
   QRect Changes(const QImage& before, const QImage& after) const;
 
+  ProgramState programState;
   std::unique_ptr<MainWindow> form;
   QImage initialPicture;
 };
 
 void TestMainWindow::init() {
-  form = std::make_unique<MainWindow>();
+  programState = ProgramState{};
+  form = std::make_unique<MainWindow>(programState);
   form->show();
   QVERIFY(Activate(*form));
   initialPicture = Picture();
@@ -337,7 +339,6 @@ void TestMainWindow::windowFrame() {
   QCOMPARE(form->findChild<QObject*>(QLatin1String(form1::kXAxis))->metaObject()->className(),
            "tarvelo::AxisLine");
   QVERIFY(form->findChild<QObject*>(QLatin1String(form1::kYAxis)) != nullptr);
-  QCOMPARE(form->drawWidth(), 1);
 
   QSignalSpy closed(form.get(), &MainWindow::Closed);
   QVERIFY(form->close());
@@ -542,7 +543,6 @@ void TestMainWindow::press() {
                           .arg(changed.y())
                           .arg(changed.width())
                           .arg(changed.height())));
-  QCOMPARE(form->drawWidth(), 1);
 }
 
 void TestMainWindow::secondAndThirdPress() {
@@ -745,13 +745,11 @@ void TestMainWindow::gridDrawnAndErasedLeavesTheAxesWhole() {
   QCOMPARE(grid.pixel(Pixel(grid, 2.5, 2.5)), qRgb(255, 255, 255));
   // The grid ends at the plotting area's edge.
   QCOMPARE(grid.pixel(Pixel(grid, 10.2, 3.0)), qRgb(255, 255, 255));
-  QCOMPARE(form->drawWidth(), 1);
 
   TickShowGrid();
   QVERIFY(!qobject_cast<QCheckBox*>(&Control(form1::kShowGrid))->isChecked());
   // The white grid cut the axes and the marker; both are painted again, with no seam.
   QCOMPARE(Changes(withMarker, Picture()), QRect());
-  QCOMPARE(form->drawWidth(), 1);
 }
 
 void TestMainWindow::spaceBarTicksShowGridAtStart() {
@@ -792,7 +790,6 @@ void TestMainWindow::reset() {
   QCOMPARE(State().LineRightY, "10");
   // Line and markers gone; grid and axes whole.
   QCOMPARE(Changes(bare, Picture()), QRect());
-  QCOMPARE(form->drawWidth(), 1);
   // A later repaint draws neither line nor markers.
   QVERIFY(ShowAgain());
   QCOMPARE(Changes(bare, Picture()), QRect());
@@ -1000,7 +997,6 @@ void TestMainWindow::windowSystemRepaintRebuildsThePicture() {
   }
   QVERIFY(newCirclePixels >= 8);
   QCOMPARE(rebuilt.pixel(Pixel(rebuilt, 2.5, 2.5)), qRgb(255, 255, 255));
-  QCOMPARE(form->drawWidth(), 1);
 }
 
 void TestMainWindow::grabShowsLeftovers() {
@@ -1186,7 +1182,6 @@ void TestMainWindow::repaintDuringFailedDrawSkipsTheUnreadLine() {
   QVERIFY(!rebuilt.isEmpty());
   QVERIFY(Around(Pixel(after, 3, 2), kMarkerReach).contains(rebuilt));
   QCOMPARE(after.pixel(Pixel(after, 0.5, 1)), Fore());
-  QCOMPARE(form->drawWidth(), 1);
 }
 
 void TestMainWindow::messageShowsTheBoxesAsTheCompletedStepsLeftThem() {

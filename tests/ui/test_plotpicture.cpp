@@ -176,6 +176,7 @@ class TestPlotPicture : public QObject {
   QWidget& Control(const char* name) const;
   void Click(const char* name);
 
+  ProgramState program;
   std::unique_ptr<MainWindow> form;
   std::unique_ptr<QTemporaryDir> folder;
 };
@@ -190,7 +191,8 @@ void TestPlotPicture::initTestCase() {
 void TestPlotPicture::init() {
   folder = std::make_unique<QTemporaryDir>();
   QVERIFY(folder->isValid());
-  form = std::make_unique<MainWindow>();
+  program = ProgramState{};
+  form = std::make_unique<MainWindow>(program);
   form->show();
   QVERIFY(Activate());
 }
@@ -222,10 +224,10 @@ void TestPlotPicture::DrawScene(bool reset) {
   tarvelo::test::PressOnSurface(*form, CmToWindow(6.5, 3.5));
   Click(form1::kDraw);
   qobject_cast<QCheckBox*>(&Control(form1::kShowGrid))->click();
-  QTEST_ASSERT(form->plotState().LineStatus == "drawn");
+  QTEST_ASSERT(program.Plot.LineStatus == "drawn");
   Click(form1::kX1);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  QTEST_ASSERT(form->plotState().PointCount == "1");
+  QTEST_ASSERT(program.Plot.PointCount == "1");
   if (reset) {
     Click(form1::kReset);
   }
@@ -317,7 +319,7 @@ void TestPlotPicture::laterFiguresCoverEarlierOnes() {
   }
   QCOMPARE(left, kept);
   figures.Clear();
-  QCOMPARE(figures.Count(), std::size_t{0});
+  QCOMPARE(figures.Figures().size(), std::size_t{0});
 }
 
 void TestPlotPicture::savedFilesShowThePicture_data() {
@@ -343,7 +345,7 @@ void TestPlotPicture::savedFilesShowThePicture() {
   QFETCH(QString, written);
 
   DrawScene(reset);
-  const PlotState before = form->plotState();
+  const PlotState before = program.Plot;
   QWidget* focused = QApplication::focusWidget();
   const QImage screen = AreaOnScreen();
 
@@ -368,8 +370,8 @@ void TestPlotPicture::savedFilesShowThePicture() {
   // The first marker: drawn, then erased by reset.
   QCOMPARE(out.WhiteNear(3.5 - 0.0625, 6.5 - 0.0625, 2 * reach), reset);
 
-  QCOMPARE(form->plotState().PointCount, before.PointCount);
-  QCOMPARE(form->plotState().LineStatus, before.LineStatus);
+  QCOMPARE(program.Plot.PointCount, before.PointCount);
+  QCOMPARE(program.Plot.LineStatus, before.LineStatus);
   // Active again, as the window manager makes it once the dialog has gone, with the same focus.
   QVERIFY(Activate());
   QCOMPARE(QApplication::focusWidget(), focused);
@@ -579,7 +581,7 @@ void TestPlotPicture::copyFromACoordinateBox() {
   DrawScene(true);
   Click(form1::kY1);
   auto& box = *qobject_cast<QLineEdit*>(&Control(form1::kY1));
-  const PlotState before = form->plotState();
+  const PlotState before = program.Plot;
   // Ctrl+C copies the box's text, Ctrl+Shift+C the picture.
   box.selectAll();
   QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
@@ -588,7 +590,7 @@ void TestPlotPicture::copyFromACoordinateBox() {
   const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
   QCOMPARE(copied, AreaOnScreen());
   QCOMPARE(QApplication::focusWidget(), &box);
-  QCOMPARE(form->plotState().PointCount, before.PointCount);
+  QCOMPARE(program.Plot.PointCount, before.PointCount);
 }
 
 void TestPlotPicture::failedSaveIsToldAndChangesNothing_data() {
@@ -607,7 +609,7 @@ void TestPlotPicture::failedSaveIsToldAndChangesNothing() {
 
   DrawScene(false);
   const QImage screen = AreaOnScreen();
-  const PlotState before = form->plotState();
+  const PlotState before = program.Plot;
   const QString path = folder->filePath(name);
 
   const QStringList messages = Save(path);
@@ -615,7 +617,7 @@ void TestPlotPicture::failedSaveIsToldAndChangesNothing() {
   QCOMPARE(messages.size(), 1);
   QVERIFY2(messages[0].contains(path) && messages[0].contains(reason), qPrintable(messages[0]));
   QVERIFY(!QFile::exists(path));
-  QCOMPARE(form->plotState().PointCount, before.PointCount);
+  QCOMPARE(program.Plot.PointCount, before.PointCount);
   QCOMPARE(AreaOnScreen(), screen);
 }
 
@@ -631,7 +633,7 @@ void TestPlotPicture::cancelledDialogChangesNothing() {
   DrawScene(false);
   // Focus in a coordinate box: leaving it would change the count.
   Click(form1::kX2);
-  const PlotState before = form->plotState();
+  const PlotState before = program.Plot;
   const QImage screen = AreaOnScreen();
   DialogAnswerer answerer([](QWidget& dialog) {
     if (auto* asked = qobject_cast<QDialog*>(&dialog)) asked->reject();
@@ -642,8 +644,8 @@ void TestPlotPicture::cancelledDialogChangesNothing() {
   QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
   QVERIFY(Activate());
   QCOMPARE(QApplication::focusWidget(), &Control(form1::kX2));
-  QCOMPARE(form->plotState().PointCount, before.PointCount);
-  QCOMPARE(form->plotState().P2AreaX, before.P2AreaX);
+  QCOMPARE(program.Plot.PointCount, before.PointCount);
+  QCOMPARE(program.Plot.P2AreaX, before.P2AreaX);
   QCOMPARE(AreaOnScreen(), screen);
 }
 
