@@ -26,6 +26,9 @@ inline constexpr const char* kFindGradient = "Command5";
 inline constexpr const char* kFindEquation = "Command1";
 inline constexpr const char* kXAxis = "Line1";
 inline constexpr const char* kYAxis = "Line2";
+// Not controls: the plotting area as a screen reader reads it, and the picture commands' note.
+inline constexpr const char* kPlot = "Plot";
+inline constexpr const char* kPictureNote = "PictureNote";
 }  // namespace form1
 
 // The accuracy window, AccuracyWindow: the options for 0 to 3 decimal places are Option1 to
