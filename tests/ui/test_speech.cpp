@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "mainwindow/mainwindow.h"
+#include "model/programstate.h"
 #include "tests/ui/controls.h"
 #include "tests/ui/messagecatcher.h"
 #include "tests/ui/pointerevents.h"
@@ -73,6 +74,7 @@ class TestSpeech : public QObject {
   QStringList Spoken();
   QList<Heard> Since(qsizetype from) const { return heard.mid(from); }
 
+  ProgramState programState;
   std::unique_ptr<MainWindow> form;
   std::unique_ptr<ScreenReaderTap> tap;
   QList<Heard> heard;
@@ -91,7 +93,8 @@ void TestSpeech::init() {
     heard.append({event->type(), told->role(), told->text(QAccessible::Name),
                   told->text(QAccessible::Description), value, told->object()});
   });
-  form = std::make_unique<MainWindow>();
+  programState = ProgramState{};
+  form = std::make_unique<MainWindow>(programState);
   form->show();
   form->activateWindow();
   QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }));
@@ -328,7 +331,7 @@ void TestSpeech::noteAndMessagesGoByThemselves() {
   QCOMPARE(form->childAt(note->geometry().center()), nullptr);
   // A press beside the plot, where the note stands, still places a point.
   PressAt(note->geometry().center().x(), note->geometry().center().y());
-  QCOMPARE(form->plotState().PointCount, std::string("1"));
+  QCOMPARE(programState.Plot.PointCount, std::string("1"));
   QCOMPARE(Spoken().size(), 1);
   QVERIFY(form->findChild<Announcement*>() != nullptr);
   // The note and the spoken message leave the window's parts by themselves.
