@@ -25,6 +25,7 @@
 #include "toolkit/announcer.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
+#include "toolkit/linebox.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/ratiolayout.h"
 #include "toolkit/shownlabel.h"
@@ -116,7 +117,7 @@ void Guarded(Step&& step) {
 void ShowText(QLineEdit& box, std::string& shown, const std::string& text) {
   if (Changed(shown, text)) {
     box.setText(ToQString(text));
-    // A number wider than the box shows its leading digits.
+    // A number wider than the box shows its leading digits, also while the box has the focus.
     box.home(false);
   }
 }
@@ -180,7 +181,7 @@ void MainWindow::BuildControls() {
     const auto at = static_cast<std::size_t>(box);
     boxCaptions[at] =
         PanelLabel(*this, kBoxCaptionNames[at], kBoxCaptions[at], 6000, kBoxTops[at], 735, 375);
-    auto* edit = new QLineEdit(this);
+    auto* edit = new LineBox(this);
     PlaceControl(*edit, kBoxNames[at], 6840, kBoxTops[at], 1335, 375);
     // Locked: the text can be selected and copied, not typed over.
     edit->setReadOnly(true);

@@ -4,7 +4,7 @@
 
 namespace tarvelo {
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+TextBox::TextBox(QWidget* parent) : LineBox(parent) {
   // One character beyond the limit is let in, so that Qt's own cut of a longer paste (to the
   // maximum length, silently) still shows as too long here; a megabyte costs no more than that.
   setMaxLength(kTextBoxLimit + 1);

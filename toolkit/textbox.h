@@ -1,9 +1,10 @@
 // A single-line text box that never cuts a text short without a word. It holds up to
 // kTextBoxLimit characters, Qt's own limit for a line edit; a paste, a drop or typing that would
-// make the text longer is refused with a message, and the box keeps the text it had.
+// make the text longer is refused with a message, and the box keeps the text it had. Like every
+// LineBox, it shows the start of its text while it does not have the focus.
 #pragma once
 
-#include <QLineEdit>
+#include "toolkit/linebox.h"
 
 namespace tarvelo {
 
@@ -11,7 +12,7 @@ inline constexpr int kTextBoxLimit = 32767;
 inline constexpr const char* kTextTooLongMessage =
     "The text is too long for this box: it may have at most 32767 characters.";
 
-class TextBox : public QLineEdit {
+class TextBox : public LineBox {
   Q_OBJECT
 
  public:

@@ -1,6 +1,7 @@
-// The windows under the desktop's fonts: whatever font the desktop gives the program, or its
-// kinds of controls, every window looks the same and every text reads whole; the scale ratio reads
-// whole between its spin buttons, or visibly shortened, and its tooltip and name give it whole.
+// The windows' texts under the desktop's fonts: whatever font the desktop gives the program, or
+// its kinds of controls, every window looks the same and every text reads whole; the scale ratio
+// reads whole between its spin buttons, or visibly shortened, and its tooltip and name give it
+// whole; a number wider than its box shows its leading digits whenever the box has no focus.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QtTest>
@@ -18,6 +20,7 @@
 #include "tests/ui/desktoptesting.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
+#include "toolkit/linebox.h"
 #include "toolkit/shownlabel.h"
 #include "toolkit/spinbutton.h"
 #include "toolkit/textfit.h"
@@ -151,6 +154,9 @@ class TestDesktopFonts : public QObject {
   void sameWindowsUnderAnyDesktopFont();
   void scaleRatioReadsWholeOrShortened_data();
   void scaleRatioReadsWholeOrShortened();
+  void numbersShowTheirLeadingDigits_data();
+  void numbersShowTheirLeadingDigits();
+  void selectionComesBackWithTheWindow();
 
  private:
   QFont desktopFont;
@@ -306,6 +312,86 @@ void TestDesktopFonts::scaleRatioReadsWholeOrShortened() {
     const auto rightStart = std::find(right.begin(), right.end(), true) - right.begin();
     QVERIFY2(rightStart > leftEnd, qPrintable(u"part %1 touches the one before"_s.arg(part)));
   }
+}
+
+namespace {
+
+// The box as a box of its kind shows its text from the start, the focus never in it.
+bool ShowsItsStart(QLineEdit& box) {
+  auto* fresh = new LineBox(box.parentWidget());
+  fresh->setGeometry(box.geometry());
+  fresh->setPalette(box.palette());
+  fresh->setFont(box.font());
+  fresh->setReadOnly(box.isReadOnly());
+  fresh->setText(box.text());
+  fresh->home(false);
+  fresh->show();
+  const bool same = Grab(box) == Grab(*fresh);
+  delete fresh;
+  return same;
+}
+
+const QString kLongX = u"-12345678901234567890.125"_s;
+const QString kLongY = u"-98765432109876543210.5"_s;
+
+}  // namespace
+
+void TestDesktopFonts::numbersShowTheirLeadingDigits_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("box");
+  QTest::newRow("main X1") << u"Form1"_s << u"Text1"_s;
+  QTest::newRow("main Y1") << u"Form1"_s << u"Text2"_s;
+  QTest::newRow("main X2") << u"Form1"_s << u"Text3"_s;
+  QTest::newRow("main Y2") << u"Form1"_s << u"Text4"_s;
+  QTest::newRow("key-in X1") << u"Form5"_s << u"Text1"_s;
+  QTest::newRow("key-in Y1") << u"Form5"_s << u"Text2"_s;
+  QTest::newRow("key-in X2") << u"Form5"_s << u"Text3"_s;
+  QTest::newRow("key-in Y2") << u"Form5"_s << u"Text4"_s;
+}
+
+void TestDesktopFonts::numbersShowTheirLeadingDigits() {
+  QFETCH(QString, window);
+  QFETCH(QString, box);
+  MainWindow form1;
+  form1.show();
+  QVERIFY(Activate(form1));
+  QVERIFY(KeyIn(form1, 1, kLongX, kLongY));
+  QVERIFY(KeyIn(form1, 2, kLongY, kLongX));
+  QWidget* keyIn = FindWindow("Form5");
+  QVERIFY(keyIn != nullptr);
+  QWidget& shown = window == u"Form1" ? static_cast<QWidget&>(form1) : *keyIn;
+  QVERIFY(Activate(shown));
+  // By Tab through the four boxes, as a user reads them one after the other, and on.
+  QWidget* first = Find(shown, window == u"Form1" ? form1::kShowGrid : form5::kX1);
+  first->setFocus(Qt::TabFocusReason);
+  do {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  } while (qobject_cast<QPushButton*>(QApplication::focusWidget()) == nullptr);
+  auto* number = Find<QLineEdit>(shown, qPrintable(box));
+  QVERIFY(!number->hasFocus());
+  QVERIFY2(number->text() == kLongX || number->text() == kLongY, qPrintable(number->text()));
+  QVERIFY(ShowsItsStart(*number));
+}
+
+void TestDesktopFonts::selectionComesBackWithTheWindow() {
+  MainWindow form1;
+  form1.show();
+  QVERIFY(KeyIn(form1, 1, kLongX, kLongY));
+  QWidget* keyIn = FindWindow("Form5");
+  QVERIFY(keyIn != nullptr && Activate(*keyIn));
+  auto* x1 = Find<QLineEdit>(*keyIn, form5::kX1);
+  x1->setFocus(Qt::MouseFocusReason);
+  x1->end(false);
+  x1->cursorBackward(true, 6);
+  QCOMPARE(x1->selectedText(), u"90.125"_s);
+  // Another window comes to the front: the box shows its start; back here, the selection is back.
+  QVERIFY(Activate(form1));
+  QVERIFY(!x1->hasFocus());
+  QVERIFY(ShowsItsStart(*x1));
+  QVERIFY(Activate(*keyIn));
+  QTRY_VERIFY_WITH_TIMEOUT(x1->hasFocus(), 5000);
+  QCOMPARE(x1->selectedText(), u"90.125"_s);
+  QCOMPARE(x1->cursorPosition(), kLongX.size() - 6);
 }
 
 QTEST_MAIN(TestDesktopFonts)
