@@ -352,7 +352,8 @@ void TestDesktopFonts::numbersShowTheirLeadingDigits_data() {
 void TestDesktopFonts::numbersShowTheirLeadingDigits() {
   QFETCH(QString, window);
   QFETCH(QString, box);
-  MainWindow form1;
+  ProgramState program;
+  MainWindow form1(program);
   form1.show();
   QVERIFY(Activate(form1));
   QVERIFY(KeyIn(form1, 1, kLongX, kLongY));
@@ -374,7 +375,8 @@ void TestDesktopFonts::numbersShowTheirLeadingDigits() {
 }
 
 void TestDesktopFonts::selectionComesBackWithTheWindow() {
-  MainWindow form1;
+  ProgramState program;
+  MainWindow form1(program);
   form1.show();
   QVERIFY(KeyIn(form1, 1, kLongX, kLongY));
   QWidget* keyIn = FindWindow("Form5");
