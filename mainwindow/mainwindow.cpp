@@ -8,11 +8,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolTip>
 #include <QWindow>
 #include <exception>
 
 #include "mainwindow/axisline.h"
 #include "mainwindow/picturecommands.h"
+#include "mainwindow/picturekeys.h"
 #include "mainwindow/plotpicture.h"
 #include "mainwindow/plotscreen.h"
 #include "model/drawing.h"
@@ -417,7 +419,30 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       isVisible()) {
     RebuildPicture();
   }
+  // The Menu key's own shortcut opens the picture menu; the menu the window system asks for
+  // with the same key would be the focused control's, a coordinate box's editing menu.
+  if (watched == watchedWindow && event->type() == QEvent::ContextMenu &&
+      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+    return true;
+  }
   return QWidget::eventFilter(watched, event);
+}
+
+bool MainWindow::event(QEvent* event) {
+  // The plotting area tells of the picture commands when the pointer rests over it.
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int side = static_cast<int>(std::lround(units::CmToPixels(kPlotSideCm)));
+    const QRect area(0, 0, side, side);
+    if (area.contains(help->pos())) {
+      QToolTip::showText(help->globalPos(), PlotAreaToolTip(), this, area);
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  return WindowBase::event(event);
 }
 
 void MainWindow::SetPointFromKeyIn(int point, const std::string& xText, const std::string& yText) {

@@ -51,6 +51,7 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void SetPointFromKeyIn(int point, const std::string& xText, const std::string& yText) override;

@@ -3,52 +3,29 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QStandardPaths>
+#include <QMenu>
 #include <QWidget>
 #include <array>
 
+#include "mainwindow/picturekeys.h"
 #include "mainwindow/pictureoutput.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/units.h"
 
 namespace tarvelo {
 
 namespace {
 
-struct SaveChoice {
-  const char* filter;
-  PictureFormat format;
-  int dotsPerInch;
-};
-
-// The first is the default. A PNG named in another filter is written at 300 dots per inch.
-constexpr std::array<SaveChoice, 5> kSaveChoices{{
-    {"PNG image, 300 dpi (*.png)", PictureFormat::Png, 300},
-    {"PNG image, 150 dpi (*.png)", PictureFormat::Png, 150},
-    {"PNG image, 96 dpi (*.png)", PictureFormat::Png, 96},
-    {"SVG drawing, true size (*.svg)", PictureFormat::Svg, 300},
-    {"PDF document, true size (*.pdf)", PictureFormat::Pdf, 300},
-}};
-
-const SaveChoice& ChoiceOf(const QString& filter) {
-  for (const SaveChoice& choice : kSaveChoices) {
-    if (filter == QLatin1String(choice.filter)) {
-      return choice;
-    }
-  }
-  return kSaveChoices[0];
-}
-
-QAction* AddCommand(QWidget& window, const char* name, const QString& text,
-                    const QKeySequence& keys) {
-  auto* action = new QAction(text, &window);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(keys);
+QAction* AddCommand(QWidget& window, const PictureCommandKey& command) {
+  auto* action = new QAction(QString::fromLatin1(command.menuText), &window);
+  action->setObjectName(QString::fromLatin1(command.name));
+  action->setShortcut(QKeySequence(command.keys));
   // Only while the main window is the active one, whichever of its controls has the focus.
   action->setShortcutContext(Qt::WindowShortcut);
+  action->setShortcutVisibleInContextMenu(true);
   window.addAction(action);
   return action;
 }
@@ -56,14 +33,31 @@ QAction* AddCommand(QWidget& window, const char* name, const QString& text,
 }  // namespace
 
 PictureCommands::PictureCommands(QWidget& target, std::function<PlotPicture()> picture)
-    : QObject(&target), window(target), takePicture(std::move(picture)) {
-  connect(AddCommand(window, "CopyPicture", tr("Copy Picture"),
-                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
-          &QAction::triggered, this, &PictureCommands::CopyPicture);
-  connect(AddCommand(window, "SavePicture", tr("Save Picture..."), QKeySequence::Save),
-          &QAction::triggered, this, &PictureCommands::SavePicture);
-  connect(AddCommand(window, "PrintPicture", tr("Print Picture..."), QKeySequence::Print),
-          &QAction::triggered, this, &PictureCommands::PrintPicture);
+    : QObject(&target), window(target), takePicture(std::move(picture)), saveDialog(target) {
+  const std::array<void (PictureCommands::*)(), 3> runs{
+      &PictureCommands::CopyPicture, &PictureCommands::SavePicture, &PictureCommands::PrintPicture};
+  menu = new QMenu(&window);
+  menu->setObjectName(QStringLiteral("PictureMenu"));
+  for (std::size_t at = 0; at < runs.size(); ++at) {
+    QAction* action = AddCommand(window, kPictureCommandKeys[at]);
+    connect(action, &QAction::triggered, this, runs[at]);
+    menu->addAction(action);
+  }
+  auto* opener = new QAction(&window);
+  opener->setObjectName(QStringLiteral("OpenPictureMenu"));
+  opener->setShortcuts({QKeySequence(kPictureMenuKeys[0]), QKeySequence(kPictureMenuKeys[1])});
+  opener->setShortcutContext(Qt::WindowShortcut);
+  window.addAction(opener);
+  connect(opener, &QAction::triggered, this, &PictureCommands::OpenMenu);
+}
+
+void PictureCommands::OpenMenu() {
+  if (menu->isVisible()) return;
+  // Over the middle of the plotting area, with its first command chosen, as a menu opened from
+  // the keyboard starts.
+  const double middle = units::CmToPixels(kPlotSideCm / 2);
+  menu->popup(window.mapToGlobal(QPointF(middle, middle)).toPoint());
+  menu->setActiveAction(menu->actions().constFirst());
 }
 
 PictureCommands::~PictureCommands() = default;
@@ -77,53 +71,29 @@ void PictureCommands::CopyPicture() {
 void PictureCommands::SavePicture() {
   // The picture as it was when the key was pressed, whatever the dialog covers meanwhile.
   const PlotPicture picture = takePicture();
-  QStringList filters;
-  for (const SaveChoice& choice : kSaveChoices) {
-    filters << QLatin1String(choice.filter);
-  }
-  if (saveFilter.isEmpty()) {
-    saveFilter = filters.constFirst();
-  }
-  if (saveFolder.isEmpty()) {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    saveFolder = QDir(pictures).exists() ? pictures : QDir::homePath();
-  }
-
-  QFileDialog dialog(&window, tr("Save Picture"), saveFolder);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters(filters);
-  dialog.selectNameFilter(saveFilter);
-  // A name typed without an extension takes the chosen kind's, before the dialog asks about
-  // replacing an existing file.
-  dialog.setDefaultSuffix(ExtensionOf(ChoiceOf(saveFilter).format));
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    dialog.setDefaultSuffix(ExtensionOf(ChoiceOf(filter).format));
+  saveDialog.Ask([&](const QString& path, const SaveChoice& chosen) {
+    return SavePictureAs(picture, path, chosen);
   });
-  dialog.selectFile(QStringLiteral("plot"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-    return;
-  }
-  const QString path = dialog.selectedFiles().constFirst();
-  saveFilter = dialog.selectedNameFilter();
-  saveFolder = dialog.directory().absolutePath();
+}
 
+bool PictureCommands::SavePictureAs(const PlotPicture& picture, const QString& path,
+                                    const SaveChoice& chosen) {
   const std::optional<PictureFormat> format = FormatOfName(path);
   if (!format) {
     TellFailure(tr("Tarvelo could not save the picture as %1: the name must end in .png, .svg "
                    "or .pdf.")
                     .arg(QDir::toNativeSeparators(path)));
-    return;
+    return false;
   }
-  const SaveChoice& chosen = ChoiceOf(saveFilter);
   const int dotsPerInch = chosen.format == PictureFormat::Png ? chosen.dotsPerInch : 300;
   const QString failure = WritePlotPicture(picture, path, *format, dotsPerInch);
   if (!failure.isEmpty()) {
     TellFailure(tr("Tarvelo could not save the picture as %1: %2.")
                     .arg(QDir::toNativeSeparators(path), failure));
-    return;
+    return false;
   }
   emit Done(tr("Saved %1").arg(QFileInfo(path).fileName()));
+  return true;
 }
 
 void PictureCommands::PrintPicture() {

@@ -1,5 +1,6 @@
 // The main window's picture commands: copy the plot to the clipboard, save it as a PNG, SVG or
-// PDF file, and print it. None of them changes the plot.
+// PDF file, and print it, by their keys or from a menu that the keyboard's Menu key or Shift+F10
+// opens over the plotting area. None of them changes the plot.
 #pragma once
 
 #include <QObject>
@@ -8,8 +9,9 @@
 
 #include "mainwindow/plotpicture.h"
 #include "mainwindow/plotprinter.h"
+#include "mainwindow/savedialog.h"
 
-class QAction;
+class QMenu;
 class QWidget;
 
 namespace tarvelo {
@@ -26,6 +28,7 @@ class PictureCommands : public QObject {
   void CopyPicture();
   void SavePicture();
   void PrintPicture();
+  void OpenMenu();
 
  signals:
   // A command did what it was asked: "Picture copied", "Saved plot.png". A failure shows its
@@ -33,14 +36,16 @@ class PictureCommands : public QObject {
   void Done(const QString& what);
 
  private:
+  // Says why when the file could not be written.
+  bool SavePictureAs(const PlotPicture& picture, const QString& path, const SaveChoice& chosen);
   void TellFailure(const QString& what);
 
   QWidget& window;
   std::function<PlotPicture()> takePicture;
   // Kept for the run, so that the next save or print starts where the last one ended.
-  QString saveFolder;
-  QString saveFilter;
+  SaveDialog saveDialog;
   PlotPrinter printer;
+  QMenu* menu = nullptr;
 };
 
 }  // namespace tarvelo

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "mainwindow/picturekeys.h"
+
 namespace tarvelo {
 
 namespace {
@@ -103,8 +105,16 @@ std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
                stderr);
     return kUsageStatus;
   }
-  // Prints the help or the version as every Qt program does, and ends with status 0.
   Parser reader;
+  // --help: Qt's summary of the options, then the keys of the main window.
+  if (reader.parser.parse(QCoreApplication::arguments()) &&
+      reader.parser.isSet(QStringLiteral("help")) &&
+      !reader.parser.isSet(QStringLiteral("help-all"))) {
+    const QString help = reader.parser.helpText() + u'\n' + PictureKeysHelp();
+    std::fputs(help.toLocal8Bit().constData(), stdout);
+    return 0;
+  }
+  // Prints the whole help or the version as every Qt program does, and ends with status 0.
   reader.parser.process(core);
   return 0;
 }

@@ -1,13 +1,29 @@
 // Tarvelo's main window on its own, shown at once, for the screen-latency benchmark.
 #include <QApplication>
+#include <QEvent>
 
 #include "mainwindow/mainwindow.h"
 #include "tests/bench/reportplaces.h"
+
+namespace {
+
+// The plotting area's tooltip comes when the pointer rests, between the benchmark's steps; the
+// bare program has none, and the pictures the benchmark waits for would not hold it.
+class NoToolTips : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return event->type() == QEvent::ToolTip || QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   tarvelo::ProgramState program;
   tarvelo::MainWindow form(program);
+  NoToolTips noToolTips;
+  form.installEventFilter(&noToolTips);
   form.show();
   ReportPlaces(form);
   return QApplication::exec();

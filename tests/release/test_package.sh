@@ -174,6 +174,8 @@ lines() { [ -z "$1" ] && echo 0 || wc -l <<<"$1"; }
 run -- --help
 [ "$status" -eq 0 ] || fail "--help exits $status"
 grep -q '^Usage: .*tarvelo \[options\]' <<<"$out" && grep -q -- '--version' <<<"$out" || fail "--help prints: $out"
+grep -q '^  Ctrl+Shift+C  *Copy Picture' <<<"$out" && grep -q '^  Ctrl+P  *Print' <<<"$out" ||
+  fail "--help names no picture keys: $out"
 run -- --version
 [ "$status" -eq 0 ] && [ "$out" = "tarvelo $version" ] || fail "--version exits $status and prints '$out'"
 run -- --frobnicate

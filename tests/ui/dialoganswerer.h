@@ -24,6 +24,8 @@ class DialogAnswerer : public QObject {
 
  private:
   void Poll() {
+    // A dialog kept for the run comes again: answered anew each time it shows.
+    if (answered != nullptr && !answered->isVisible()) answered = nullptr;
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible() || modal == answered) return;
     answered = modal;

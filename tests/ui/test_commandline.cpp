@@ -39,6 +39,16 @@ void SetVariable(const char* name, const QByteArray& value) {
 // the arguments after it, and prints the style and the layout direction Qt then took.
 constexpr const char* kChildArgument = "--open-display";
 
+// With this argument, it answers the arguments after it as the program does before any window.
+constexpr const char* kAnswerArgument = "--answer";
+
+int AnswerAsTheProgramDoes(int argc, char* argv[]) {
+  std::vector<char*> arguments{argv[0]};
+  arguments.insert(arguments.end(), argv + 2, argv + argc);
+  int count = static_cast<int>(arguments.size());
+  return AnswerCommandLine(count, arguments.data()).value_or(-1);
+}
+
 int OpenDisplayAsTheProgramDoes(int argc, char* argv[]) {
   std::vector<char*> arguments{argv[0]};
   arguments.insert(arguments.end(), argv + 2, argv + argc);
@@ -156,6 +166,31 @@ class CommandLineTest : public QObject {
     QCOMPARE(QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed(), took);
   }
 
+  // --help gives the keys of the main window under the options, with no display at hand.
+  void helpListsTheKeysUnderTheOptions() {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s}) {
+      environment.remove(name);
+    }
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kAnswerArgument), u"--help"_s});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    const QString help = QString::fromLocal8Bit(child.readAllStandardOutput());
+    const qsizetype options = help.indexOf(u"  --help-all"_s);
+    const qsizetype keys = help.indexOf(u"Keys of the main window"_s);
+    QVERIFY2(options > 0 && keys > options, qPrintable(help));
+    const QStringList lines = help.mid(keys).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 5);
+    const QStringList expected{u"Ctrl+Shift+C Copy Picture"_s, u"Ctrl+S Save Picture..."_s,
+                               u"Ctrl+P Print..."_s, u"Menu, Shift+F10 Opens"_s};
+    for (qsizetype at = 0; at < expected.size(); ++at) {
+      QVERIFY2(lines[at + 1].simplified().startsWith(expected[at]), qPrintable(lines[at + 1]));
+    }
+  }
+
   void displayLine() {
     QFETCH(QString, arguments);
     QFETCH(QString, display);
@@ -183,6 +218,7 @@ class CommandLineTest : public QObject {
 int main(int argc, char* argv[]) {
   if (argc > 1 && qstrcmp(argv[1], kChildArgument) == 0)
     return OpenDisplayAsTheProgramDoes(argc, argv);
+  if (argc > 1 && qstrcmp(argv[1], kAnswerArgument) == 0) return AnswerAsTheProgramDoes(argc, argv);
   QCoreApplication application(argc, argv);
   CommandLineTest test;
   return QTest::qExec(&test, argc, argv);

@@ -8,8 +8,10 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -90,6 +92,8 @@ class TestMainWindow : public QObject {
   void secondAndThirdPress();
   void pressOnAControlPlacesNoPoint_data();
   void pressOnAControlPlacesNoPoint();
+  void rightPressThroughTheWindowPlacesAPointAndOpensNoMenu();
+  void plottingAreaTooltipNamesTheKeys();
 
   void spinArrows_data();
   void spinArrows();
@@ -566,6 +570,42 @@ void TestMainWindow::secondAndThirdPress() {
   QCOMPARE(State().P2AreaX, kept.P2AreaX);
   QCOMPARE(State().X2, kept.X2);
   QCOMPARE(Changes(two, Picture()), QRect());
+}
+
+void TestMainWindow::rightPressThroughTheWindowPlacesAPointAndOpensNoMenu() {
+  // As the window system delivers it: the press, then the window's ask for a context menu.
+  ClickPointer(*form, CmToWindow(3, 7), Qt::RightButton);
+  // Whole pixels through the window: 3 cm is 113 pixels, 2.99 cm.
+  QCOMPARE(State().PointCount, "1");
+  QCOMPARE(State().P1AreaX, "2.99");
+  QCOMPARE(BoxText(form1::kX1), QStringLiteral("-2.01"));
+  QCOMPARE(QApplication::activePopupWidget(), nullptr);
+  ClickPointer(*form, CmToWindow(7, 3), Qt::RightButton);
+  QCOMPARE(State().PointCount, "2");
+  QCOMPARE(QApplication::activePopupWidget(), nullptr);
+  QVERIFY(!Control(form1::kX1).findChild<QMenu*>());
+}
+
+void TestMainWindow::plottingAreaTooltipNamesTheKeys() {
+  // Shown when the pointer rests, as the desktop's tooltips are.
+  MovePointer(*form, CmToWindow(2, 3));
+  QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
+  const QString tip = QToolTip::text();
+  for (const char* key : {"Ctrl+Shift+C", "Ctrl+S", "Ctrl+P", "Shift+F10", "Menu"}) {
+    QVERIFY2(tip.contains(QLatin1String(key)), qPrintable(tip));
+  }
+  // The readout went on under it (whole pixels: 2 cm is 76 pixels, 2.01 cm).
+  QCOMPARE(BoxText(form1::kX1), QStringLiteral("-2.99"));
+  // A press hides it and places the point.
+  ClickPointer(*form, CmToWindow(2, 3));
+  QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
+  QCOMPARE(State().PointCount, "1");
+
+  // Not over the bare command panel.
+  const QPoint panel = CmToWindow(12.3, 9).toPoint();
+  QHelpEvent help(QEvent::ToolTip, panel, form->mapToGlobal(panel));
+  QApplication::sendEvent(form.get(), &help);
+  QVERIFY(!QToolTip::isVisible());
 }
 
 void TestMainWindow::pressOnAControlPlacesNoPoint_data() {

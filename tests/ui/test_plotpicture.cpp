@@ -5,9 +5,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -126,6 +128,12 @@ void Type(QFileDialog& dialog, const QString& name) {
   QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// What the file dialog showed when it came up.
+struct DialogSeen {
+  QString folder;
+  QString name;
+};
+
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -156,8 +164,14 @@ class TestPlotPicture : public QObject {
   void captionGivesTheScaleAndTheResultsOfThePointsShown_data();
   void captionGivesTheScaleAndTheResultsOfThePointsShown();
   void copyFromACoordinateBox();
-  void failedSaveIsToldAndChangesNothing_data();
-  void failedSaveIsToldAndChangesNothing();
+  void menuKeysOpenThePictureMenu_data();
+  void menuKeysOpenThePictureMenu();
+  void failedSaveIsToldAndComesBackAsTyped_data();
+  void failedSaveIsToldAndComesBackAsTyped();
+  void dialogOpensWhereTheLastFileWent_data();
+  void dialogOpensWhereTheLastFileWent();
+  void proposedNameTakesTheChosenKind();
+  void dialogLeavesNoSettingsBehind();
   void cancelledDialogChangesNothing_data();
   void cancelledDialogChangesNothing();
   void replacingAFileIsAsked_data();
@@ -171,6 +185,9 @@ class TestPlotPicture : public QObject {
   void Key(QKeySequence keys);
   // Ctrl+S, answered with a name and optionally a filter; returns the messages shown.
   QStringList Save(const QString& name, int filter = -1);
+  // Ctrl+S; each showing of the file dialog is recorded and answered with the next name, typed
+  // (an empty one cancels); message boxes are recorded and answered OK.
+  QList<DialogSeen> SaveAnswering(const QStringList& names, QStringList* messages = nullptr);
   QImage AreaOnScreen() const;
   bool Activate();
   QWidget& Control(const char* name) const;
@@ -179,6 +196,8 @@ class TestPlotPicture : public QObject {
   ProgramState program;
   std::unique_ptr<MainWindow> form;
   std::unique_ptr<QTemporaryDir> folder;
+  // The user's home for each test, with no pictures folder unless a test makes one.
+  std::unique_ptr<QTemporaryDir> home;
 };
 
 void TestPlotPicture::initTestCase() {
@@ -191,6 +210,10 @@ void TestPlotPicture::initTestCase() {
 void TestPlotPicture::init() {
   folder = std::make_unique<QTemporaryDir>();
   QVERIFY(folder->isValid());
+  home = std::make_unique<QTemporaryDir>();
+  QVERIFY(home->isValid());
+  qputenv("HOME", QFile::encodeName(home->path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home->filePath(QStringLiteral(".config"))));
   program = ProgramState{};
   form = std::make_unique<MainWindow>(program);
   form->show();
@@ -206,6 +229,7 @@ void TestPlotPicture::cleanup() {
   form.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   folder.reset();
+  home.reset();
 }
 
 QWidget& TestPlotPicture::Control(const char* name) const {
@@ -256,6 +280,29 @@ QStringList TestPlotPicture::Save(const QString& name, int filter) {
   });
   Key(QKeySequence::Save);
   return messages;
+}
+
+QList<DialogSeen> TestPlotPicture::SaveAnswering(const QStringList& names, QStringList* messages) {
+  // Active again, as the window manager makes it after an earlier dialog.
+  QTEST_ASSERT(Activate());
+  QList<DialogSeen> seen;
+  DialogAnswerer answerer([&](QWidget& dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+      auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      seen << DialogSeen{files->directory().absolutePath(), edit->text()};
+      const QString name = names.value(seen.size() - 1);
+      if (name.isEmpty()) {
+        files->reject();
+      } else {
+        Type(*files, name);
+      }
+    } else if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+      if (messages != nullptr) *messages << box->text();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  Key(QKeySequence::Save);
+  return seen;
 }
 
 // The plotting area as the window shows it: the pixel of 10 cm, plus one.
@@ -593,32 +640,217 @@ void TestPlotPicture::copyFromACoordinateBox() {
   QCOMPARE(program.Plot.PointCount, before.PointCount);
 }
 
-void TestPlotPicture::failedSaveIsToldAndChangesNothing_data() {
-  QTest::addColumn<QString>("name");
+void TestPlotPicture::menuKeysOpenThePictureMenu_data() {
+  QTest::addColumn<QKeySequence>("keys");
+  QTest::addColumn<QString>("focus");  // the control that has the focus
+  QTest::addColumn<int>("entry");      // chosen with the down arrow and Enter
+
+  const QKeySequence menu(Qt::Key_Menu);
+  const QKeySequence shiftF10(Qt::SHIFT | Qt::Key_F10);
+  QTest::newRow("Menu key, Copy Picture") << menu << form1::kShowGrid << 0;
+  QTest::newRow("Menu key in a coordinate box, Save Picture") << menu << form1::kX1 << 1;
+  QTest::newRow("Menu key on a button, Print") << menu << form1::kDraw << 2;
+  QTest::newRow("Shift+F10 in a coordinate box, Copy Picture") << shiftF10 << form1::kY2 << 0;
+  QTest::newRow("Shift+F10, Save Picture") << shiftF10 << form1::kShowGrid << 1;
+  QTest::newRow("Shift+F10, Print") << shiftF10 << form1::kShowGrid << 2;
+}
+
+void TestPlotPicture::menuKeysOpenThePictureMenu() {
+  QFETCH(QKeySequence, keys);
+  QFETCH(QString, focus);
+  QFETCH(int, entry);
+
+  DrawScene(true);
+  Control(qPrintable(focus)).setFocus();
+  const PlotState before = program.Plot;
+  const QImage screen = AreaOnScreen();
+  QGuiApplication::clipboard()->clear();
+  if (keys == QKeySequence(Qt::Key_Menu)) {
+    // With the Menu key the window system also asks for the focused control's context menu,
+    // which a coordinate box would answer with its editing menu.
+    const QPoint at = Control(qPrintable(focus)).geometry().center();
+    QContextMenuEvent asked(QContextMenuEvent::Keyboard, at, form->mapToGlobal(at));
+    QApplication::sendEvent(form->windowHandle(), &asked);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+  }
+  Key(keys);
+
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu != nullptr);
+  QCOMPARE(menu->objectName(), QStringLiteral("PictureMenu"));
+  QStringList entries;
+  for (const QAction* action : menu->actions()) {
+    entries << action->text() + u'\t' + action->shortcut().toString(QKeySequence::NativeText);
+    QVERIFY(action->isShortcutVisibleInContextMenu());
+  }
+  QCOMPARE(entries, QStringList({QStringLiteral("Copy Picture\tCtrl+Shift+C"),
+                                 QStringLiteral("Save Picture...\tCtrl+S"),
+                                 QStringLiteral("Print...\tCtrl+P")}));
+  // Over the plotting area.
+  QVERIFY(QRect(form->mapToGlobal(QPoint(0, 0)), AreaOnScreen().size())
+              .contains(menu->geometry().topLeft()));
+  QCOMPARE(menu->activeAction(), menu->actions().constFirst());
+
+  const QString path = folder->filePath(QStringLiteral("plot.png"));
+  QStringList answered;
+  DialogAnswerer answerer([&](QWidget& dialog) {
+    answered << QString::fromLatin1(dialog.metaObject()->className());
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+      Type(*files, path);
+    } else if (auto* asked = qobject_cast<QDialog*>(&dialog)) {
+      asked->reject();
+    }
+  });
+  for (int down = 0; down < entry; ++down) QTest::keyClick(menu, Qt::Key_Down);
+  QTest::keyClick(menu, Qt::Key_Return);
+  QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), 2000);
+
+  switch (entry) {
+    case 0:
+      QCOMPARE(answered, QStringList());
+      QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), screen);
+      break;
+    case 1:
+      QCOMPARE(answered, QStringList{QStringLiteral("QFileDialog")});
+      QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32).size(), QSize(1182, 1182));
+      break;
+    default:
+      QCOMPARE(answered, QStringList{QStringLiteral("QPrintDialog")});
+      break;
+  }
+  QCOMPARE(program.Plot.PointCount, before.PointCount);
+  QCOMPARE(program.Plot.X1, before.X1);
+  QCOMPARE(AreaOnScreen(), screen);
+}
+
+void TestPlotPicture::failedSaveIsToldAndComesBackAsTyped_data() {
+  QTest::addColumn<QString>("typed");  // in the dialog's folder unless it starts with a slash
   QTest::addColumn<QString>("reason");
 
   QTest::newRow("no such folder") << "missing/plot.png"
                                   << "No such file or directory";
+  QTest::newRow("no such folder, a full path") << "/nonexistent-folder/plot.png"
+                                               << "No such file or directory";
   QTest::newRow("a name of no kind") << "plot.jpg"
                                      << "the name must end in .png, .svg or .pdf";
 }
 
-void TestPlotPicture::failedSaveIsToldAndChangesNothing() {
-  QFETCH(QString, name);
+void TestPlotPicture::failedSaveIsToldAndComesBackAsTyped() {
+  QFETCH(QString, typed);
   QFETCH(QString, reason);
 
   DrawScene(false);
   const QImage screen = AreaOnScreen();
   const PlotState before = program.Plot;
-  const QString path = folder->filePath(name);
+  const QString path = typed.startsWith(u'/') ? typed : QDir(home->path()).filePath(typed);
 
-  const QStringList messages = Save(path);
+  // Typed, told why, back with the name as typed; then cancelled.
+  QStringList messages;
+  const QList<DialogSeen> seen = SaveAnswering({typed, QString()}, &messages);
 
+  QCOMPARE(seen.size(), 2);
   QCOMPARE(messages.size(), 1);
   QVERIFY2(messages[0].contains(path) && messages[0].contains(reason), qPrintable(messages[0]));
+  if (typed.startsWith(u'/')) {
+    QCOMPARE(QDir(seen[1].folder).filePath(seen[1].name), path);
+  } else {
+    QCOMPARE(seen[1].folder, seen[0].folder);
+    QCOMPARE(seen[1].name, typed);
+  }
   QVERIFY(!QFile::exists(path));
   QCOMPARE(program.Plot.PointCount, before.PointCount);
   QCOMPARE(AreaOnScreen(), screen);
+}
+
+void TestPlotPicture::dialogOpensWhereTheLastFileWent_data() {
+  QTest::addColumn<bool>("picturesFolder");  // whether the user has one
+  QTest::newRow("home and its pictures folder") << true;
+  QTest::newRow("home without a pictures folder") << false;
+}
+
+void TestPlotPicture::dialogOpensWhereTheLastFileWent() {
+  QFETCH(bool, picturesFolder);
+
+  const QString pictures = home->filePath(QStringLiteral("Pictures"));
+  if (picturesFolder) QVERIFY(QDir().mkpath(pictures));
+  const QString first = picturesFolder ? pictures : home->path();
+  // Another folder, reached by typing its full path.
+  const QString elsewhere = folder->filePath(QStringLiteral("elsewhere"));
+  QVERIFY(QDir().mkpath(elsewhere));
+  QVERIFY(QFile(first + QStringLiteral("/plot.png")).open(QIODevice::WriteOnly));
+
+  QList<DialogSeen> seen = SaveAnswering({elsewhere + QStringLiteral("/plot.png")});
+  QCOMPARE(seen.size(), 1);
+  QCOMPARE(seen[0].folder, first);
+  QCOMPARE(seen[0].name, QStringLiteral("plot-2.png"));
+  QVERIFY(!QImage(elsewhere + QStringLiteral("/plot.png")).isNull());
+
+  // In that folder, with a name free there.
+  seen = SaveAnswering({QStringLiteral("plot-2.png")});
+  QCOMPARE(seen.size(), 1);
+  QCOMPARE(seen[0].folder, elsewhere);
+  QCOMPARE(seen[0].name, QStringLiteral("plot-2.png"));
+  QVERIFY(QFile::exists(elsewhere + QStringLiteral("/plot-2.png")));
+
+  // Cancelled, after going to another folder: the next opens where the last file went.
+  DialogAnswerer wander([&](QWidget& dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+      files->setDirectory(home->path());
+      files->reject();
+    }
+  });
+  QVERIFY(Activate());
+  Key(QKeySequence::Save);
+  QCOMPARE(wander.seen, QStringList{QStringLiteral("QFileDialog")});
+  seen = SaveAnswering({QString()});
+  QCOMPARE(seen.size(), 1);
+  QCOMPARE(seen[0].folder, elsewhere);
+  QCOMPARE(seen[0].name, QStringLiteral("plot-3.png"));
+  QCOMPARE(QDir(elsewhere).entryList(QDir::Files),
+           QStringList({QStringLiteral("plot-2.png"), QStringLiteral("plot.png")}));
+}
+
+void TestPlotPicture::proposedNameTakesTheChosenKind() {
+  QVERIFY(QFile(home->filePath(QStringLiteral("plot.svg"))).open(QIODevice::WriteOnly));
+  QStringList names;
+  DialogAnswerer answerer([&](QWidget& dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+      auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      auto* kinds = files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      names << edit->text();
+      for (const int kind : {3, 4}) {
+        kinds->setCurrentIndex(kind);
+        emit kinds->activated(kind);
+        emit kinds->textActivated(kinds->itemText(kind));
+        names << edit->text();
+      }
+      // A name of the user's own stays when the kind changes.
+      edit->setText(QStringLiteral("mine"));
+      kinds->setCurrentIndex(0);
+      emit kinds->activated(0);
+      emit kinds->textActivated(kinds->itemText(0));
+      names << edit->text();
+      QTest::keyClick(edit, Qt::Key_Return);
+    }
+  });
+  Key(QKeySequence::Save);
+  QCOMPARE(names, QStringList({QStringLiteral("plot.png"), QStringLiteral("plot-2.svg"),
+                               QStringLiteral("plot.pdf"), QStringLiteral("mine")}));
+  QVERIFY(!QImage(home->filePath(QStringLiteral("mine.png"))).isNull());
+}
+
+void TestPlotPicture::dialogLeavesNoSettingsBehind() {
+  const QString path = folder->filePath(QStringLiteral("plot.png"));
+  QCOMPARE(Save(path), QStringList());
+  QVERIFY(QFile::exists(path));
+  // The dialog goes with the window; Qt's would write its history then.
+  form.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QDirIterator left(home->path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+  QStringList files;
+  while (left.hasNext()) files << left.next();
+  QCOMPARE(files, QStringList());
 }
 
 void TestPlotPicture::cancelledDialogChangesNothing_data() {

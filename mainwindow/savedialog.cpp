@@ -1,0 +1,140 @@
+#include "mainwindow/savedialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <array>
+
+namespace tarvelo {
+
+namespace {
+
+// The first is the default. A PNG named under another kind is written at 300 dots per inch.
+constexpr std::array<SaveChoice, 5> kSaveChoices{{
+    {"PNG image, 300 dpi (*.png)", PictureFormat::Png, 300},
+    {"PNG image, 150 dpi (*.png)", PictureFormat::Png, 150},
+    {"PNG image, 96 dpi (*.png)", PictureFormat::Png, 96},
+    {"SVG drawing, true size (*.svg)", PictureFormat::Svg, 300},
+    {"PDF document, true size (*.pdf)", PictureFormat::Pdf, 300},
+}};
+
+const SaveChoice& ChoiceOf(const QString& filter) {
+  for (const SaveChoice& choice : kSaveChoices) {
+    if (filter == QLatin1String(choice.filter)) return choice;
+  }
+  return kSaveChoices[0];
+}
+
+QString ExtensionOfFilter(const QString& filter) {
+  return ExtensionOf(ChoiceOf(filter).format);
+}
+
+// Qt's file dialog keeps its history and last folder in the user's settings of all Qt programs
+// (QtProject.conf) and reads them back at the next run. The program keeps nothing between runs,
+// so Qt's user settings go to a place no file can be made in: the dialog starts afresh each run
+// and leaves nothing behind.
+void KeepNoQtSettings() {
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+  }
+}
+
+// The typed name as the dialog's name box takes it back: relative to the dialog's folder when
+// the file lies in it or below.
+QString AsTyped(const QString& path, const QString& dialogFolder) {
+  const QString relative = QDir(dialogFolder).relativeFilePath(path);
+  return relative.startsWith(QLatin1String("..")) ? path : relative;
+}
+
+// The name box of Qt's own dialog; none when the desktop's dialog stands in for it.
+QLineEdit* NameBox(QFileDialog& dialog) {
+  return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+}  // namespace
+
+QString FreePictureName(const QString& folder, const QString& extension) {
+  const QDir dir(folder);
+  QString name = QStringLiteral("plot.") + extension;
+  for (int number = 2; dir.exists(name); ++number) {
+    name = QStringLiteral("plot-%1.%2").arg(number).arg(extension);
+  }
+  return name;
+}
+
+SaveDialog::SaveDialog(QWidget& owner) : parent(owner) {}
+
+SaveDialog::~SaveDialog() {
+  delete dialog.data();
+}
+
+QString SaveDialog::StartFolder() const {
+  if (!folder.isEmpty() && QDir(folder).exists()) return folder;
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+QFileDialog& SaveDialog::Dialog() {
+  if (dialog != nullptr) return *dialog;
+  KeepNoQtSettings();
+  dialog = new QFileDialog(&parent, QObject::tr("Save Picture"));
+  dialog->setObjectName(QStringLiteral("SavePictureDialog"));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  QStringList filters;
+  for (const SaveChoice& choice : kSaveChoices) filters << QLatin1String(choice.filter);
+  dialog->setNameFilters(filters);
+  // A name typed without an extension takes the chosen kind's, before the dialog asks about
+  // replacing an existing file.
+  QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [this](const QString& chosen) {
+    dialog->setDefaultSuffix(ExtensionOfFilter(chosen));
+    ProposeName(chosen, false);
+  });
+  QObject::connect(dialog, &QFileDialog::directoryEntered, dialog,
+                   [this] { ProposeName(dialog->selectedNameFilter(), false); });
+  return *dialog;
+}
+
+void SaveDialog::ProposeName(const QString& chosenFilter, bool always) {
+  // Qt's own dialog gives the name in its box the new kind's extension itself.
+  const QStringList selected = dialog->selectedFiles();
+  const QString current =
+      selected.isEmpty() ? QString() : QFileInfo(selected[0]).completeBaseName();
+  if (!always && current != QFileInfo(proposed).completeBaseName()) return;
+  proposed =
+      FreePictureName(dialog->directory().absolutePath(), ExtensionOfFilter(chosenFilter));
+  // While Qt's own dialog is shown, selectFile leaves its name box alone if that has the focus.
+  if (auto* nameBox = NameBox(*dialog); nameBox != nullptr && dialog->isVisible()) {
+    nameBox->setText(proposed);
+  } else {
+    dialog->selectFile(proposed);
+  }
+}
+
+void SaveDialog::Ask(const Save& save) {
+  QFileDialog& files = Dialog();
+  const QString start = filter.isEmpty() ? QLatin1String(kSaveChoices[0].filter) : filter;
+  files.setDirectory(StartFolder());
+  files.selectNameFilter(start);
+  files.setDefaultSuffix(ExtensionOfFilter(start));
+  ProposeName(start, true);
+  while (files.exec() == QDialog::Accepted && !files.selectedFiles().isEmpty()) {
+    const QString path = files.selectedFiles().constFirst();
+    const QString chosen = files.selectedNameFilter();
+    if (save(path, ChoiceOf(chosen))) {
+      folder = QFileInfo(path).absolutePath();
+      filter = chosen;
+      return;
+    }
+    // Back where it was, with the name as the user typed it. Qt's own dialog keeps its name box
+    // as it was; the desktop's is shown afresh from what it is given.
+    if (NameBox(files) == nullptr) {
+      files.selectFile(AsTyped(path, files.directory().absolutePath()));
+    }
+  }
+}
+
+}  // namespace tarvelo
