@@ -33,6 +33,8 @@ test_packages=(
   openbox mutter
   # the accessibility bus a screen reader reads
   dbus dbus-x11 at-spi2-core python3-pyatspi
+  # the screen reader the speech test listens to (it runs it without a synthesizer)
+  orca
   # the desktop fonts the windows must look the same under (GNOME's Cantarell)
   fonts-cantarell
   # release: desktop entry, AppStream and man page checks of the package

@@ -11,6 +11,9 @@ TransientNote::TransientNote(QWidget& window) : QLabel(&window) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setWordWrap(true);
+  // A thin frame tells it from the window's captions.
+  setFrameShape(QFrame::Box);
+  setMargin(2);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   hide();
   expiry.setSingleShot(true);

@@ -1,0 +1,320 @@
+#!/usr/bin/python3
+"""Tarvelo heard through a screen reader: Orca, Debian's, with the program in a real window.
+
+Usage: test_speech.py <tarvelo executable>
+
+Starts the real-window test's private Xvfb, openbox, D-Bus session and accessibility bus
+(test_e2e.py), then Orca with its settings in a private home and no speech synthesizer, so that it
+makes no sound and only writes what it says to its debug file. It then uses the program and checks
+that Orca says each of these, in this order: two points placed with the pointer and one keyed in,
+the gradient and the equation (the focus staying in the main window), the line drawn, the grid
+shown, the scale after a spin press, the picture copied, and the plot cleared; and that moving the
+pointer says nothing. On a failure Orca's speech and debug file and the program's output are kept
+in ./e2e-speech-artifacts; TARVELO_E2E_KEEP=<dir> keeps them after a pass too.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import test_e2e as desktop  # noqa: E402  the real-window test's session, screen and reader
+from test_e2e import Failure, check, log, wait_for  # noqa: E402
+
+# Two presses, worked by hand in test_e2e.py; then point 2 keyed in over the second (point 1 keyed
+# in would take the count back to 1), so that the line through (-2.49, -2.41) and (-1.49, -1.41)
+# has the gradient 1 and the intercept 0.08.
+PRESSES = (desktop.PRESS_1, desktop.PRESS_2)
+KEYED_IN = ("-1.49", "-1.41")
+RESULTS = (("Find Gradient", "The Gradient is 1"), ("Find Equation", "Y = 1 X + 0.08"))
+# How long Orca may take to speak after the program has told it something.
+SPEECH_TIMEOUT = 10
+
+
+class Orca:
+    """Orca with a private home and no synthesizer. Its debug file is a pseudo-terminal, which
+    Python writes line by line (a file it would write in blocks of 8 kB), so that the test reads
+    what Orca says as soon as it says it."""
+
+    def __init__(self, session, work):
+        home = session.env["HOME"]
+        env = dict(session.env)
+        env.update(
+            {
+                "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+                "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+                "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+                "GSETTINGS_BACKEND": "memory",
+                # No speech-dispatcher: an address where none listens, and none started for it.
+                "SPEECHD_ADDRESS": "unix_socket:" + os.path.join(work, "no-speech-dispatcher"),
+                "SPEECHD_CMD": "/bin/false",
+            }
+        )
+        self.lines = []
+        self.spoken = []
+        self.heard_up_to = 0
+        self.lock = threading.Lock()
+        self.debug_copy = open(os.path.join(work, "orca-debug.log"), "w", errors="replace")
+        master, slave = os.openpty()
+        tty.setraw(slave)
+        self.master = master
+        # Orca holds the terminal from the start, so that it ends only when Orca and its own
+        # children are gone.
+        self.process = subprocess.Popen(
+            ["orca", "--replace", "--debug-file", f"/dev/fd/{slave}"],
+            env=env,
+            start_new_session=True,
+            pass_fds=[slave],
+            stdin=subprocess.DEVNULL,
+            stdout=session.log,
+            stderr=session.log,
+        )
+        # The session ends it with the other services.
+        session.services.append(self.process)
+        os.close(slave)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:  # the terminal is gone with Orca
+                chunk = b""
+            if not chunk:
+                break
+            pending += chunk
+            *whole, pending = pending.split(b"\n")
+            with self.lock:
+                for raw in whole:
+                    line = raw.decode(errors="replace").rstrip("\r")
+                    self.debug_copy.write(line + "\n")
+                    said = speech_of(line)
+                    if said is not None:
+                        self.spoken.append(said)
+        os.close(self.master)
+
+    def said(self):
+        with self.lock:
+            return list(self.spoken)
+
+    def wait_to_say(self, text, timeout=SPEECH_TIMEOUT):
+        """Waits until Orca says a line holding `text`, after whatever it was last heard to say."""
+
+        def heard():
+            said = self.said()
+            for index in range(self.heard_up_to, len(said)):
+                if text in said[index]:
+                    return index + 1
+            return None
+
+        self.heard_up_to = wait_for(f"Orca to say {text!r} (it said {self.said()[self.heard_up_to:]})", heard, timeout)
+        log(f"Orca: {self.said()[self.heard_up_to - 1]!r}")
+
+    def said_since(self, index):
+        return self.said()[index:]
+
+    def close(self):
+        with self.lock:
+            self.debug_copy.flush()
+
+
+# "SPEECH OUTPUT: 'text'", then at times the voice's name, then its settings.
+SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(?:\{.*\})?$")
+
+
+def speech_of(line):
+    """What a line of Orca's debug file says it spoke, or None."""
+    match = SPEECH_LINE.search(line)
+    return match.group(1) if match else None
+
+
+class Listening:
+    """The user at the program with Orca on."""
+
+    def __init__(self, session, app, orca, work):
+        self.session, self.app, self.orca, self.work = session, app, orca, work
+        self.screen = desktop.Screen(session)
+        self.reader = desktop.Reader(session, app.pid)
+
+    def button(self, name):
+        button = wait_for(f"the {name!r} button on screen", lambda: self.reader.showing_button(name), 10)
+        return self.reader.centre(button)
+
+    def click(self, name):
+        self.screen.click_at(*self.button(name))
+
+    def active_window(self):
+        return self.screen.window_property(None, "_NET_ACTIVE_WINDOW")
+
+    def start(self):
+        self.orca.wait_to_say("Screen reader on", 30)
+        wait_for("the program on the accessibility bus", lambda: self.reader.frames("Tarvelo"), 20)
+        self.screen.click_at(*self.button(desktop.START_BUTTON))
+        self.form1 = wait_for(
+            "the main window",
+            lambda: next(iter(self.screen.visible_windows("Tarvelo")), None)
+            if self.reader.showing_button("Find Gradient")
+            else None,
+            10,
+        )
+        wait_for("the main window active", lambda: self.active_window() == [self.form1], 5)
+        self.origin = self.screen.geometry(self.form1)[:2]
+        self.orca.wait_to_say("Show Grid check box")
+
+    def place_points(self):
+        ox, oy = self.origin
+        for index, (px, py) in enumerate(PRESSES):
+            self.screen.click_at(ox + px, oy + py)
+            x, y = desktop.WORKED_TEXTS[2 * index : 2 * index + 2]
+            self.orca.wait_to_say(f"Point {index + 1} at X {x}, Y {y}")
+
+    def key_in_point(self):
+        self.click("Key in X,Y values")
+        window = "Manualy enter values"
+        wait_for("the key-in window active", lambda: self.screen.visible_windows(window), 10)
+        boxes = {}
+        for name in ("X2", "Y2"):
+            found = self.reader.find(
+                lambda n: n.name == name and n.getRole() == self.reader.pyatspi.ROLE_TEXT,
+                root=self.reader.window_node(window),
+            )
+            check(len(found) == 1, f"expected one {name} box in the key-in window, found {len(found)}")
+            boxes[name] = found[0]
+        for name, text in zip(("X2", "Y2"), KEYED_IN):
+            self.screen.click_at(*self.reader.centre(boxes[name]))
+            check(self.screen.xdotool("type", "--delay", "20", "--", text).returncode == 0, "xdotool type failed")
+            wait_for(f"{text} in the key-in {name} box", lambda: self.reader.text(boxes[name]) == text, 5)
+        self.click("Set X2,Y2")
+        self.orca.wait_to_say(f"Point 2 at X {KEYED_IN[0]}, Y {KEYED_IN[1]}")
+        # "Done": the key-in window stands over the command panel.
+        self.click("Done")
+        wait_for("the key-in window gone", lambda: not self.screen.visible_windows(window), 10)
+
+    def find_results(self):
+        for command, result in RESULTS:
+            self.click(command)
+            self.orca.wait_to_say(result)
+            check(self.active_window() == [self.form1], f"after {command!r} the active window is {self.active_window()}")
+
+    def draw_and_show_grid(self):
+        self.click("Draw")
+        self.orca.wait_to_say("A line is drawn")
+        check_box = self.reader.find(
+            lambda n: n.getRole() == self.reader.pyatspi.ROLE_CHECK_BOX and n.name == "Show Grid"
+        )
+        check(len(check_box) == 1, f"expected one Show Grid check box, found {len(check_box)}")
+        extents = check_box[0].queryComponent().getExtents(self.reader.pyatspi.DESKTOP_COORDS)
+        # On its box: a check box takes clicks on its box and caption.
+        self.screen.click_at(extents.x + extents.height // 2, extents.y + extents.height // 2)
+        self.orca.wait_to_say("The grid is shown")
+
+    def press_spin(self):
+        spins = self.reader.find(
+            lambda n: n.getRole() == self.reader.pyatspi.ROLE_SPIN_BUTTON and n.name.startswith("Scale units")
+        )
+        check(len(spins) == 1, "no ScaleUnits spin button")
+        extents = spins[0].queryComponent().getExtents(self.reader.pyatspi.DESKTOP_COORDS)
+        # The down arrow increases the units.
+        self.screen.click_at(extents.x + extents.width // 2, extents.y + extents.height * 3 // 4)
+        self.orca.wait_to_say("Scale 2 : 1")
+        value = spins[0].queryValue().currentValue
+        check(value == 2.0, f"the spin button reports {value}, not 2")
+
+    def copy_picture(self):
+        self.screen.key("ctrl+shift+c")
+        self.orca.wait_to_say("Picture copied")
+        self.screen.shot(os.path.join(self.work, "picture-copied.ppm"))
+
+    def reset(self):
+        self.click("Reset")
+        self.orca.wait_to_say("Plot cleared")
+
+    def pointer_moves_say_nothing(self):
+        """The readout follows the pointer, and Orca says nothing of it; the Tab that follows is
+        the next thing it says."""
+        ox, oy = self.origin
+        before = len(self.orca.said())
+        for step in range(8):
+            self.screen.move(ox + 40 + 35 * step, oy + 60 + 20 * step)
+        wait_for("the readout in X1", lambda: self.reader.coordinate_texts()[0] not in ("", "0"), 5)
+        self.screen.key("Tab")
+        self.orca.wait_to_say("push button")
+        said = self.orca.said_since(before)
+        check(all(line.startswith("tab") or "push button" in line for line in said), f"Orca said {said}")
+
+
+def run(executable, work):
+    session = desktop.Session(work)
+    orca = None
+    try:
+        session.start("openbox")
+        log(f"Xvfb on {session.display} with openbox, private D-Bus session and accessibility bus up")
+        orca = Orca(session, work)
+        user = Listening(session, session.start_program(executable), orca, work)
+        user.start()
+        user.place_points()
+        user.key_in_point()
+        user.find_results()
+        user.draw_and_show_grid()
+        user.press_spin()
+        user.copy_picture()
+        user.reset()
+        user.pointer_moves_say_nothing()
+    finally:
+        session.stop()
+        if orca is not None:
+            orca.reader.join(timeout=5)
+            orca.close()
+            with open(os.path.join(work, "orca-speech.txt"), "w") as speech:
+                speech.write("\n".join(orca.said()) + "\n")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    executable = os.path.abspath(sys.argv[1])
+    for tool in ("Xvfb", "openbox", "dbus-daemon", "xdotool", "xprop", "xwininfo", "import", "orca"):
+        if shutil.which(tool) is None:
+            print(f"e2e: {tool} is missing; 'scripts/install-deps.sh test' installs it", file=sys.stderr)
+            return 1
+    work = tempfile.mkdtemp(prefix="tarvelo-speech-")
+
+    def give_up(signum, frame):
+        raise Failure("the whole test took longer than 120 s" if signum == signal.SIGALRM else "terminated")
+
+    # Every wait has its own timeout; these make sure the clean-up runs even when CTest steps in.
+    signal.signal(signal.SIGALRM, give_up)
+    signal.signal(signal.SIGTERM, give_up)
+    signal.alarm(120)
+    try:
+        run(executable, work)
+    except Failure as failure:
+        kept = os.path.join(os.getcwd(), "e2e-speech-artifacts")
+        shutil.rmtree(kept, ignore_errors=True)
+        shutil.copytree(work, kept, ignore=shutil.ignore_patterns("runtime", "home"))
+        print(f"FAIL: {failure}", file=sys.stderr)
+        print(f"e2e: Orca's speech, its debug file and the program's output kept in {kept}", file=sys.stderr)
+        return 1
+    finally:
+        signal.alarm(0)
+        keep = os.environ.get("TARVELO_E2E_KEEP")
+        if keep:
+            shutil.rmtree(keep, ignore_errors=True)
+            shutil.copytree(work, keep, ignore=shutil.ignore_patterns("runtime", "home"))
+        shutil.rmtree(work, ignore_errors=True)
+    print("e2e: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
