@@ -17,10 +17,6 @@ namespace {
 // little more than the image before their ends become whole pixels.
 constexpr double kClipMargin = 16.0;
 
-QRect DeviceRect(const QPainter& painter) {
-  return {0, 0, painter.device()->width(), painter.device()->height()};
-}
-
 QPoint WholePixel(QPointF device) {
   return {static_cast<int>(std::lround(device.x())), static_cast<int>(std::lround(device.y()))};
 }
@@ -28,8 +24,10 @@ QPoint WholePixel(QPointF device) {
 // The pixels a square-capped pen of that width covers along a level or upright segment between
 // whole pixels, where they make one rectangle: the pen reaches width / 2 pixels before the
 // segment's first pixel and (width - 1) / 2 past its last, across it and along it alike. Near the
-// image's edges the pen's own clipping rounds otherwise, so there it is left to the pen.
-std::optional<QRect> PenBlock(const QPainter& painter, QPoint start, QPoint end, int width) {
+// edges of the frame or the image the pen's own clipping rounds otherwise, so there it is left to
+// the pen.
+std::optional<QRect> PenBlock(const QPainter& painter, const QRect& frame, QPoint start, QPoint end,
+                              int width) {
   if (start == end || (start.x() != end.x() && start.y() != end.y())) {
     return std::nullopt;
   }
@@ -39,7 +37,8 @@ std::optional<QRect> PenBlock(const QPainter& painter, QPoint start, QPoint end,
       QPoint(std::min(start.x(), end.x()) - before, std::min(start.y(), end.y()) - before),
       QPoint(std::max(start.x(), end.x()) + after, std::max(start.y(), end.y()) + after));
   const int margin = width == 1 ? 0 : width;
-  if (!DeviceRect(painter).adjusted(margin, margin, -margin, -margin).contains(block)) {
+  const QRect image(0, 0, painter.device()->width(), painter.device()->height());
+  if (!frame.intersected(image).adjusted(margin, margin, -margin, -margin).contains(block)) {
     return std::nullopt;
   }
   return block;
@@ -85,12 +84,15 @@ bool ClipSegment(QPointF& from, QPointF& to, const QRectF& box) {
   return true;
 }
 
-QRectF PaintSegmentPixels(QPainter& painter, double pixelRatio, QPointF fromCm, QPointF toCm,
-                          int widthPixels, QColor colour) {
+QColor PenColourOf(PenColour colour, const QColor& fore) {
+  return colour == PenColour::White ? QColor(Qt::white) : fore;
+}
+
+QRectF PaintSegmentPixels(QPainter& painter, const QRect& frame, double pixelRatio, QPointF fromCm,
+                          QPointF toCm, int widthPixels, QColor colour) {
   QPointF from = units::CmToDevicePixels(fromCm.x(), fromCm.y(), pixelRatio);
   QPointF to = units::CmToDevicePixels(toCm.x(), toCm.y(), pixelRatio);
-  const QRectF box =
-      QRectF(DeviceRect(painter)).adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
+  const QRectF box = QRectF(frame).adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
   if (!ClipSegment(from, to, box)) {
     return {};
   }
@@ -100,7 +102,7 @@ QRectF PaintSegmentPixels(QPainter& painter, double pixelRatio, QPointF fromCm, 
   painter.setRenderHint(QPainter::Antialiasing, false);
   // The grid, the axes and many lines are level or upright: filled as a rectangle, such a
   // segment costs a small part of the pen's pixel-by-pixel path, with the same pixels.
-  if (const std::optional<QRect> block = PenBlock(painter, start, end, pen)) {
+  if (const std::optional<QRect> block = PenBlock(painter, frame, start, end, pen)) {
     painter.fillRect(*block, colour);
   } else {
     // Square caps: a segment covers its end pixels, so the grid's corners close.
@@ -111,13 +113,13 @@ QRectF PaintSegmentPixels(QPainter& painter, double pixelRatio, QPointF fromCm, 
   return QRectF(QPointF(start), QPointF(end)).normalized().adjusted(-reach, -reach, reach, reach);
 }
 
-QRectF PaintCirclePixels(QPainter& painter, double pixelRatio, QPointF centreCm, double radiusCm,
-                         int widthPixels, QColor colour) {
+QRectF PaintCirclePixels(QPainter& painter, const QRect& frame, double pixelRatio, QPointF centreCm,
+                         double radiusCm, int widthPixels, QColor colour) {
   const QPointF centre = units::CmToDevicePixels(centreCm.x(), centreCm.y(), pixelRatio);
   const double deviceRadius = units::CmToPixels(radiusCm) * pixelRatio;
   const int pen = units::DevicePenWidth(widthPixels, pixelRatio);
   const double reach = deviceRadius + pen + 1.0;
-  const QRectF reachable = QRectF(DeviceRect(painter)).adjusted(-reach, -reach, reach, reach);
+  const QRectF reachable = QRectF(frame).adjusted(-reach, -reach, reach, reach);
   if (!reachable.contains(centre)) {
     return {};
   }

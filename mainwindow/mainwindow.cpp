@@ -50,14 +50,10 @@ constexpr std::array<const char*, kBoxCount> kBoxCaptionNames{"Label9", "Label10
 constexpr std::array<const char*, kBoxCount> kBoxCaptions{"X1", "Y1", "X2", "Y2"};
 constexpr std::array<int, kBoxCount> kBoxTops{2040, 2520, 3000, 3480};
 
-QFont PanelFont() {
-  return NamedFont(QStringLiteral("MS Sans Serif"), 12);
-}
-
 QLabel* PanelLabel(QWidget& window, const char* name, const char* text, int left, int top,
                    int width, int height) {
   QLabel* label = PlaceLabel(window, name, QString::fromLatin1(text), left, top, width, height);
-  label->setFont(PanelFont());
+  label->setFont(LargeFont());
   return label;
 }
 
@@ -78,7 +74,7 @@ ShownTextLabel* RatioLabel(QWidget& window, const char* name, const char* text, 
   PlaceControl(*label, name, left, 960, width, 375);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SetWhiteBackground(*label);
-  label->setFont(PanelFont());
+  label->setFont(LargeFont());
   return label;
 }
 
@@ -165,7 +161,7 @@ void MainWindow::BuildControls() {
   // Created in the layout's order, top to bottom; the focus order is set apart from it.
   showGridBox = new QCheckBox(QStringLiteral("Show Grid"), this);
   PlaceControl(*showGridBox, "Check1", 5880, 0, 2295, 300);
-  showGridBox->setFont(PanelFont());
+  showGridBox->setFont(LargeFont());
   SetWhiteBackground(*showGridBox);
 
   scaleCaption = PanelLabel(*this, "Label3", "Scale", 5880, 960, 735, 375);
@@ -324,7 +320,7 @@ void MainWindow::LayOutScaleRatio(const QString& units, const QString& cm) {
   const QRect unitsSpin = scaleUnitsSpin->geometry();
   const QRect room(QPoint(unitsSpin.right() + 1, unitsSpin.top()),
                    QPoint(scaleCmSpin->geometry().left() - 1, unitsSpin.bottom()));
-  const RatioLayout layout = LayOutRatio(*this, PanelFont(), units, cm, room);
+  const RatioLayout layout = LayOutRatio(*this, LargeFont(), units, cm, room);
   const std::array<ShownTextLabel*, kRatioParts> labels{scaleUnitsLabel, ratioColonLabel,
                                                         scaleCmLabel};
   for (std::size_t at = 0; at < labels.size(); ++at) {

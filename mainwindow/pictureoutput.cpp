@@ -34,7 +34,7 @@ QString WriteSvg(const PlotPicture& picture, QSaveFile& file) {
   // 254 dots per inch make a tenth of a millimetre a unit: 1000 units are 100 mm.
   constexpr int kDotsPerInch = 254;
   constexpr double kUnitsPerCm = kDotsPerInch / kCmPerInch;
-  const int side = static_cast<int>(std::lround(kPlotSideCm * kUnitsPerCm));
+  const int side = static_cast<int>(std::lround(kAreaSideCm * kUnitsPerCm));
   QSvgGenerator generator;
   generator.setOutputDevice(&file);
   generator.setResolution(kDotsPerInch);

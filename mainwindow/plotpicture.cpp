@@ -18,10 +18,6 @@ namespace {
 constexpr double kCaptionGapCm = 0.4;
 constexpr double kCaptionPoints = 10.0;
 
-QColor ColourOf(const PlotPicture& picture, PenColour colour) {
-  return colour == PenColour::White ? QColor(Qt::white) : picture.fore;
-}
-
 QFont CaptionFont() {
   QFont font;
   font.setPointSizeF(kCaptionPoints);
@@ -31,29 +27,35 @@ QFont CaptionFont() {
 }  // namespace
 
 QImage PlotPixels(const PlotPicture& picture, double pixelRatio) {
-  // Painted as on a screen of the window's size, so that long figures are cut exactly as there.
-  const QSize device(static_cast<int>(std::ceil(picture.windowSize.width() * pixelRatio)),
+  // Long figures are cut at the window's edges, exactly as the screen cuts them: a line that
+  // leaves the area through its top or bottom edge goes on to the window's, and the painter's
+  // own cut there decides its pixels. So the canvas is the area's width and the window's height,
+  // and the picture shows its first rows, in the canvas's own memory.
+  const QRect window(0, 0, static_cast<int>(std::ceil(picture.windowSize.width() * pixelRatio)),
                      static_cast<int>(std::ceil(picture.windowSize.height() * pixelRatio)));
-  QImage screen(device, QImage::Format_RGB32);
-  screen.fill(Qt::white);
-  QPainter painter(&screen);
+  const int side = static_cast<int>(std::lround(units::CmToPixels(kAreaSideCm) * pixelRatio)) + 1;
+  auto* canvas = new QImage(side, std::max(side, window.height()), QImage::Format_RGB32);
+  canvas->fill(Qt::white);
+  QPainter painter(canvas);
   for (const PlotFigure& figure : picture.figures) {
-    const QColor colour = ColourOf(picture, figure.colour);
+    const QColor colour = PenColourOf(figure.colour, picture.fore);
     if (figure.shape == PlotFigure::Shape::Segment) {
-      PaintSegmentPixels(painter, pixelRatio, figure.from, figure.to, figure.widthPixels, colour);
+      PaintSegmentPixels(painter, window, pixelRatio, figure.from, figure.to, figure.widthPixels,
+                         colour);
     } else {
-      PaintCirclePixels(painter, pixelRatio, figure.from, figure.radius(), figure.widthPixels,
-                        colour);
+      PaintCirclePixels(painter, window, pixelRatio, figure.from, figure.radius(),
+                        figure.widthPixels, colour);
     }
   }
   painter.end();
-  const int side = static_cast<int>(std::lround(units::CmToPixels(kPlotSideCm) * pixelRatio)) + 1;
-  return screen.copy(0, 0, side, side);
+  return QImage(
+      canvas->bits(), side, side, canvas->bytesPerLine(), canvas->format(),
+      [](void* kept) { delete static_cast<QImage*>(kept); }, canvas);
 }
 
 void PaintPlotVectors(const PlotPicture& picture, QPainter& painter, double unitsPerCm) {
   painter.save();
-  const double side = kPlotSideCm * unitsPerCm;
+  const double side = kAreaSideCm * unitsPerCm;
   painter.setClipRect(QRectF(0, 0, side, side), Qt::IntersectClip);
   painter.fillRect(QRectF(0, 0, side, side), Qt::white);
   painter.setRenderHint(QPainter::Antialiasing, true);
@@ -61,10 +63,11 @@ void PaintPlotVectors(const PlotPicture& picture, QPainter& painter, double unit
   // A pen is as wide as on the screen at 96 dots per inch.
   const double unitsPerPixel = unitsPerCm / units::kPixelsPerCm;
   // Far-off figures are cut near the area first, so that no device sees huge numbers.
-  const QRectF nearArea(-1.0, -1.0, kPlotSideCm + 2.0, kPlotSideCm + 2.0);
+  const QRectF nearArea(-1.0, -1.0, kAreaSideCm + 2.0, kAreaSideCm + 2.0);
   for (const PlotFigure& figure : picture.figures) {
-    painter.setPen(QPen(ColourOf(picture, figure.colour), figure.widthPixels * unitsPerPixel,
-                        Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(PenColourOf(figure.colour, picture.fore),
+                        figure.widthPixels * unitsPerPixel, Qt::SolidLine, Qt::SquareCap,
+                        Qt::MiterJoin));
     if (figure.shape == PlotFigure::Shape::Segment) {
       QPointF from = figure.from;
       QPointF to = figure.to;
@@ -84,7 +87,7 @@ void PaintPlotVectors(const PlotPicture& picture, QPainter& painter, double unit
 QSizeF PlotPageSize(const PlotPicture& picture, const QPaintDevice& device, double unitsPerCm) {
   // QFontMetricsF takes a non-const device only to read its resolution.
   const QFontMetricsF metrics(CaptionFont(), const_cast<QPaintDevice*>(&device));
-  const double side = kPlotSideCm * unitsPerCm;
+  const double side = kAreaSideCm * unitsPerCm;
   return {std::max(side, metrics.horizontalAdvance(picture.caption)),
           side + kCaptionGapCm * unitsPerCm + metrics.height()};
 }
@@ -95,7 +98,7 @@ void PaintPlotPage(const PlotPicture& picture, QPainter& painter, double unitsPe
   painter.setFont(CaptionFont());
   painter.setPen(picture.fore);
   const QFontMetricsF metrics(painter.font(), painter.device());
-  const double baseline = kPlotSideCm * unitsPerCm + kCaptionGapCm * unitsPerCm + metrics.ascent();
+  const double baseline = kAreaSideCm * unitsPerCm + kCaptionGapCm * unitsPerCm + metrics.ascent();
   painter.drawText(QPointF(0.0, baseline), picture.caption);
   painter.restore();
 }

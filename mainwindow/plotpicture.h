@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mainwindow/plotfigures.h"
+#include "model/scale.h"
 
 class QImage;
 class QPainter;
@@ -25,7 +26,6 @@ struct PlotPicture {
   QString caption;
 };
 
-inline constexpr double kPlotSideCm = 10.0;
 // The title a saved or printed document carries.
 inline constexpr char kPlotDocumentTitle[] = "Tarvelo plot";
 

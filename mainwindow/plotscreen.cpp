@@ -44,8 +44,8 @@ void PlotScreen::DrawCircle(float centreX, float centreY, float radius, PenColou
   if (picture.isNull()) {
     return;
   }
-  const QRectF touched =
-      PaintCirclePixels(Painter(), pixelRatio, centre, radius, drawWidth, ColourOf(colour));
+  const QRectF touched = PaintCirclePixels(Painter(), picture.rect(), pixelRatio, centre, radius,
+                                           drawWidth, PenColourOf(colour, ForeColour()));
   if (!touched.isEmpty()) {
     Touch(touched);
   }
@@ -105,8 +105,8 @@ void PlotScreen::PaintSegment(QPointF fromCm, QPointF toCm, int widthPixels, Pen
   if (picture.isNull()) {
     return;
   }
-  const QRectF touched =
-      PaintSegmentPixels(Painter(), pixelRatio, fromCm, toCm, widthPixels, ColourOf(colour));
+  const QRectF touched = PaintSegmentPixels(Painter(), picture.rect(), pixelRatio, fromCm, toCm,
+                                            widthPixels, PenColourOf(colour, ForeColour()));
   if (!touched.isEmpty()) {
     Touch(touched);
   }
@@ -114,10 +114,6 @@ void PlotScreen::PaintSegment(QPointF fromCm, QPointF toCm, int widthPixels, Pen
 
 QColor PlotScreen::ForeColour() const {
   return window.palette().color(QPalette::WindowText);
-}
-
-QColor PlotScreen::ColourOf(PenColour colour) const {
-  return colour == PenColour::White ? QColor(Qt::white) : ForeColour();
 }
 
 void PlotScreen::ShowPainted() {

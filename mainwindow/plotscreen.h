@@ -45,7 +45,6 @@ class PlotScreen : public PlotSurface {
 
  private:
   void PaintSegment(QPointF fromCm, QPointF toCm, int widthPixels, PenColour colour);
-  QColor ColourOf(PenColour colour) const;
   // Notes a rectangle of the picture, in device pixels, for the next ShowPainted.
   void Touch(const QRectF& device);
   // One painter on the picture for all the figures of a command, ended when the picture is shown

@@ -3,6 +3,7 @@
 
 #include "model/plotstate.h"
 #include "model/ports.h"
+#include "model/scale.h"
 
 namespace tarvelo {
 
@@ -16,9 +17,8 @@ struct SegmentCm {
   float y2;
 };
 
-// The plotting area is 10 cm square; its axes cross at its centre, 3 pixels wide. The main
-// window's own axis elements Line1 and Line2 and DrawAxes both draw these.
-inline constexpr float kAreaSideCm = 10.0f;
+// The plotting area's axes cross at its centre, 3 pixels wide. The main window's own axis
+// elements Line1 and Line2 and DrawAxes both draw these.
 inline constexpr SegmentCm kXAxisCm{0.0f, 5.0f, kAreaSideCm, 5.0f};
 inline constexpr SegmentCm kYAxisCm{5.0f, 0.0f, 5.0f, kAreaSideCm};
 inline constexpr int kAxisPenPixels = 3;

@@ -109,7 +109,7 @@ void DrawLine(PlotState& state, const ScaleRatio& scale, const AccuracySetting& 
     const double gradient = RoundToAccuracy(line.gradient, factor);
     const double intercept = RoundToAccuracy(line.intercept, factor);
     const double leftX = AreaToGraphX(scale, 0.0);
-    const double rightX = AreaToGraphX(scale, 10.0);
+    const double rightX = AreaToGraphX(scale, kAreaSideCm);
     const double rightY = CheckedSum(CheckedProduct(gradient, rightX), intercept);
     const double leftY = CheckedSum(CheckedProduct(gradient, leftX), intercept);
     const double leftAreaY = GraphToAreaY(scale, leftY);

@@ -8,8 +8,6 @@ namespace tarvelo {
 
 namespace {
 
-constexpr float kPlotRightEdgeCm = 10.0f;
-
 struct PointFields {
   const char* placedCount;
   std::string& areaX;
@@ -50,7 +48,7 @@ void PlaceFromPointer(PlotState& state, const ScaleRatio& scale, PlotSurface& su
 void PointerMove(PlotState& state, const ScaleRatio& scale, const AccuracySetting& accuracy,
                  float areaX, float areaY) {
   const double factor = AccuracyFactorOf(accuracy);
-  if (!(areaX < kPlotRightEdgeCm)) {
+  if (!(areaX < kAreaSideCm)) {
     return;
   }
   const double count = ParseNumber(state.PointCount);

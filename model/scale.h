@@ -11,6 +11,9 @@ struct ScaleRatio {
   std::string ScaleCm = "1";
 };
 
+// The plotting area: 10 cm square, from the client area's top-left corner.
+inline constexpr float kAreaSideCm = 10.0f;
+
 // Area coordinates: centimetres from the client area's top-left corner, y downward.
 // Graph coordinates: origin at area (5, 5), y upward. Each step is rounded before the next.
 double AreaToGraphX(const ScaleRatio& scale, double areaX);

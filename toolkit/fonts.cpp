@@ -66,4 +66,8 @@ QFont DefaultFont() {
   return NamedFont(QStringLiteral("MS Sans Serif"), 8.25);
 }
 
+QFont LargeFont() {
+  return NamedFont(QStringLiteral("MS Sans Serif"), 12);
+}
+
 }  // namespace tarvelo

@@ -19,4 +19,8 @@ QFont NamedFont(const QString& family, double points, bool bold = false, bool un
 // gives a kind of control, changes what a window shows.
 QFont DefaultFont();
 
+// The larger text: "MS Sans Serif" 12 point, regular, of the main window's panel, the key-in
+// window's captions and the results.
+QFont LargeFont();
+
 }  // namespace tarvelo

@@ -21,10 +21,6 @@ QLabel* HiddenLabel(QWidget& window, const char* name, int left, int top, int wi
   return label;
 }
 
-QFont EquationFont() {
-  return NamedFont(QStringLiteral("MS Sans Serif"), 12);
-}
-
 }  // namespace
 
 EquationWindow::EquationWindow() {
@@ -36,7 +32,7 @@ EquationWindow::EquationWindow() {
   announcer = new Announcer(*this);
 
   equationLabel = PlaceLabel(*this, "Label6", QString(), 0, 0, 2295, 495);
-  equationLabel->setFont(EquationFont());
+  equationLabel->setFont(LargeFont());
 
   // Label1 and Label3 are never written.
   HiddenLabel(*this, "Label1", 120, 840, 855, 375);
@@ -54,7 +50,7 @@ void EquationWindow::ShowResult(const EquationResult& equation) {
   // A failed command shows the parts again beside the same equation, which is not spoken again.
   const bool newEquation = text != equationLabel->text();
   // The longest equation, "Y = -327.68 X - 327.67", shows whole in a smaller font.
-  ShowFitted(*equationLabel, EquationFont(), text, std::min(equationLabel->width(), width()));
+  ShowFitted(*equationLabel, LargeFont(), text, std::min(equationLabel->width(), width()));
   // A screen reader reads the equation with the window, and hears a new one as it appears.
   setAccessibleDescription(text);
   if (newEquation) announcer->Announce(text);

@@ -20,7 +20,7 @@ GradientWindow::GradientWindow() {
 
   gradientLabel =
       PlaceLabel(*this, "Label1", QString::fromLatin1(kGradientStartText), 120, 120, 2295, 615);
-  gradientLabel->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
+  gradientLabel->setFont(LargeFont());
   setAccessibleDescription(gradientLabel->text());
 }
 
@@ -31,7 +31,7 @@ void GradientWindow::ShowResult(const GradientResult& gradient) {
   const QString text = QString::fromStdString(shownText);
   // "The Gradient is -327.68", the longest, shows whole in a smaller font.
   const int width = std::min(gradientLabel->width(), this->width() - gradientLabel->x());
-  ShowFitted(*gradientLabel, NamedFont(QStringLiteral("MS Sans Serif"), 12), text, width);
+  ShowFitted(*gradientLabel, LargeFont(), text, width);
   // A screen reader reads the gradient with the window, and hears a new one as it appears.
   setAccessibleDescription(text);
   announcer->Announce(text);

@@ -18,7 +18,7 @@ namespace {
 QLabel* BoxLabel(QWidget& window, const char* name, const char* caption, int left, int top) {
   QLabel* label = PlaceLabel(window, name, QString::fromLatin1(caption), left, top, 375, 375,
                              Qt::AlignLeft | Qt::AlignVCenter);
-  label->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
+  label->setFont(LargeFont());
   return label;
 }
 

@@ -909,7 +909,7 @@ void TestMainWindow::segmentsAreCutToThePicture() {
   picture.fill(Qt::white);
 
   QPainter painter(&picture);
-  const QRectF touched = PaintSegmentPixels(painter, 1.0, from, to, 1, Qt::black);
+  const QRectF touched = PaintSegmentPixels(painter, picture.rect(), 1.0, from, to, 1, Qt::black);
   painter.end();
 
   int dark = 0;
@@ -965,7 +965,7 @@ void TestMainWindow::levelAndUprightSegmentsPaintAsThePen() {
       QImage expected = painted;
       {
         QPainter painter(&painted);
-        PaintSegmentPixels(painter, ratio, QPointF(from) * cmPerPixel / ratio,
+        PaintSegmentPixels(painter, painted.rect(), ratio, QPointF(from) * cmPerPixel / ratio,
                            QPointF(to) * cmPerPixel / ratio, width, Qt::black);
       }
       {

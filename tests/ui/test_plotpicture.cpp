@@ -154,6 +154,7 @@ class TestPlotPicture : public QObject {
 
   void savedFilesShowThePicture_data();
   void savedFilesShowThePicture();
+  void pngAtOneToOneIsTheScreen_data();
   void pngAtOneToOneIsTheScreen();
   void pngRecordsItsResolution_data();
   void pngRecordsItsResolution();
@@ -425,9 +426,32 @@ void TestPlotPicture::savedFilesShowThePicture() {
   QCOMPARE(AreaOnScreen(), screen);
 }
 
+void TestPlotPicture::pngAtOneToOneIsTheScreen_data() {
+  QTest::addColumn<QStringList>("lines");  // X1, Y1, X2, Y2 of each line keyed in and drawn
+
+  QTest::newRow("a scene, reset") << QStringList();
+  // Lines that leave through the top and bottom edges far from the area, and one near its right
+  // edge: the picture cuts them where the window does, though it holds the area alone.
+  QTest::newRow("steep lines cut by the window")
+      << QStringList{"0", "0", "0.1", "5", "0", "1", "1", "-6", "4.9", "-5", "5", "0"};
+}
+
 void TestPlotPicture::pngAtOneToOneIsTheScreen() {
-  DrawScene(true);
-  QCOMPARE(Save(folder->filePath(QStringLiteral("plot.png")), 2), QStringList());
+  QFETCH(QStringList, lines);
+  if (lines.isEmpty()) {
+    DrawScene(true);
+  } else {
+    qobject_cast<QCheckBox*>(&Control(form1::kShowGrid))->click();
+    for (qsizetype line = 0; line + 3 < lines.size(); line += 4) {
+      QVERIFY(test::KeyIn(*form, 1, lines[line], lines[line + 1]));
+      QVERIFY(test::KeyIn(*form, 2, lines[line + 2], lines[line + 3]));
+      QVERIFY(Activate());
+      Click(form1::kDraw);
+    }
+    QVERIFY(Activate());
+  }
+  const QStringList told = Save(folder->filePath(QStringLiteral("plot.png")), 2);
+  QVERIFY2(told.isEmpty(), qPrintable(told.join(u'|')));
   const QImage saved =
       QImage(folder->filePath(QStringLiteral("plot.png"))).convertToFormat(QImage::Format_RGB32);
   QCOMPARE(saved.size(), QSize(379, 379));
