@@ -428,7 +428,7 @@ bool MainWindow::event(QEvent* event) {
   // The plotting area tells of the picture commands when the pointer rests over it.
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
-    const int side = static_cast<int>(std::lround(units::CmToPixels(kPlotSideCm)));
+    const int side = static_cast<int>(std::lround(units::CmToPixels(kAreaSideCm)));
     const QRect area(0, 0, side, side);
     if (area.contains(help->pos())) {
       QToolTip::showText(help->globalPos(), PlotAreaToolTip(), this, area);

@@ -55,7 +55,7 @@ void PictureCommands::OpenMenu() {
   if (menu->isVisible()) return;
   // Over the middle of the plotting area, with its first command chosen, as a menu opened from
   // the keyboard starts.
-  const double middle = units::CmToPixels(kPlotSideCm / 2);
+  const double middle = units::CmToPixels(kAreaSideCm / 2);
   menu->popup(window.mapToGlobal(QPointF(middle, middle)).toPoint());
   menu->setActiveAction(menu->actions().constFirst());
 }
