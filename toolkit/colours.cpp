@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QWidget>
 #include <array>
+#include <cmath>
 
 namespace tarvelo {
 
@@ -89,6 +90,28 @@ const QPalette& WindowPalette() {
 
 const QPalette& WhiteControlPalette() {
   return SharedPalettes::Get().WhiteControl();
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& colour) {
+    const auto channel = [](double c) {
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor FocusFrameColour(const QColor& text, const QColor& under) {
+  // Above the 3 : 1 a frame needs, so that a shade of the colour under it still leaves 3 : 1.
+  constexpr double kEnough = 4.5;
+  if (ContrastRatio(text, under) >= kEnough) return text;
+  const QColor black(Qt::black);
+  const QColor white(Qt::white);
+  return ContrastRatio(black, under) >= ContrastRatio(white, under) ? black : white;
 }
 
 void SetWhiteWithTextColour(QWidget& control, const QColor& text) {

@@ -20,4 +20,11 @@ const QPalette& WhiteControlPalette();
 // A white control whose text has a colour of its own.
 void SetWhiteWithTextColour(QWidget& control, const QColor& text);
 
+// The contrast of two colours as WCAG 2 measures it, from 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The colour of a focus frame drawn on the given colour: the control's text colour where it stands
+// out from it well (4.5 : 1), else black or white, whichever stands out more (4.58 : 1 at least).
+QColor FocusFrameColour(const QColor& text, const QColor& under);
+
 }  // namespace tarvelo

@@ -27,10 +27,11 @@ void CommandButton::paintEvent(QPaintEvent* /*event*/) {
   }
   painter.drawItemText(place, kCaptionFlags, palette(), isEnabled(), text(), QPalette::ButtonText);
   if (hasFocus()) {
-    // Around the caption, whether the focus came by a key or by the pointer.
+    // Around the caption, on the face inside the style's edge, whether the focus came by a key
+    // or by the pointer.
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
-    focus.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
   }
 }

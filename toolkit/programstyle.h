@@ -1,6 +1,7 @@
 // The desktop's own style, with one change: every control that has the keyboard focus shows it,
 // whether the focus came by the keyboard or the pointer, as a solid frame in the control's text
-// colour, so the mark stands out as well as the control's text does.
+// colour, or in black or white where that colour would not stand out from what the frame is drawn
+// on (toolkit/colours), under any palette.
 #pragma once
 
 #include <QProxyStyle>

@@ -15,20 +15,24 @@ namespace tarvelo {
 
 namespace {
 
-QRectF UpperHalf(const QRectF& all) {
-  return {all.left(), all.top(), all.width(), all.height() / 2};
+// The halves share the middle row, so that the line between the arrows is one pixel.
+QRect UpperHalf(const QRect& all) {
+  return {all.left(), all.top(), all.width(), (all.height() + 1) / 2};
 }
 
-QRectF LowerHalf(const QRectF& all) {
-  return {all.left(), all.top() + all.height() / 2, all.width(), all.height() / 2};
+QRect LowerHalf(const QRect& all) {
+  return {all.left(), all.top() + all.height() / 2, all.width(), all.height() - all.height() / 2};
 }
 
-void PaintArrowButton(QPainter& painter, const QPalette& palette, const QRectF& place, bool up,
+void PaintArrowButton(QPainter& painter, const QPalette& palette, const QRect& place, bool up,
                       bool held) {
-  const QRectF face = place.adjusted(0.5, 0.5, -0.5, -0.5);
+  // The edge on whole pixels: the focus frame takes the outer edge's place, pixel for pixel.
+  painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(palette.color(QPalette::Dark));
   painter.setBrush(held ? palette.color(QPalette::Mid) : palette.color(QPalette::Button));
-  painter.drawRect(face);
+  painter.drawRect(place.adjusted(0, 0, -1, -1));
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  const QRectF face = QRectF(place).adjusted(0.5, 0.5, -0.5, -0.5);
 
   // A small solid triangle, about half the button's width, centred in its half.
   const double half = std::max(2.0, std::min(face.width(), face.height()) / 3.5);
@@ -66,14 +70,16 @@ void SpinButton::ReportRange(double minimum, double maximum) {
 
 void SpinButton::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  const QRectF all = rect();
+  const QRect all = rect();
   PaintArrowButton(painter, palette(), UpperHalf(all), true, heldArrow == Arrow::Up);
   PaintArrowButton(painter, palette(), LowerHalf(all), false, heldArrow == Arrow::Down);
   if (hasFocus()) {
+    // On the outer edge, in place of its shade: inside, it would cross the line between the
+    // arrows, of another colour.
     QStyleOptionFocusRect option;
     option.initFrom(this);
-    option.rect = rect().adjusted(1, 1, -1, -1);
+    option.rect = rect();
+    option.backgroundColor = palette().color(QPalette::Dark);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
   }
 }

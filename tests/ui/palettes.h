@@ -47,7 +47,25 @@ inline QPalette HighContrastPalette() {
   return contrast;
 }
 
-// "light" (the style's standard palette), "dark" or "high contrast"; false for another name.
+// A light high-contrast scheme: black on white, every shade black, its highlight yellow.
+inline QPalette HighContrastLightPalette() {
+  QPalette contrast;
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase,
+                                   QPalette::Button, QPalette::ToolTipBase}) {
+    contrast.setColor(role, Qt::white);
+  }
+  for (QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
+        QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow,
+        QPalette::HighlightedText}) {
+    contrast.setColor(role, Qt::black);
+  }
+  contrast.setColor(QPalette::Highlight, Qt::yellow);
+  return contrast;
+}
+
+// "light" (the style's standard palette), "dark", "high contrast" (light on black) or "high
+// contrast light" (black on white); false for another name.
 inline bool UseDesktopPalette(const QString& name) {
   if (name == u"light") {
     QApplication::setPalette(QApplication::style()->standardPalette());
@@ -55,6 +73,8 @@ inline bool UseDesktopPalette(const QString& name) {
     QApplication::setPalette(DarkPalette());
   } else if (name == u"high contrast") {
     QApplication::setPalette(HighContrastPalette());
+  } else if (name == u"high contrast light") {
+    QApplication::setPalette(HighContrastLightPalette());
   } else {
     return false;
   }

@@ -108,6 +108,8 @@ class TestDesktop : public QObject {
   void textsAndFiguresStandOut();
   void focusIsAlwaysVisible_data();
   void focusIsAlwaysVisible();
+  void focusFrameEnclosesEveryControl_data();
+  void focusFrameEnclosesEveryControl();
   void longestTextsFit_data();
   void longestTextsFit();
   void buttonCaptionsFitTheirFrames();
@@ -389,6 +391,98 @@ void TestDesktop::focusIsAlwaysVisible() {
     }
     QVERIFY2(mark >= 3.0, qPrintable(u"%1: %2 : 1"_s.arg(palette).arg(mark, 0, 'f', 2)));
   }
+}
+
+namespace {
+
+// Where the control's look changed by at least 3 : 1 when it took the focus: a frame around the
+// changed pixels' middle, whole, so that nothing of the unchanged inside reaches its edge. Empty
+// when it is; else what is wrong.
+QString FocusFrameFault(const QImage& before, const QImage& after, const QRect& device) {
+  std::vector<char> marked(static_cast<std::size_t>(device.width() * device.height()), 0);
+  const auto at = [&](int x, int y) {
+    return static_cast<std::size_t>((y - device.top()) * device.width() + (x - device.left()));
+  };
+  QRect frame;
+  for (int y = device.top(); y <= device.bottom(); ++y) {
+    for (int x = device.left(); x <= device.right(); ++x) {
+      if (Contrast(before.pixel(x, y), after.pixel(x, y)) >= 3.0) {
+        marked[at(x, y)] = 1;
+        frame |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  if (frame.isEmpty()) return u"no pixel changes by 3 : 1"_s;
+  // From the middle through the unchanged pixels, one step at a time up, down, left or right.
+  std::vector<QPoint> open{frame.center()};
+  if (marked[at(frame.center().x(), frame.center().y())]) return u"no inside"_s;
+  marked[at(frame.center().x(), frame.center().y())] = 2;
+  while (!open.empty()) {
+    const QPoint point = open.back();
+    open.pop_back();
+    if (point.x() == frame.left() || point.x() == frame.right() || point.y() == frame.top() ||
+        point.y() == frame.bottom()) {
+      return u"the frame is open at (%1, %2)"_s.arg(point.x() - device.left())
+          .arg(point.y() - device.top());
+    }
+    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+      const QPoint next = point + step;
+      if (marked[at(next.x(), next.y())] == 0) {
+        marked[at(next.x(), next.y())] = 2;
+        open.push_back(next);
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+void TestDesktop::focusFrameEnclosesEveryControl_data() {
+  QTest::addColumn<QString>("style");
+  QTest::addColumn<QString>("palette");
+  for (const QString& style : {u"Fusion"_s, u"Windows"_s}) {
+    for (const QString& palette :
+         {u"light"_s, u"dark"_s, u"high contrast"_s, u"high contrast light"_s}) {
+      QTest::addRow("%s, %s", qPrintable(style), qPrintable(palette)) << style << palette;
+    }
+  }
+}
+
+void TestDesktop::focusFrameEnclosesEveryControl() {
+  QFETCH(QString, style);
+  QFETCH(QString, palette);
+  const QString before = QApplication::style()->name();
+  QApplication::setStyle(style);
+  QVERIFY(UseDesktopPalette(palette));
+  QStringList faults;
+  {
+    AllWindows all;
+    for (int tick = 0; tick < 5; ++tick) all.aboutBox->CountdownTick();
+    for (const QString& name :
+         {u"Form1"_s, u"Form2"_s, u"Form3"_s, u"Form4"_s, u"Form5"_s, u"AboutBox"_s}) {
+      QWidget& window = all.Window(name);
+      QVERIFY(Activate(window));
+      for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() != &window || !control->isVisible() ||
+            control->focusPolicy() == Qt::NoFocus) {
+          continue;
+        }
+        // Another control of the window has the focus, or none has.
+        if (QApplication::focusWidget() != nullptr) QApplication::focusWidget()->clearFocus();
+        const QImage unfocused = Grab(window);
+        control->setFocus(Qt::MouseFocusReason);
+        QVERIFY(control->hasFocus());
+        const QImage focused = Grab(window);
+        const QString fault = FocusFrameFault(
+            unfocused, focused,
+            OnImage(unfocused, QRect(control->mapTo(&window, QPoint(0, 0)), control->size())));
+        if (!fault.isEmpty()) faults << u"%1 %2: %3"_s.arg(name, control->objectName(), fault);
+      }
+    }
+  }
+  QApplication::setStyle(before);
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
 }
 
 void TestDesktop::longestTextsFit_data() {
