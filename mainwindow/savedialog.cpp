@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <array>
 
+#include "toolkit/windowsystem.h"
+
 namespace tarvelo {
 
 namespace {
@@ -82,6 +84,8 @@ QFileDialog& SaveDialog::Dialog() {
   KeepNoQtSettings();
   dialog = new QFileDialog(&parent, QObject::tr("Save Picture"));
   dialog->setObjectName(QStringLiteral("SavePictureDialog"));
+  // The desktop's chooser stands over the main window only where it can be made its child.
+  if (!DesktopDialogsHaveAParent()) dialog->setOption(QFileDialog::DontUseNativeDialog);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   QStringList filters;
@@ -104,8 +108,7 @@ void SaveDialog::ProposeName(const QString& chosenFilter, bool always) {
   const QString current =
       selected.isEmpty() ? QString() : QFileInfo(selected[0]).completeBaseName();
   if (!always && current != QFileInfo(proposed).completeBaseName()) return;
-  proposed =
-      FreePictureName(dialog->directory().absolutePath(), ExtensionOfFilter(chosenFilter));
+  proposed = FreePictureName(dialog->directory().absolutePath(), ExtensionOfFilter(chosenFilter));
   // While Qt's own dialog is shown, selectFile leaves its name box alone if that has the focus.
   if (auto* nameBox = NameBox(*dialog); nameBox != nullptr && dialog->isVisible()) {
     nameBox->setText(proposed);

@@ -6,6 +6,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/appicon.h"
 #include "toolkit/colours.h"
+#include "toolkit/compositorstates.h"
 #include "toolkit/fonts.h"
 #include "toolkit/programstyle.h"
 #include "toolkit/screenfit.h"
@@ -30,6 +31,7 @@ void SetUpToolWindow(QWidget& window, const char* objectName, const QString& cap
   window.setAutoFillBackground(true);
   window.move(units::TwipsToPixels(leftTwips), units::TwipsToPixels(topTwips));
   KeepOnScreen(window, PlacedBy::OuterCorner);
+  KeepNormalState(window);
 }
 
 void KeepTaskBarEntry(QWidget& window) {

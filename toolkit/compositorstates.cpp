@@ -1,0 +1,71 @@
+#include "toolkit/compositorstates.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include "toolkit/windowsystem.h"
+
+namespace tarvelo {
+
+namespace {
+
+class NormalState : public QObject {
+ public:
+  explicit NormalState(QWidget& watched) : QObject(&watched), window(watched) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &window) return false;
+    if (event->type() == QEvent::Show) Watch();
+    // A size the window took in its normal state, from a drag on the frame's edge, goes back
+    // at once: the window is of fixed size.
+    if (event->type() == QEvent::Resize && !Maximised() && window.size() != FixedSize()) {
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (!Maximised() && window.size() != FixedSize()) window.resize(FixedSize());
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  void Watch() {
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr) return;
+    // The widget keeps its fixed size; its window system window may take another for a moment.
+    handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    if (watchedHandle == handle) return;
+    watchedHandle = handle;
+    // Queued: the request is compared with the state the window system has applied, which it
+    // records only after it has told of the change.
+    connect(
+        handle, &QWindow::windowStateChanged, this,
+        [handle](Qt::WindowState state) {
+          if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
+            handle->setWindowStates(Qt::WindowNoState);
+          }
+        },
+        Qt::QueuedConnection);
+  }
+
+  bool Maximised() const {
+    return (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+  }
+
+  QSize FixedSize() const { return window.minimumSize(); }
+
+  QWidget& window;
+  QWindow* watchedHandle = nullptr;
+};
+
+}  // namespace
+
+void KeepNormalState(QWidget& window) {
+  if (OnWayland()) new NormalState(window);
+}
+
+}  // namespace tarvelo
