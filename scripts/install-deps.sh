@@ -31,6 +31,8 @@ test_packages=(
   # a stacking window manager, so that owned windows, stacking and focus are real; GNOME's, which
   # places and stacks the X11 windows of a GNOME session
   openbox mutter
+  # a Wayland compositor, Qt's Wayland platform and its GTK theme, whose file chooser would be GTK's
+  weston qt6-wayland qt6-gtk-platformtheme
   # the accessibility bus a screen reader reads
   dbus dbus-x11 at-spi2-core python3-pyatspi
   # the screen reader the speech test listens to (it runs it without a synthesizer)

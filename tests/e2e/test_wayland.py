@@ -1,0 +1,372 @@
+#!/usr/bin/python3
+"""Tarvelo natively on Wayland, under weston, as a user of a session without X11 meets it.
+
+Usage: test_wayland.py <tarvelo executable> <desktop id>
+
+Starts weston (its X11 backend on a private Xvfb, which carries the keyboard to it), a private
+D-Bus session with the accessibility bus, then the program with no X display and no window system
+chosen, so that it opens Wayland, with Qt's GTK platform theme. What the
+program asks of the compositor is read from its own protocol log (WAYLAND_DEBUG): it starts, its
+start-up and main windows come up with the desktop id as their app id, the save dialog (Ctrl+S)
+is a child of the main window, the accuracy, key-in, equation and gradient windows open as its
+children, and a maximise and a full-screen request from the compositor (weston's Super+Shift+M and
+Super+Shift+F) leave every window at its size and the program running. Buttons are pressed and
+boxes filled through AT-SPI, as a screen reader does. On a failure the logs are kept in
+./e2e-artifacts-wayland.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from test_e2e import (  # noqa: E402  (the shared session, reader and waits of the X11 test)
+    START_BUTTON,
+    Failure,
+    Reader,
+    Session,
+    _adopt_orphans,
+    check,
+    log,
+    wait_for,
+)
+
+SOCKET = "wayland-tarvelo-e2e"
+SCREEN = (1024, 768)
+SECONDARY_TITLES = ("Accuracy", "Manualy enter values", "Equation", "Gradient")
+
+
+class Toplevel:
+    """One xdg_toplevel the program made, as its protocol log tells of it."""
+
+    def __init__(self, index, surface, wl_surface):
+        self.index = index  # the how-manieth toplevel of the run, the same at every reading
+        self.surface = surface
+        self.wl_surface = wl_surface
+        self.focused = False  # has the keyboard
+        self.title = None
+        self.app_id = None
+        self.parent = None
+        self.geometries = []  # every window geometry (width, height) the program set
+        self.configures = []  # every size the compositor gave, (0, 0) for "yours to choose"
+        self.destroyed = False
+
+
+class ProtocolLog:
+    """The program's side of its Wayland connection, read from WAYLAND_DEBUG=client."""
+
+    REQUEST = re.compile(r"^\[[\d.]+\]\s+-> (\w+)@(\d+)\.(\w+)\((.*)\)$")
+    EVENT = re.compile(r"^\[[\d.]+\]\s+(\w+)@(\d+)\.(\w+)\((.*)\)$")
+
+    def __init__(self, path):
+        self.path = path
+
+    def toplevels(self):
+        surfaces, wl_surfaces, toplevels, found = {}, {}, {}, []
+        with open(self.path, errors="replace") as source:
+            for line in source:
+                line = line.rstrip("\n")
+                request = self.REQUEST.match(line)
+                if request:
+                    kind, number, name, args = request.groups()
+                    if kind == "xdg_wm_base" and name == "get_xdg_surface":
+                        surface = re.search(r"xdg_surface@(\d+)", args).group(1)
+                        surfaces[surface] = None
+                        wl_surfaces[surface] = re.search(r"wl_surface@(\d+)", args).group(1)
+                    elif kind == "xdg_surface" and name == "get_toplevel":
+                        toplevel = Toplevel(len(found), number, wl_surfaces.get(number))
+                        surfaces[number] = toplevel
+                        toplevels[re.search(r"xdg_toplevel@(\d+)", args).group(1)] = toplevel
+                        found.append(toplevel)
+                    elif kind == "xdg_surface" and name == "set_window_geometry":
+                        if surfaces.get(number):
+                            _, _, width, height = (int(word) for word in args.split(","))
+                            surfaces[number].geometries.append((width, height))
+                    elif kind == "xdg_toplevel" and number in toplevels:
+                        toplevel = toplevels[number]
+                        if name == "set_title":
+                            toplevel.title = args.strip('"')
+                        elif name == "set_app_id":
+                            toplevel.app_id = args.strip('"')
+                        elif name == "set_parent":
+                            parent = re.search(r"xdg_toplevel@(\d+)", args)
+                            toplevel.parent = toplevels.get(parent.group(1)) if parent else None
+                        elif name == "destroy":
+                            toplevel.destroyed = True
+                            del toplevels[number]
+                    continue
+                event = self.EVENT.match(line)
+                if event:
+                    kind, number, name, args = event.groups()
+                    if kind == "xdg_toplevel" and name == "configure" and number in toplevels:
+                        width, height = (int(word) for word in args.split(",")[:2])
+                        toplevels[number].configures.append((width, height))
+                    elif kind == "wl_keyboard" and name in ("enter", "leave"):
+                        entered = re.search(r"wl_surface@(\d+)", args) if name == "enter" else None
+                        for toplevel in toplevels.values():
+                            toplevel.focused = bool(entered) and toplevel.wl_surface == entered.group(1)
+        return found
+
+    def shown(self, title):
+        """The live toplevels of that title that have a window geometry."""
+        return [t for t in self.toplevels() if t.title == title and not t.destroyed and t.geometries]
+
+
+class WestonSession(Session):
+    """The private X server that carries the keyboard, weston on it, and the D-Bus buses."""
+
+    def start(self):
+        _adopt_orphans()
+        self.log = open(os.path.join(self.work, "services.log"), "wb")
+        display = self._start_service(
+            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24"]
+            + ["-nolisten", "tcp"],
+            reports=True,
+        )
+        self.display = ":" + display
+        self.env["DISPLAY"] = self.display
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_service(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"], reports=True
+        )
+        launcher = next(
+            path
+            for path in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+            if os.path.exists(path)
+        )
+        self._start_service([launcher, "--launch-immediately", "--a11y=1"])
+        self._start_service(
+            ["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={SOCKET}"]
+            + [f"--width={SCREEN[0]}", f"--height={SCREEN[1]}", "--idle-time=0"]
+        )
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], SOCKET)
+        wait_for("weston's socket", lambda: os.path.exists(socket), 20)
+
+    def start_program(self, executable):
+        env = dict(self.env)
+        # No X display and no window system chosen: a session of Wayland alone.
+        for name in ("DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"):
+            env.pop(name, None)
+        env.update(
+            {
+                "WAYLAND_DISPLAY": SOCKET,
+                "WAYLAND_DEBUG": "client",
+                "QT_ACCESSIBILITY": "1",
+                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                # GTK, which the theme loads, would serve the program on the accessibility bus a
+                # second time, from a main loop that never runs.
+                "NO_AT_BRIDGE": "1",
+            }
+        )
+        # The desktop's own file chooser would be GTK's, a Wayland client of its own.
+        env["QT_QPA_PLATFORMTHEME"] = "gtk3"
+        self.app_log = open(os.path.join(self.work, "tarvelo.log"), "wb")
+        self.app = subprocess.Popen(
+            [executable], env=env, start_new_session=True, stdout=self.app_log, stderr=self.app_log
+        )
+        return self.app
+
+    def key(self, keys):
+        check(self.run(["xdotool", "key", keys]).returncode == 0, f"xdotool key {keys} failed")
+
+
+class WaylandRun:
+    def __init__(self, session, app, desktop_id):
+        self.session = session
+        self.app = app
+        self.desktop_id = desktop_id
+        self.protocol = ProtocolLog(os.path.join(session.work, "tarvelo.log"))
+        self.reader = Reader(session, app.pid)
+
+    def said(self):
+        """What the program wrote on its output besides the protocol log."""
+        with open(self.protocol.path, errors="replace") as source:
+            return [line for line in source if not re.match(r"^\[ *\d+\.\d+\] ", line)]
+
+    def running(self):
+        check(self.app.poll() is None, f"the program ended with status {self.app.returncode}")
+
+    def press(self, name):
+        """Presses a button on screen as a screen reader does, by its action."""
+        button = wait_for(f"the {name!r} button", lambda: self.reader.showing_button(name), 10)
+        action = button.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        check("Press" in names, f"the {name!r} button offers {names}")
+        action.doAction(names.index("Press"))
+
+    def toplevel(self, earlier):
+        """The toplevel as the protocol log tells of it now."""
+        return self.protocol.toplevels()[earlier.index]
+
+    def window(self, title, timeout=10):
+        shown = wait_for(f"the {title!r} window on the compositor", lambda: self.protocol.shown(title), timeout)
+        check(len(shown) == 1, f"{len(shown)} windows {title!r}")
+        return shown[0]
+
+    def start(self):
+        """The start-up window first, with the desktop id as its app id; then the main window."""
+        about = self.window("Tarvelo", 20)
+        check(about.app_id == self.desktop_id, f"the start-up window's app id is {about.app_id!r}")
+        log("start-up window on the compositor")
+        self.press(START_BUTTON)
+
+        def main_window():
+            windows = [t for t in self.protocol.shown("Tarvelo") if t.index != about.index]
+            return windows[0] if windows else None
+
+        self.main = wait_for("the main window", main_window, 15)
+        check(self.main.app_id == self.desktop_id, f"the main window's app id is {self.main.app_id!r}")
+        self.running()
+        log(f"main window on the compositor, {self.main.geometries[-1]}")
+
+    def save_dialog(self):
+        """Ctrl+S: the save dialog is the program's own window, a child of the main window."""
+        self.session.run(["xdotool", "mousemove", str(SCREEN[0] // 2), str(SCREEN[1] // 2)])
+        wait_for("the keyboard in the main window", lambda: self.toplevel(self.main).focused, 10)
+        path = os.path.join(self.session.work, "plot.png")
+        self.session.key("ctrl+s")
+        dialog = self.window("Save Picture")
+        check(dialog.parent and dialog.parent.index == self.main.index, "the save dialog is not a child of the main window")
+        log("the save dialog is a child of the main window")
+        wait_for("the keyboard in the save dialog", lambda: self.toplevel(dialog).focused, 10)
+        check(self.session.run(["xdotool", "type", "--delay", "10", path]).returncode == 0, "xdotool type failed")
+        self.session.key("Return")
+        wait_for("the saved picture", lambda: os.path.exists(path) and os.path.getsize(path) > 0, 10)
+        wait_for("the save dialog gone", lambda: not self.protocol.shown("Save Picture"), 10)
+        self.running()
+        # The main window has the keyboard again: the compositor maximises it first.
+        wait_for("the keyboard in the main window again", lambda: self.toplevel(self.main).focused, 10)
+        self.main_size = self.main.geometries[-1]
+        self.main_given = len(self.toplevel(self.main).configures)
+        self.request_states()
+
+    def secondary_windows(self):
+        """Each secondary window opens, a child of the main window."""
+        reader = self.reader
+        self.press("Accuracy")
+        self.press("Key in X,Y values")
+        key_in = wait_for("the key-in window", lambda: reader.frames("Manualy enter values"), 10)[0]
+        boxes = {n.name: n for n in reader.find(lambda n: reader.role(n) == "text", root=key_in)}
+        for name, text in (("X1", "-2"), ("Y1", "-1"), ("X2", "3"), ("Y2", "2")):
+            check(name in boxes, f"no {name} box in the key-in window: {sorted(boxes)}")
+            boxes[name].queryEditableText().setTextContents(text)
+        self.press("Set X1,Y1")
+        self.press("Set X2,Y2")
+        self.press("Find Equation")
+        self.press("Find Gradient")
+        self.secondary = {}
+        for title in SECONDARY_TITLES:
+            window = self.window(title)
+            check(
+                window.parent and window.parent.index == self.main.index,
+                f"the {title!r} window is not a child of the main window",
+            )
+            self.secondary[title] = window
+        wait_for(
+            "the equation on screen",
+            lambda: reader.labels_in("Equation") == ["Y = 0.6 X + 0.2"],
+            10,
+        )
+        self.running()
+        log(f"{', '.join(SECONDARY_TITLES)} open, children of the main window")
+
+    def request_states(self):
+        """weston's bindings: maximise and full-screen the window that has the keyboard."""
+        for keys in ("super+shift+m", "super+shift+f"):
+            self.session.key(keys)
+            time.sleep(0.3)
+            self.running()
+
+    def maximise_requests(self):
+        """The compositor maximises and full-screens the active window, then each window in turn:
+        each time the window is normal again at its own size, and the program goes on."""
+        windows = [self.main, *self.secondary.values()]
+        sizes = {w.index: w.geometries[-1] for w in windows}
+        given = {w.index: len(w.configures) for w in windows}
+        sizes[self.main.index], given[self.main.index] = self.main_size, self.main_given
+        for turn in range(len(windows)):
+            self.request_states()
+            # weston's switcher: Tab with Super held goes one window further each time.
+            self.session.run(["xdotool", "keydown", "super"] + ["key", "Tab"] * (turn + 1) + ["keyup", "super"])
+            time.sleep(0.3)
+
+        def settled():
+            now = self.protocol.toplevels()
+            return all(
+                not now[w.index].destroyed and now[w.index].geometries[-1] == sizes[w.index] for w in windows
+            )
+
+        wait_for("every window back at its own size", settled, 10)
+        now = self.protocol.toplevels()
+        # The full-screen and maximised sizes the compositor gave, window by window.
+        asked = {
+            w.title: [size for size in now[w.index].configures[given[w.index] :] if size != (0, 0)]
+            for w in windows
+        }
+        check(asked["Tarvelo"], "the compositor never maximised the main window")
+        check(any(asked[title] for title in SECONDARY_TITLES), "the compositor maximised no secondary window")
+        self.running()
+        check(self.reader.window_node("Tarvelo") is not None, "the main window is gone")
+        log(f"the compositor's sizes {asked} left every window at its own size")
+
+
+def run(executable, desktop_id, work):
+    session = WestonSession(work)
+    try:
+        session.start()
+        log(f"weston on Xvfb {session.display}, private D-Bus session and accessibility bus up")
+        user = WaylandRun(session, session.start_program(executable), desktop_id)
+        user.start()
+        user.save_dialog()
+        user.secondary_windows()
+        user.maximise_requests()
+        said = user.said()
+        check(not said, f"the program said on its output: {said}")
+        log("the program said nothing on its output")
+    finally:
+        session.stop()
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    executable = os.path.abspath(sys.argv[1])
+    for tool in ("Xvfb", "weston", "dbus-daemon", "xdotool"):
+        if shutil.which(tool) is None:
+            print(f"e2e: {tool} is missing; 'scripts/install-deps.sh test' installs it", file=sys.stderr)
+            return 1
+    work = tempfile.mkdtemp(prefix="tarvelo-wayland-")
+
+    def give_up(signum, frame):
+        raise Failure("the whole test took longer than 120 s" if signum == signal.SIGALRM else "terminated")
+
+    signal.signal(signal.SIGALRM, give_up)
+    signal.signal(signal.SIGTERM, give_up)
+    signal.alarm(120)
+    try:
+        run(executable, sys.argv[2], work)
+    except Failure as failure:
+        kept = os.path.join(os.getcwd(), "e2e-artifacts-wayland")
+        shutil.rmtree(kept, ignore_errors=True)
+        shutil.copytree(work, kept, ignore=shutil.ignore_patterns("runtime", "home"))
+        print(f"FAIL: {failure}", file=sys.stderr)
+        print(f"e2e: logs kept in {kept}", file=sys.stderr)
+        return 1
+    finally:
+        signal.alarm(0)
+        keep = os.environ.get("TARVELO_E2E_KEEP")
+        if keep:
+            shutil.rmtree(keep, ignore_errors=True)
+            shutil.copytree(work, keep, ignore=shutil.ignore_patterns("runtime", "home"))
+        shutil.rmtree(work, ignore_errors=True)
+    print("e2e: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
