@@ -190,9 +190,27 @@ class WaylandRun:
     def running(self):
         check(self.app.poll() is None, f"the program ended with status {self.app.returncode}")
 
+    def showing_button(self, name):
+        """The button on screen, looked for in the windows on screen only: a hidden save dialog's
+        empty file list answers a screen reader's walk with Qt's warnings on the output."""
+        reader = self.reader
+        app = reader.application()
+        if app is None:
+            return None
+        for index in range(app.childCount):
+            window = app.getChildAtIndex(index)
+            if window is None or not reader.showing(window):
+                continue
+            for button in reader.find(
+                lambda n: n.getRole() == reader.pyatspi.ROLE_PUSH_BUTTON and n.name == name, root=window
+            ):
+                if reader.showing(button):
+                    return button
+        return None
+
     def press(self, name):
         """Presses a button on screen as a screen reader does, by its action."""
-        button = wait_for(f"the {name!r} button", lambda: self.reader.showing_button(name), 10)
+        button = wait_for(f"the {name!r} button", lambda: self.showing_button(name), 10)
         action = button.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         check("Press" in names, f"the {name!r} button offers {names}")
