@@ -197,8 +197,9 @@ void MainWindow::BuildControls() {
 
   // Between "Show Grid" and the scale, beside the plotting area; the pointer passes through it.
   pictureNote = new TransientNote(*this);
-  PlaceControl(*pictureNote, "PictureNote", 5880, 345, 2595, 570);
+  PlaceControl(*pictureNote, "PictureNote", 5880, 435, 2595, 360);
   pictureNote->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 10));
+  pictureNote->SetRoom(pictureNote->geometry());
   SetWhiteBackground(*pictureNote);
 
   // By tab index; the chain closes back on "Show Grid".

@@ -1,6 +1,8 @@
 #include "toolkit/transientnote.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
+#include <algorithm>
 
 #include "toolkit/accessibility.h"
 
@@ -10,7 +12,6 @@ TransientNote::TransientNote(QWidget& window) : QLabel(&window) {
   UseProgramAccessibility();
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  setWordWrap(true);
   // A thin frame tells it from the window's captions.
   setFrameShape(QFrame::Box);
   setMargin(2);
@@ -21,11 +22,22 @@ TransientNote::TransientNote(QWidget& window) : QLabel(&window) {
   connect(&expiry, &QTimer::timeout, this, &QWidget::hide);
 }
 
+void TransientNote::SetRoom(const QRect& place) {
+  room = place;
+  setGeometry(room);
+}
+
 void TransientNote::ShowNote(const QString& text) {
   // Hidden first, so that showing it again is heard again.
   hide();
-  setText(text);
+  const int edges =
+      2 * (frameWidth() + margin()) + contentsMargins().left() + contentsMargins().right();
+  const QFontMetrics metrics(font(), this);
+  const QString shown = metrics.elidedText(text, Qt::ElideMiddle, room.width() - edges);
+  setText(shown);
   setAccessibleName(text);
+  setGeometry(room.x(), room.y(),
+              std::min(room.width(), metrics.horizontalAdvance(shown) + edges + 2), room.height());
   show();
   raise();
   expiry.start();

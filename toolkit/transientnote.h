@@ -16,11 +16,16 @@ class TransientNote : public QLabel {
 
   explicit TransientNote(QWidget& window);
 
+  // Where the note may stand: it takes the room's left part that its text needs, and a text too
+  // long for the room loses its middle to an ellipsis (a screen reader hears it whole).
+  void SetRoom(const QRect& room);
+
   // Shows the text afresh, also over a note still standing, so that it is heard again.
   void ShowNote(const QString& text);
 
  private:
   QTimer expiry;
+  QRect room;
 };
 
 }  // namespace tarvelo

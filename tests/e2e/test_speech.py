@@ -24,6 +24,8 @@ import threading
 import time
 import tty
 
+# The source tree stays as it is: no byte-code cache beside the imported test.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_e2e as desktop  # noqa: E402  the real-window test's session, screen and reader
 from test_e2e import Failure, check, log, wait_for  # noqa: E402

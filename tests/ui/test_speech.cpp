@@ -4,17 +4,21 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "mainwindow/mainwindow.h"
 #include "model/programstate.h"
 #include "tests/ui/controls.h"
+#include "tests/ui/dialoganswerer.h"
 #include "tests/ui/messagecatcher.h"
 #include "tests/ui/pointerevents.h"
 #include "tests/ui/windowtesting.h"
@@ -57,6 +61,7 @@ class TestSpeech : public QObject {
   void resultShownAgainIsSpokenAgain();
   void spinButtonsReportTheValueTheyChange();
   void noteAndMessagesGoByThemselves();
+  void saveNamesItsFileAndAFailureKeepsItsMessage();
   void nothingIsMadeWhileNobodyListens();
 
  private:
@@ -343,6 +348,49 @@ void TestSpeech::noteAndMessagesGoByThemselves() {
     QVERIFY(!main->child(index)->state().invisible);
     QVERIFY(main->child(index)->role() != QAccessible::Notification);
   }
+}
+
+void TestSpeech::saveNamesItsFileAndAFailureKeepsItsMessage() {
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  auto* note = Find<TransientNote>(*form, form1::kPictureNote);
+  // Saves under the name, once; the dialog that comes back after a failure is cancelled.
+  const auto save = [&](const QString& name) {
+    QStringList messages;
+    int asked = 0;
+    test::DialogAnswerer answerer([&](QWidget& dialog) {
+      if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+        if (asked++ > 0) {
+          files->reject();
+          return;
+        }
+        auto* edit = files->findChild<QLineEdit*>(u"fileNameEdit"_s);
+        edit->setText(folder.filePath(name));
+        QTest::keyClick(edit, Qt::Key_Return);
+      } else if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        messages << box->text();
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+    // The keys reach the window's commands while it is the active one.
+    form->activateWindow();
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }))
+      return messages;
+    QTest::keySequence(form.get(), QKeySequence::Save);
+    return messages;
+  };
+  QCOMPARE(save(u"plot.png"_s), QStringList());
+  QVERIFY(QFile::exists(folder.filePath(u"plot.png"_s)));
+  QVERIFY(note->isVisible());
+  QCOMPARE(note->text(), u"Saved plot.png"_s);
+  QCOMPARE(QAccessible::queryAccessibleInterface(note)->text(QAccessible::Name),
+           u"Saved plot.png"_s);
+  // A name of no picture kind: the message box tells why, and no note says it was saved.
+  note->hide();
+  const QStringList messages = save(u"plot.txt"_s);
+  QCOMPARE(messages.size(), 1);
+  QVERIFY(messages.constFirst().contains(u"could not save"_s));
+  QVERIFY(!note->isVisible());
 }
 
 void TestSpeech::nothingIsMadeWhileNobodyListens() {
