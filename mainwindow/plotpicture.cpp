@@ -48,9 +48,14 @@ QImage PlotPixels(const PlotPicture& picture, double pixelRatio) {
     }
   }
   painter.end();
-  return QImage(
+  QImage area(
       canvas->bits(), side, side, canvas->bytesPerLine(), canvas->format(),
       [](void* kept) { delete static_cast<QImage*>(kept); }, canvas);
+  // The resolution at which the picture measures its 10 cm, whatever the pixel ratio.
+  const int dotsPerMetre = static_cast<int>(std::lround(side / (kAreaSideCm / 100.0)));
+  area.setDotsPerMeterX(dotsPerMetre);
+  area.setDotsPerMeterY(dotsPerMetre);
+  return area;
 }
 
 void PaintPlotVectors(const PlotPicture& picture, QPainter& painter, double unitsPerCm) {

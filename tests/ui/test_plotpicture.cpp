@@ -306,10 +306,15 @@ QList<DialogSeen> TestPlotPicture::SaveAnswering(const QStringList& names, QStri
   return seen;
 }
 
-// The plotting area as the window shows it: the pixel of 10 cm, plus one.
+// The plotting area as the window shows it: the pixel of 10 cm, plus one, at the window's scale.
 QImage TestPlotPicture::AreaOnScreen() const {
-  const int side = static_cast<int>(std::lround(units::CmToPixels(10))) + 1;
-  return form->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, side, side);
+  const QImage window = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int side =
+      static_cast<int>(std::lround(units::CmToPixels(10) * window.devicePixelRatio())) + 1;
+  QImage area = window.copy(0, 0, side, side);
+  // Its pixels, as a picture taken out of the window has them.
+  area.setDevicePixelRatio(1);
+  return area;
 }
 
 void TestPlotPicture::laterFiguresCoverEarlierOnes_data() {
@@ -660,6 +665,9 @@ void TestPlotPicture::copyFromACoordinateBox() {
   QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
   QCOMPARE(copied, AreaOnScreen());
+  // At the resolution it records, the picture measures its 10 cm, at any scale of the screen.
+  QCOMPARE(copied.dotsPerMeterY(), copied.dotsPerMeterX());
+  QCOMPARE(copied.width() * 10, copied.dotsPerMeterX());
   QCOMPARE(QApplication::focusWidget(), &box);
   QCOMPARE(program.Plot.PointCount, before.PointCount);
 }
