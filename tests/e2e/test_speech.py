@@ -40,6 +40,23 @@ RESULTS = (("Find Gradient", "The Gradient is 1"), ("Find Equation", "Y = 1 X + 
 SPEECH_TIMEOUT = 10
 
 
+# Orca's own start, as /usr/bin/orca makes it with --debug-file, less its one rule that would break
+# tests run side by side: one Orca for each user id on the machine (it ends the others, or will not
+# start). Under its interpreter's name no other Orca's start finds this one.
+ORCA_START = """
+import sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w")
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(None, {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+"""
+
+
 class Orca:
     """Orca with a private home and no synthesizer. Its debug file is a pseudo-terminal, which
     Python writes line by line (a file it would write in blocks of 8 kB), so that the test reads
@@ -70,7 +87,7 @@ class Orca:
         # Orca holds the terminal from the start, so that it ends only when Orca and its own
         # children are gone.
         self.process = subprocess.Popen(
-            ["orca", "--replace", "--debug-file", f"/dev/fd/{slave}"],
+            ["/usr/bin/python3", "-c", ORCA_START, f"/dev/fd/{slave}"],
             env=env,
             start_new_session=True,
             pass_fds=[slave],
