@@ -1,5 +1,8 @@
 #include "mainwindow/pictureoutput.h"
 
+#include <unistd.h>
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -9,7 +12,9 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "toolkit/units.h"
 
@@ -21,7 +26,7 @@ using units::kCmPerInch;
 constexpr int kPdfDotsPerInch = 1200;
 constexpr double kPdfMarginMm = 5.0;
 
-QString WritePng(const PlotPicture& picture, QSaveFile& file, int dotsPerInch) {
+QString WritePng(const PlotPicture& picture, QIODevice& file, int dotsPerInch) {
   QImage image = PlotPixels(picture, dotsPerInch / 96.0);
   const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch * 100.0 / kCmPerInch));
   image.setDotsPerMeterX(dotsPerMetre);
@@ -30,7 +35,7 @@ QString WritePng(const PlotPicture& picture, QSaveFile& file, int dotsPerInch) {
   return writer.write(image) ? QString() : writer.errorString();
 }
 
-QString WriteSvg(const PlotPicture& picture, QSaveFile& file) {
+QString WriteSvg(const PlotPicture& picture, QIODevice& file) {
   // 254 dots per inch make a tenth of a millimetre a unit: 1000 units are 100 mm.
   constexpr int kDotsPerInch = 254;
   constexpr double kUnitsPerCm = kDotsPerInch / kCmPerInch;
@@ -50,7 +55,7 @@ QString WriteSvg(const PlotPicture& picture, QSaveFile& file) {
   return {};
 }
 
-QString WritePdf(const PlotPicture& picture, QSaveFile& file) {
+QString WritePdf(const PlotPicture& picture, QIODevice& file) {
   QPdfWriter writer(&file);
   writer.setResolution(kPdfDotsPerInch);
   writer.setTitle(QString::fromLatin1(kPlotDocumentTitle));
@@ -99,33 +104,58 @@ QString ExtensionOf(PictureFormat format) {
   return {};
 }
 
-QString WritePlotPicture(const PlotPicture& picture, const QString& path, PictureFormat format,
-                         int pngDotsPerInch) {
+QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
+  // Unbuffered, so that each write reaches the system and fails there, with its reason.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     return file.errorString();
   }
-  QString failure;
-  switch (format) {
-    case PictureFormat::Png:
-      failure = WritePng(picture, file, pngDotsPerInch);
-      break;
-    case PictureFormat::Svg:
-      failure = WriteSvg(picture, file);
-      break;
-    case PictureFormat::Pdf:
-      failure = WritePdf(picture, file);
-      break;
+  // Qt's QSaveFile::commit() reports success after a write that failed on a full disk, and
+  // replaces the old file with the cut one: every write and the sync to the disk are checked
+  // first, and on a failure the temporary file goes and the old one stays. A short write is
+  // followed by the rest, whose failure tells why.
+  for (qint64 done = 0; done < bytes.size();) {
+    const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+    if (written <= 0) {
+      const QString why = file.errorString();
+      file.cancelWriting();
+      return why;
+    }
+    done += written;
   }
-  if (!failure.isEmpty()) {
+  if (::fsync(file.handle()) != 0) {
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
     file.cancelWriting();
-    return failure;
+    return why;
   }
-  // A write that failed on the way (a full disk) makes the commit fail and keeps the old file.
   if (!file.commit()) {
     return file.errorString();
   }
   return {};
+}
+
+QString WritePlotPicture(const PlotPicture& picture, const QString& path, PictureFormat format,
+                         int pngDotsPerInch) {
+  // Made whole in memory first (a few hundred kilobytes at most), so that what reaches the file
+  // is written, and checked, in one piece.
+  QBuffer made;
+  made.open(QIODevice::WriteOnly);
+  QString failure;
+  switch (format) {
+    case PictureFormat::Png:
+      failure = WritePng(picture, made, pngDotsPerInch);
+      break;
+    case PictureFormat::Svg:
+      failure = WriteSvg(picture, made);
+      break;
+    case PictureFormat::Pdf:
+      failure = WritePdf(picture, made);
+      break;
+  }
+  if (!failure.isEmpty()) {
+    return failure;
+  }
+  return WriteWholeFile(path, made.data());
 }
 
 }  // namespace tarvelo

@@ -1,6 +1,7 @@
 // Where the plot's picture goes: a PNG, SVG or PDF file.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -14,8 +15,9 @@ enum class PictureFormat { Png, Svg, Pdf };
 std::optional<PictureFormat> FormatOfName(const QString& path);
 QString ExtensionOf(PictureFormat format);
 
-// Returns an empty text when done, else why it failed. The file is replaced only when the whole
-// new one has been written.
+// Both return an empty text when done, else why it failed. The file is replaced only when the
+// whole new one is on the disk; else the old one stays as it was and no part of the new is left.
+QString WriteWholeFile(const QString& path, const QByteArray& bytes);
 QString WritePlotPicture(const PlotPicture& picture, const QString& path, PictureFormat format,
                          int pngDotsPerInch);
 

@@ -1,13 +1,45 @@
 #include "mainwindow/plotprinter.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "mainwindow/pictureoutput.h"
 #include "mainwindow/plotpicture.h"
 #include "toolkit/units.h"
 
 namespace tarvelo {
+
+namespace {
+
+// Qt's printer writes a PDF file straight over the target and does not tell a failed write, so a
+// full disk left a cut file that no reader opens in place of the old one. The same page, in the
+// printer's layout and resolution, is made in memory and written whole, or not at all.
+QString PrintToFile(const QPrinter& printer, const PlotPicture& picture) {
+  QBuffer made;
+  made.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&made);
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setResolution(printer.resolution());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    if (!writer.setPageLayout(printer.pageLayout())) {
+      return QStringLiteral("the page could not be laid out");
+    }
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+      return QStringLiteral("the document could not be started");
+    }
+    PaintPlotPage(picture, painter, printer.resolution() / units::kCmPerInch);
+    painter.end();
+  }
+  return WriteWholeFile(printer.outputFileName(), made.data());
+}
+
+}  // namespace
 
 PlotPrinter::PlotPrinter() = default;
 
@@ -27,6 +59,10 @@ PrintOutcome PlotPrinter::Print(QWidget& parent, const PlotPicture& picture) {
   PrintOutcome outcome{
       true, QString(),
       printer->outputFileName().isEmpty() ? printer->printerName() : printer->outputFileName()};
+  if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+    outcome.failure = PrintToFile(*printer, picture);
+    return outcome;
+  }
   QPainter painter;
   if (!painter.begin(printer.get())) {
     outcome.failure = QStringLiteral("the printer could not be started");

@@ -34,7 +34,8 @@ class DialogAnswerer : public QObject {
     QMetaObject::invokeMethod(
         this,
         [this, dialog = QPointer<QWidget>(modal)] {
-          if (dialog != nullptr) answer(*dialog);
+          // Not one that went meanwhile, as a file dialog does once its question is answered.
+          if (dialog != nullptr && dialog->isVisible()) answer(*dialog);
         },
         Qt::QueuedConnection);
   }
