@@ -11,8 +11,8 @@ start-up and main windows come up with the desktop id as their app id, the save 
 is a child of the main window, the accuracy, key-in, equation and gradient windows open as its
 children, and a maximise and a full-screen request from the compositor (weston's Super+Shift+M and
 Super+Shift+F) leave every window at its size and the program running. Buttons are pressed and
-boxes filled through AT-SPI, as a screen reader does. On a failure the logs are kept in
-./e2e-artifacts-wayland.
+boxes filled through AT-SPI, as a screen reader does. On a failure the logs and screenshots are kept in
+./e2e-artifacts-wayland; TARVELO_E2E_KEEP=<dir> keeps them after a pass too.
 """
 
 import os
@@ -291,6 +291,12 @@ class WaylandRun:
         )
         self.running()
         log(f"{', '.join(SECONDARY_TITLES)} open, children of the main window")
+        self.shot("windows.png")
+
+    def shot(self, name):
+        """The compositor's screen, kept with the logs."""
+        path = os.path.join(self.session.work, name)
+        check(self.session.run(["import", "-window", "root", path], timeout=30).returncode == 0, "screenshot failed")
 
     def request_states(self):
         """weston's bindings: maximise and full-screen the window that has the keyboard."""
@@ -330,6 +336,7 @@ class WaylandRun:
         self.running()
         check(self.reader.window_node("Tarvelo") is not None, "the main window is gone")
         log(f"the compositor's sizes {asked} left every window at its own size")
+        self.shot("after-maximise.png")
 
 
 def run(executable, desktop_id, work):
@@ -354,7 +361,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     executable = os.path.abspath(sys.argv[1])
-    for tool in ("Xvfb", "weston", "dbus-daemon", "xdotool"):
+    for tool in ("Xvfb", "weston", "dbus-daemon", "xdotool", "import"):
         if shutil.which(tool) is None:
             print(f"e2e: {tool} is missing; 'scripts/install-deps.sh test' installs it", file=sys.stderr)
             return 1
