@@ -27,6 +27,7 @@
 #include "toolkit/announcer.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
+#include "toolkit/handlerguard.h"
 #include "toolkit/linebox.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/ratiolayout.h"
@@ -99,17 +100,6 @@ constexpr double kLargestScaleValue = 9007199254740992.0;
 
 QString ToQString(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// No exception may leave an event handler: anything but a calculation failure that reaches one
-// is reported and the handler goes on.
-template <typename Step>
-void Guarded(Step&& step) {
-  try {
-    step();
-  } catch (const std::exception& failure) {
-    qCritical("Tarvelo: %s", failure.what());
-  }
 }
 
 void ShowText(QLineEdit& box, std::string& shown, const std::string& text) {

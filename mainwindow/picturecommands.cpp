@@ -12,6 +12,7 @@
 
 #include "mainwindow/picturekeys.h"
 #include "mainwindow/pictureoutput.h"
+#include "toolkit/handlerguard.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/units.h"
 
@@ -40,7 +41,8 @@ PictureCommands::PictureCommands(QWidget& target, std::function<PlotPicture()> p
   menu->setObjectName(QStringLiteral("PictureMenu"));
   for (std::size_t at = 0; at < runs.size(); ++at) {
     QAction* action = AddCommand(window, kPictureCommandKeys[at]);
-    connect(action, &QAction::triggered, this, runs[at]);
+    connect(action, &QAction::triggered, this,
+            [this, run = runs[at]] { Guarded([&] { (this->*run)(); }); });
     menu->addAction(action);
   }
   auto* opener = new QAction(&window);
@@ -48,7 +50,7 @@ PictureCommands::PictureCommands(QWidget& target, std::function<PlotPicture()> p
   opener->setShortcuts({QKeySequence(kPictureMenuKeys[0]), QKeySequence(kPictureMenuKeys[1])});
   opener->setShortcutContext(Qt::WindowShortcut);
   window.addAction(opener);
-  connect(opener, &QAction::triggered, this, &PictureCommands::OpenMenu);
+  connect(opener, &QAction::triggered, this, [this] { Guarded([&] { OpenMenu(); }); });
 }
 
 void PictureCommands::OpenMenu() {
@@ -85,7 +87,7 @@ bool PictureCommands::SavePictureAs(const PlotPicture& picture, const QString& p
                     .arg(QDir::toNativeSeparators(path)));
     return false;
   }
-  const int dotsPerInch = chosen.format == PictureFormat::Png ? chosen.dotsPerInch : 300;
+  const int dotsPerInch = chosen.pngDotsPerInch.value_or(kDefaultPngDotsPerInch);
   const QString failure = WritePlotPicture(picture, path, *format, dotsPerInch);
   if (!failure.isEmpty()) {
     TellFailure(tr("Tarvelo could not save the picture as %1: %2.")

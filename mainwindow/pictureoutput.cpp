@@ -27,7 +27,7 @@ constexpr int kPdfDotsPerInch = 1200;
 constexpr double kPdfMarginMm = 5.0;
 
 QString WritePng(const PlotPicture& picture, QIODevice& file, int dotsPerInch) {
-  QImage image = PlotPixels(picture, dotsPerInch / 96.0);
+  QImage image = PlotPixels(picture, dotsPerInch / units::kLogicalDotsPerInch);
   const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch * 100.0 / kCmPerInch));
   image.setDotsPerMeterX(dotsPerMetre);
   image.setDotsPerMeterY(dotsPerMetre);

@@ -36,7 +36,6 @@ class PlotFigures {
   void Add(const PlotFigure& figure);
   // In the order they were painted.
   std::vector<PlotFigure> Figures() const;
-  std::size_t Count() const { return figures.size(); }
 
  private:
   struct PlaceHash {

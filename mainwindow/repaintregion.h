@@ -20,7 +20,6 @@ class RepaintRegion {
     QRect beyond;
   };
   Parts Take();
-  bool IsEmpty() const { return inside.isEmpty() && outside.isEmpty(); }
 
  private:
   QRect zone;

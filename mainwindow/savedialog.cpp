@@ -14,13 +14,13 @@ namespace tarvelo {
 
 namespace {
 
-// The first is the default. A PNG named under another kind is written at 300 dots per inch.
-constexpr std::array<SaveChoice, 5> kSaveChoices{{
-    {"PNG image, 300 dpi (*.png)", PictureFormat::Png, 300},
+// The first is the default.
+const std::array<SaveChoice, 5> kSaveChoices{{
+    {"PNG image, 300 dpi (*.png)", PictureFormat::Png, kDefaultPngDotsPerInch},
     {"PNG image, 150 dpi (*.png)", PictureFormat::Png, 150},
     {"PNG image, 96 dpi (*.png)", PictureFormat::Png, 96},
-    {"SVG drawing, true size (*.svg)", PictureFormat::Svg, 300},
-    {"PDF document, true size (*.pdf)", PictureFormat::Pdf, 300},
+    {"SVG drawing, true size (*.svg)", PictureFormat::Svg, std::nullopt},
+    {"PDF document, true size (*.pdf)", PictureFormat::Pdf, std::nullopt},
 }};
 
 const SaveChoice& ChoiceOf(const QString& filter) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "mainwindow/pictureoutput.h"
 
@@ -17,8 +18,12 @@ namespace tarvelo {
 struct SaveChoice {
   const char* filter;
   PictureFormat format;
-  int dotsPerInch;  // of a PNG; the others are drawn at true size
+  // A PNG's resolution; none for the kinds drawn at true size.
+  std::optional<int> pngDotsPerInch;
 };
+
+// A PNG named under a kind of no resolution of its own.
+inline constexpr int kDefaultPngDotsPerInch = 300;
 
 class SaveDialog {
  public:

@@ -13,6 +13,7 @@
 #include "toolkit/colours.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
+#include "toolkit/handlerguard.h"
 #include "toolkit/toolwindow.h"
 
 namespace tarvelo {
@@ -65,14 +66,16 @@ StartupWindow::StartupWindow(QWidget& mainWindowToShow) : mainWindow(mainWindowT
   PlaceControl(*startButton, "Command1", 1440, 5400, 1215, 735);
 
   // Made after the button so that it lies on top of it, in the place the button takes later.
-  countdownLabel = PlaceLabel(*this, "Label1", QStringLiteral("5"), 1800, 5520, 495, 495);
+  countdownLabel =
+      PlaceLabel(*this, "Label1", QString::fromStdString(countdownText), 1800, 5520, 495, 495);
   countdownLabel->setFont(NamedFont(QStringLiteral("Comic Sans MS"), 21.75));
 
   countdownTimer = new QTimer(this);
   countdownTimer->setObjectName(QStringLiteral("Timer1"));
 
-  connect(countdownTimer, &QTimer::timeout, this, &StartupWindow::CountdownTick);
-  connect(startButton, &QPushButton::clicked, this, &StartupWindow::EnterMainWindow);
+  connect(countdownTimer, &QTimer::timeout, this, [this] { Guarded([&] { CountdownTick(); }); });
+  connect(startButton, &QPushButton::clicked, this,
+          [this] { Guarded([&] { EnterMainWindow(); }); });
 
   StartCountdown();
 }
@@ -83,11 +86,11 @@ void StartupWindow::StartCountdown() {
 }
 
 void StartupWindow::CountdownTick() {
-  countdownLabel->setText(
-      QString::fromStdString(NumberText(LeadingNumber(countdownLabel->text().toStdString()) - 1)));
-  if (LeadingNumber(countdownLabel->text().toStdString()) == 0) startButton->show();
-  if (LeadingNumber(countdownLabel->text().toStdString()) == 0) countdownLabel->hide();
-  if (!startButton->isHidden()) {
+  countdownText = NumberText(LeadingNumber(countdownText) - 1);
+  countdownLabel->setText(QString::fromStdString(countdownText));
+  if (LeadingNumber(countdownText) == 0) {
+    startButton->show();
+    countdownLabel->hide();
     // Enter or Space starts from here on.
     startButton->setFocus();
     // Later ticks would change nothing visible; they need not wake the program every second.

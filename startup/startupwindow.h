@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 #include "startup/releaseinfo.h"
 
@@ -22,7 +23,7 @@ class StartupWindow : public QWidget {
   // The main window is shown by "Start the Application".
   explicit StartupWindow(QWidget& mainWindow);
 
-  // One tick of Timer1; the countdown's text is its only state.
+  // One tick of Timer1.
   void CountdownTick();
 
  signals:
@@ -46,6 +47,8 @@ class StartupWindow : public QWidget {
   QLabel* freewareNotice = nullptr;
   QLabel* thanksNotice = nullptr;
   QPushButton* startButton = nullptr;
+  // The countdown, as Label1 shows it: "5" down to "0".
+  std::string countdownText = "5";
   QLabel* countdownLabel = nullptr;
   QTimer* countdownTimer = nullptr;
 };

@@ -7,9 +7,11 @@
 namespace tarvelo::units {
 
 // 96 logical dots per inch: 15 twips to a logical pixel; Qt's high-DPI scaling does the rest.
-inline constexpr double kTwipsPerPixel = 15.0;
+inline constexpr double kTwipsPerInch = 1440.0;
+inline constexpr double kLogicalDotsPerInch = 96.0;
+inline constexpr double kTwipsPerPixel = kTwipsPerInch / kLogicalDotsPerInch;
 inline constexpr double kCmPerInch = 2.54;
-inline constexpr double kTwipsPerCm = 1440.0 / kCmPerInch;
+inline constexpr double kTwipsPerCm = kTwipsPerInch / kCmPerInch;
 inline constexpr double kPixelsPerCm = kTwipsPerCm / kTwipsPerPixel;
 
 int TwipsToPixels(int twips);

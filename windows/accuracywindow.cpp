@@ -9,6 +9,7 @@
 
 #include "model/numbers.h"
 #include "toolkit/commandbutton.h"
+#include "toolkit/handlerguard.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/toolwindow.h"
 
@@ -71,10 +72,12 @@ AccuracyWindow::AccuracyWindow(AccuracySetting& setting) : accuracy(setting) {
   // idToggled covers the pointer and the arrow keys alike; only the newly chosen option counts.
   connect(accuracyOptions, &QButtonGroup::idToggled, this, [this](int digit, bool checked) {
     if (!checked) return;
-    ChooseAccuracy(digit);
-    KeepTabStopOnChosenOption();
+    Guarded([&] {
+      ChooseAccuracy(digit);
+      KeepTabStopOnChosenOption();
+    });
   });
-  connect(okButton, &QPushButton::clicked, this, &AccuracyWindow::ConfirmAccuracy);
+  connect(okButton, &QPushButton::clicked, this, [this] { Guarded([&] { ConfirmAccuracy(); }); });
 }
 
 void AccuracyWindow::ChooseAccuracy(int digit) {
@@ -85,7 +88,8 @@ void AccuracyWindow::ChooseAccuracy(int digit) {
 // Tab enters the group at the chosen option; the arrow keys move the choice within it.
 void AccuracyWindow::KeepTabStopOnChosenOption() {
   for (QAbstractButton* option : accuracyOptions->buttons()) {
-    option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    const bool chosen = accuracy.AccuracyDigits == NumberText(accuracyOptions->id(option));
+    option->setFocusPolicy(chosen ? Qt::StrongFocus : Qt::ClickFocus);
   }
 }
 

@@ -46,9 +46,10 @@ void EquationWindow::ShowResult(const EquationResult& equation) {
   equationSignLabel->setText(QString::fromStdString(equation.SignText));
   equationGradientLabel->setText(QString::fromStdString(equation.GradientText));
   equationInterceptLabel->setText(QString::fromStdString(equation.InterceptText));
-  const QString text = QString::fromStdString(equation.EquationText);
   // A failed command shows the parts again beside the same equation, which is not spoken again.
-  const bool newEquation = text != equationLabel->text();
+  const bool newEquation = equation.EquationText != shownEquation;
+  shownEquation = equation.EquationText;
+  const QString text = QString::fromStdString(shownEquation);
   // The longest equation, "Y = -327.68 X - 327.67", shows whole in a smaller font.
   ShowFitted(*equationLabel, LargeFont(), text, std::min(equationLabel->width(), width()));
   // A screen reader reads the equation with the window, and hears a new one as it appears.
@@ -57,7 +58,7 @@ void EquationWindow::ShowResult(const EquationResult& equation) {
 }
 
 void EquationWindow::AnnounceResult() {
-  announcer->Announce(equationLabel->text());
+  announcer->Announce(QString::fromStdString(shownEquation));
 }
 
 }  // namespace tarvelo

@@ -2,6 +2,8 @@
 // client area, where they are never seen.
 #pragma once
 
+#include <string>
+
 #include "model/lineresults.h"
 #include "toolkit/windowbase.h"
 
@@ -27,6 +29,8 @@ class EquationWindow : public WindowBase {
   QLabel* equationInterceptLabel = nullptr;
   QLabel* equationSignLabel = nullptr;
   Announcer* announcer = nullptr;
+  // The equation the label shows, so that only a new one is spoken.
+  std::string shownEquation;
 };
 
 }  // namespace tarvelo

@@ -21,7 +21,7 @@ GradientWindow::GradientWindow() {
   gradientLabel =
       PlaceLabel(*this, "Label1", QString::fromLatin1(kGradientStartText), 120, 120, 2295, 615);
   gradientLabel->setFont(LargeFont());
-  setAccessibleDescription(gradientLabel->text());
+  setAccessibleDescription(QString::fromStdString(shownText));
 }
 
 void GradientWindow::ShowResult(const GradientResult& gradient) {
@@ -38,7 +38,7 @@ void GradientWindow::ShowResult(const GradientResult& gradient) {
 }
 
 void GradientWindow::AnnounceResult() {
-  announcer->Announce(gradientLabel->text());
+  announcer->Announce(QString::fromStdString(shownText));
 }
 
 }  // namespace tarvelo

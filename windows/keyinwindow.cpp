@@ -7,6 +7,7 @@
 
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
+#include "toolkit/handlerguard.h"
 #include "toolkit/textbox.h"
 #include "toolkit/toolwindow.h"
 #include "windows/keyintarget.h"
@@ -69,11 +70,10 @@ KeyInWindow::KeyInWindow(KeyInTarget& target) : keyInTarget(target) {
 }
 
 void KeyInWindow::SetPoint(int point, const QLineEdit& xBox, const QLineEdit& yBox) {
-  try {
+  // The target traps and reports its own failures.
+  Guarded([&] {
     keyInTarget.SetPointFromKeyIn(point, xBox.text().toStdString(), yBox.text().toStdString());
-  } catch (const std::exception&) {
-    // The target traps and reports its own failures; nothing may unwind through Qt.
-  }
+  });
 }
 
 }  // namespace tarvelo
