@@ -9,7 +9,8 @@ chosen, so that it opens Wayland, with Qt's GTK platform theme. What the
 program asks of the compositor is read from its own protocol log (WAYLAND_DEBUG): it starts, its
 start-up and main windows come up with the desktop id as their app id, the save dialog (Ctrl+S)
 is a child of the main window, the accuracy, key-in, equation and gradient windows open as its
-children, and a maximise and a full-screen request from the compositor (weston's Super+Shift+M and
+children, a failing Set's message box is a child of the key-in window, and a maximise and a
+full-screen request from the compositor (weston's Super+Shift+M and
 Super+Shift+F) leave every window at its size and the program running. Buttons are pressed and
 boxes filled through AT-SPI, as a screen reader does. On a failure the logs and screenshots are kept in
 ./e2e-artifacts-wayland; TARVELO_E2E_KEEP=<dir> keeps them after a pass too.
@@ -291,6 +292,22 @@ class WaylandRun:
         )
         self.running()
         log(f"{', '.join(SECONDARY_TITLES)} open, children of the main window")
+        # A failing Set: its message box is a child of the key-in window, whose Set asked.
+        known = {t.index for t in self.protocol.toplevels()}
+        boxes["X1"].queryEditableText().setTextContents("x")
+        self.press("Set X1,Y1")
+
+        def message_box():
+            boxes = [t for t in self.protocol.shown("Tarvelo") if t.index not in known]
+            return boxes[0] if boxes else None
+
+        box = wait_for("the message box", message_box, 10)
+        key_in_window = self.secondary["Manualy enter values"]
+        check(box.parent and box.parent.index == key_in_window.index, "the message box is not a child of the key-in window")
+        wait_for("the keyboard in the message box", lambda: self.toplevel(box).focused, 10)
+        self.session.key("Return")
+        wait_for("the message box gone", lambda: self.toplevel(box).destroyed or not self.toplevel(box).geometries, 10)
+        log("the failing Set's message box was a child of the key-in window")
         self.shot("windows.png")
 
     def shot(self, name):
