@@ -947,6 +947,45 @@ class UserRun:
         check(reader.coordinate_texts() == texts, "the coordinate boxes changed")
         log(f"saved {path}: {text!r}")
 
+    def program_windows_on_screen(self):
+        """The program's X11 windows on screen, popups too (which a screen reader's tree leaves out)."""
+        found = self.screen.xdotool("search", "--onlyvisible", "--class", f"^{self.desktop_id}$")
+        return set(found.stdout.split())
+
+    def save_through_menu(self):
+        """From the keyboard alone: Shift+F10 and the Menu key open the picture menu over the
+        plotting area; Escape closes it; the down arrow and Enter choose "Save Picture...", and the
+        save dialog writes the PNG."""
+        screen, reader = self.screen, self.reader
+        screen.click_at(*reader.centre(reader.coordinate_box("Y2")))
+        wait_for("the Y2 box focused", lambda: reader.coordinate_box("Y2").getState().contains(
+            reader.pyatspi.STATE_FOCUSED), 5)
+        left, top, _, _ = screen.geometry(self.form1)
+        area = 378  # the plotting area's side in pixels, 10 cm at 96 dots per inch
+        before = self.program_windows_on_screen()
+        for key in ("shift+F10", "Menu"):
+            screen.key(key)
+            menus = wait_for(f"the picture menu by {key}", lambda: self.program_windows_on_screen() - before, 10)
+            check(len(menus) == 1, f"{key} showed {len(menus)} windows")
+            x, y, width, height = screen.geometry(menus.pop())
+            check(left <= x < left + area and top <= y < top + area and height < 150,
+                  f"the menu by {key} at {x},{y} ({width}x{height}), not over the plotting area at {left},{top}")
+            if key == "shift+F10":
+                screen.key("Escape")
+                wait_for("the picture menu closed", lambda: self.program_windows_on_screen() == before, 5)
+        screen.shot(os.path.join(self.work, "picture-menu.png"))
+        screen.key("Down")
+        screen.key("Return")
+        wait_for("the save dialog from the menu", lambda: screen.visible_windows("Save Picture"), 10)
+        path = os.path.join(self.work, "plot-from-menu.png")
+        check(screen.xdotool("type", "--delay", "10", path).returncode == 0, "xdotool type failed")
+        screen.key("Return")
+        wait_for("the PNG saved from the menu", lambda: os.path.exists(path) and os.path.getsize(path) > 0, 10)
+        wait_for("the save dialog gone", lambda: not screen.visible_windows("Save Picture"), 10)
+        with open(path, "rb") as saved:
+            check(saved.read(8) == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG")
+        log(f"the picture menu by Shift+F10 and by the Menu key, over the plotting area; saved {path} through it")
+
     def close_main_window(self):
         """The close box: the window system asks the main window to close, and the program ends."""
         send_close_request(self.session.display, self.form1)
@@ -974,6 +1013,7 @@ def run(executable, desktop_id, window_manager, work):
         user.check_failing_set()
         user.check_screen_reader_tree()
         user.save_picture()
+        user.save_through_menu()
         user.close_main_window()
     finally:
         session.stop()
