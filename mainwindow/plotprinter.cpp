@@ -29,17 +29,25 @@ QString PrintToFile(const QPrinter& printer, const PlotPicture& picture) {
     if (!writer.setPageLayout(printer.pageLayout())) {
       return QStringLiteral("the page could not be laid out");
     }
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-      return QStringLiteral("the document could not be started");
-    }
-    PaintPlotPage(picture, painter, printer.resolution() / units::kCmPerInch);
-    painter.end();
+    const QString failure = PrintPage(writer, printer.resolution(), picture);
+    if (!failure.isEmpty()) return failure;
   }
   return WriteWholeFile(printer.outputFileName(), made.data());
 }
 
 }  // namespace
+
+QString PrintPage(QPaintDevice& device, int resolution, const PlotPicture& picture) {
+  QPainter painter;
+  if (!painter.begin(&device)) {
+    return QStringLiteral("the printer could not be started");
+  }
+  PaintPlotPage(picture, painter, resolution / units::kCmPerInch);
+  if (!painter.end()) {
+    return QStringLiteral("the printer did not take the page");
+  }
+  return {};
+}
 
 PlotPrinter::PlotPrinter() = default;
 
@@ -63,15 +71,7 @@ PrintOutcome PlotPrinter::Print(QWidget& parent, const PlotPicture& picture) {
     outcome.failure = PrintToFile(*printer, picture);
     return outcome;
   }
-  QPainter painter;
-  if (!painter.begin(printer.get())) {
-    outcome.failure = QStringLiteral("the printer could not be started");
-  } else {
-    PaintPlotPage(picture, painter, printer->resolution() / units::kCmPerInch);
-    if (!painter.end()) {
-      outcome.failure = QStringLiteral("the printer did not take the page");
-    }
-  }
+  outcome.failure = PrintPage(*printer, printer->resolution(), picture);
   return outcome;
 }
 

@@ -431,8 +431,13 @@ void TestLineWindows::failingSetKeepsItsEarlierSteps() {
 }
 
 void TestLineWindows::pointFarOutsideThePlotShowsTheMessageAndWorkGoesOn() {
+  // The marker cannot be placed, after the texts were taken: the window shows them while the
+  // message is open, before the user has dismissed it.
+  QString shownWhileOpen;
+  catcher->WhileOpen([&] { shownWhileOpen = Find<QLineEdit>(*form1, form1::kX1)->text(); });
   KeyIn(1, "1E+39", "0");
   QCOMPARE(catcher->messages.size(), 1);
+  QCOMPARE(shownWhileOpen, QStringLiteral("1E+39"));
   QCOMPARE(catcher->messages[0].text, kKeyInMessage);
   QCOMPARE(program.Plot.PointCount, std::string("1"));
   QCOMPARE(Find<QLineEdit>(*form1, form1::kX1)->text(), QStringLiteral("1E+39"));

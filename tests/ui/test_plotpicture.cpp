@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -19,11 +21,14 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <climits>
 #include <cmath>
 #include <memory>
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/plotfigures.h"
+#include "mainwindow/plotpicture.h"
+#include "mainwindow/plotprinter.h"
 #include "tests/ui/controls.h"
 #include "tests/ui/dialoganswerer.h"
 #include "tests/ui/pointerevents.h"
@@ -92,6 +97,63 @@ QByteArray RunTool(const QString& tool, const QStringList& arguments) {
 }
 
 // A PDF page at 254 dots per inch: 100 pixels to the centimetre.
+// A printer as the painter sees it, whose start and page end work or fail as told.
+class PrinterEngine : public QPaintEngine {
+ public:
+  PrinterEngine(bool starts, bool takesThePage) : starts(starts), takesThePage(takesThePage) {}
+  bool begin(QPaintDevice*) override { return starts; }
+  bool end() override { return takesThePage; }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPath(const QPainterPath&) override {}
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawTextItem(const QPointF&, const QTextItem&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  Type type() const override { return User; }
+
+ private:
+  bool starts;
+  bool takesThePage;
+};
+
+class PrinterDevice : public QPaintDevice {
+ public:
+  static constexpr int kDotsPerInch = 1200;
+  PrinterDevice(bool starts, bool takesThePage) : engine(starts, takesThePage) {}
+  ~PrinterDevice() override = default;
+  QPaintEngine* paintEngine() const override { return &engine; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+        return 9921;  // A4 at 1200 dots per inch
+      case PdmHeight:
+        return 14031;
+      case PdmWidthMM:
+        return 210;
+      case PdmHeightMM:
+        return 297;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return kDotsPerInch;
+      case PdmDepth:
+        return 32;
+      case PdmNumColors:
+        return INT_MAX;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+    }
+    return 0;
+  }
+
+ private:
+  mutable PrinterEngine engine;
+};
+
 QImage PdfPage(const QString& path, const QString& workFolder) {
   const QString stem = workFolder + QStringLiteral("/page");
   RunTool(QStringLiteral("pdftoppm"),
@@ -162,6 +224,9 @@ class TestPlotPicture : public QObject {
   void pdfAndPrintAreTrueSizeWithTheTexts_data();
   void pdfAndPrintAreTrueSizeWithTheTexts();
   void longTextsWidenThePdfPage();
+  void pdfPageHasItsMarginOnEverySide();
+  void printedPageFailuresAreTold_data();
+  void printedPageFailuresAreTold();
   void captionGivesTheScaleAndTheResultsOfThePointsShown_data();
   void captionGivesTheScaleAndTheResultsOfThePointsShown();
   void copyFromACoordinateBox();
@@ -574,6 +639,63 @@ void TestPlotPicture::longTextsWidenThePdfPage() {
   QVERIFY2(text.contains(u"-0.513333333333333") && text.contains(u"-0.963333333333333") &&
                QString(text).remove(u' ').contains(u"Y2=0.5"),
            qPrintable(text));
+}
+
+void TestPlotPicture::pdfPageHasItsMarginOnEverySide() {
+  // The grid frames the plotting area; after Reset the caption is shorter than the plot.
+  DrawScene(true);
+  const QString path = folder->filePath(QStringLiteral("plot.pdf"));
+  QCOMPARE(Save(path), QStringList());
+  const QImage page = PdfPage(path, folder->path());
+  QVERIFY(!page.isNull());
+  // At 100 pixels to the centimetre: 5 mm are 50 pixels, the plot 1000 and its frame 1001.
+  const auto darkRow = [&](int y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (qGray(page.pixel(x, y)) < 128) return true;
+    }
+    return false;
+  };
+  const auto darkColumn = [&](int x) {
+    for (int y = 0; y < page.height(); ++y) {
+      if (qGray(page.pixel(x, y)) < 128) return true;
+    }
+    return false;
+  };
+  int top = 0;
+  while (top < page.height() && !darkRow(top)) ++top;
+  int bottom = page.height() - 1;
+  while (bottom > top && !darkRow(bottom)) --bottom;
+  int left = 0;
+  while (left < page.width() && !darkColumn(left)) ++left;
+  int right = page.width() - 1;
+  while (right > left && !darkColumn(right)) --right;
+  QVERIFY2(std::abs(left - 50) <= 1, qPrintable(QString::number(left)));
+  QVERIFY2(std::abs(top - 50) <= 1, qPrintable(QString::number(top)));
+  QVERIFY2(std::abs(page.width() - 1 - right - 50) <= 1, qPrintable(QString::number(right)));
+  // Below the caption's lowest ink: the margin, and at most the line's descent beside it.
+  const int below = page.height() - 1 - bottom;
+  QVERIFY2(below >= 49 && below <= 50 + 15, qPrintable(QString::number(below)));
+}
+
+void TestPlotPicture::printedPageFailuresAreTold_data() {
+  QTest::addColumn<bool>("starts");
+  QTest::addColumn<bool>("takesThePage");
+  QTest::addColumn<QString>("told");
+
+  QTest::newRow("the page taken") << true << true << "";
+  QTest::newRow("a printer that does not start")
+      << false << true << "the printer could not be started";
+  QTest::newRow("a page end that fails") << true << false << "the printer did not take the page";
+}
+
+void TestPlotPicture::printedPageFailuresAreTold() {
+  QFETCH(bool, starts);
+  QFETCH(bool, takesThePage);
+  QFETCH(QString, told);
+
+  PrinterDevice printer(starts, takesThePage);
+  const PlotPicture picture{{}, QColor(Qt::black), form->size(), QStringLiteral("X1 = 1")};
+  QCOMPARE(PrintPage(printer, PrinterDevice::kDotsPerInch, picture), told);
 }
 
 void TestPlotPicture::captionGivesTheScaleAndTheResultsOfThePointsShown_data() {
