@@ -61,8 +61,8 @@ class Toplevel:
 class ProtocolLog:
     """The program's side of its Wayland connection, read from WAYLAND_DEBUG=client."""
 
-    REQUEST = re.compile(r"^\[[\d.]+\]\s+-> (\w+)@(\d+)\.(\w+)\((.*)\)$")
-    EVENT = re.compile(r"^\[[\d.]+\]\s+(\w+)@(\d+)\.(\w+)\((.*)\)$")
+    REQUEST = re.compile(r"^\[\s*[\d.]+\]\s+-> (\w+)@(\d+)\.(\w+)\((.*)\)$")
+    EVENT = re.compile(r"^\[\s*[\d.]+\]\s+(\w+)@(\d+)\.(\w+)\((.*)\)$")
 
     def __init__(self, path):
         self.path = path
