@@ -422,7 +422,17 @@ bool MainWindow::event(QEvent* event) {
     const int side = static_cast<int>(std::lround(units::CmToPixels(kAreaSideCm)));
     const QRect area(0, 0, side, side);
     if (area.contains(help->pos())) {
-      QToolTip::showText(help->globalPos(), PlotAreaToolTip(), this, area);
+      // Kept over the plotting area, so that it never covers the readout in the boxes beside it.
+      const QString tip = PlotAreaToolTip();
+      const QFontMetrics metrics(QToolTip::font());
+      int width = 0;
+      for (const QString& line : tip.split(u'\n')) {
+        width = std::max(width, metrics.horizontalAdvance(line));
+      }
+      // The label's margins and frame, and the offset Qt puts it at from the pointer.
+      constexpr int kTipFrame = 16;
+      const QPoint at(std::min(help->pos().x(), side - width - kTipFrame), help->pos().y());
+      QToolTip::showText(mapToGlobal(QPoint(std::max(0, at.x()), at.y())), tip, this, area);
     } else {
       QToolTip::hideText();
       event->ignore();

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 
 #include "mainwindow/picturekeys.h"
@@ -55,10 +56,12 @@ PictureCommands::PictureCommands(QWidget& target, std::function<PlotPicture()> p
 
 void PictureCommands::OpenMenu() {
   if (menu->isVisible()) return;
-  // Over the middle of the plotting area, with its first command chosen, as a menu opened from
-  // the keyboard starts.
-  const double middle = units::CmToPixels(kAreaSideCm / 2);
-  menu->popup(window.mapToGlobal(QPointF(middle, middle)).toPoint());
+  // From the middle of the plotting area, within it as far as it fits, so that it covers none of
+  // the boxes beside it; with its first command chosen, as a menu opened from the keyboard starts.
+  const int side = static_cast<int>(units::CmToPixels(kAreaSideCm));
+  const int middle = side / 2;
+  const int left = std::max(0, std::min(middle, side - menu->sizeHint().width()));
+  menu->popup(window.mapToGlobal(QPoint(left, middle)));
   menu->setActiveAction(menu->actions().constFirst());
 }
 

@@ -18,7 +18,7 @@ QString PlotAreaToolTip() {
     return KeyText(kPictureCommandKeys[at].keys, QKeySequence::NativeText);
   };
   return QStringLiteral(
-             "%1 copies this picture, %2 saves it, %3 prints it.\n"
+             "%1 copies this picture,\n%2 saves it, %3 prints it.\n"
              "The Menu key or %4 opens them in a menu.")
       .arg(key(0), key(1), key(2), KeyText(kPictureMenuKeys[1], QKeySequence::NativeText));
 }

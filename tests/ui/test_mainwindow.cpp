@@ -587,17 +587,25 @@ void TestMainWindow::rightPressThroughTheWindowPlacesAPointAndOpensNoMenu() {
 }
 
 void TestMainWindow::plottingAreaTooltipNamesTheKeys() {
-  // Shown when the pointer rests, as the desktop's tooltips are.
-  MovePointer(*form, CmToWindow(2, 3));
+  // Shown when the pointer rests, as the desktop's tooltips are; near the panel too.
+  MovePointer(*form, CmToWindow(9.5, 3));
   QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
   const QString tip = QToolTip::text();
   for (const char* key : {"Ctrl+Shift+C", "Ctrl+S", "Ctrl+P", "Shift+F10", "Menu"}) {
     QVERIFY2(tip.contains(QLatin1String(key)), qPrintable(tip));
   }
-  // The readout went on under it (whole pixels: 2 cm is 76 pixels, 2.01 cm).
-  QCOMPARE(BoxText(form1::kX1), QStringLiteral("-2.99"));
+  // Over the plotting area, never over the readout beside it, which goes on under the pointer.
+  QWidget* label = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->inherits("QTipLabel") && window->isVisible()) label = window;
+  }
+  QVERIFY(label != nullptr);
+  const int side = static_cast<int>(std::lround(units::CmToPixels(10)));
+  QVERIFY2(label->geometry().right() < form->mapToGlobal(QPoint(side, 0)).x(),
+           qPrintable(QStringLiteral("%1 %2").arg(label->geometry().right()).arg(side)));
+  QCOMPARE(BoxText(form1::kX1), QStringLiteral("4.5"));
   // A press hides it and places the point.
-  ClickPointer(*form, CmToWindow(2, 3));
+  ClickPointer(*form, CmToWindow(9.5, 3));
   QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
   QCOMPARE(State().PointCount, "1");
 

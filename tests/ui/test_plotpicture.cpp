@@ -840,9 +840,9 @@ void TestPlotPicture::menuKeysOpenThePictureMenu() {
   QCOMPARE(entries, QStringList({QStringLiteral("Copy Picture\tCtrl+Shift+C"),
                                  QStringLiteral("Save Picture...\tCtrl+S"),
                                  QStringLiteral("Print...\tCtrl+P")}));
-  // Over the plotting area.
+  // Over the plotting area, none of the boxes beside it covered.
   QVERIFY(QRect(form->mapToGlobal(QPoint(0, 0)), AreaOnScreen().size())
-              .contains(menu->geometry().topLeft()));
+              .contains(menu->geometry()));
   QCOMPARE(menu->activeAction(), menu->actions().constFirst());
 
   const QString path = folder->filePath(QStringLiteral("plot.png"));
