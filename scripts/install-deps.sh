@@ -31,6 +31,8 @@ test_packages=(
   # a stacking window manager, so that owned windows, stacking and focus are real; GNOME's, which
   # places and stacks the X11 windows of a GNOME session
   openbox mutter
+  # mutter composites with OpenGL: under Xvfb that is Mesa's software renderer
+  libgl1-mesa-dri
   # a Wayland compositor, Qt's Wayland platform and its GTK theme, whose file chooser would be GTK's
   weston qt6-wayland qt6-gtk-platformtheme
   # the accessibility bus a screen reader reads

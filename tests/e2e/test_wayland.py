@@ -211,7 +211,8 @@ class WaylandRun:
 
     def press(self, name):
         """Presses a button on screen as a screen reader does, by its action."""
-        button = wait_for(f"the {name!r} button", lambda: self.showing_button(name), 10)
+        # The start button comes after the five-second countdown, later still on a loaded machine.
+        button = wait_for(f"the {name!r} button", lambda: self.showing_button(name), 20)
         action = button.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         check("Press" in names, f"the {name!r} button offers {names}")
