@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace tarvelo {
 
@@ -30,6 +31,24 @@ QPalette WhiteBehindBlack(const QPalette& desktop,
   for (QPalette::ColorRole role : backgrounds) palette.setColor(role, Qt::white);
   for (QPalette::ColorRole role : texts) palette.setColor(role, Qt::black);
   return palette;
+}
+
+// A white control's frame and bevel are drawn in the shades; a scheme whose shades are as light
+// as white (a light high-contrast one) would leave boxes, buttons and check boxes without edges.
+void KeepEdgesOnWhite(QPalette& palette) {
+  constexpr double kEdgeContrast = 3.0;
+  const QColor white(Qt::white);
+  const QColor grey(0x76, 0x76, 0x76);  // 4.5 : 1 on white
+  for (int group = 0; group < QPalette::NColorGroups; ++group) {
+    const auto colourGroup = static_cast<QPalette::ColorGroup>(group);
+    for (const auto& [role, stand] :
+         {std::pair{QPalette::Mid, grey}, std::pair{QPalette::Dark, grey},
+          std::pair{QPalette::Shadow, QColor(Qt::black)}}) {
+      if (ContrastRatio(palette.color(colourGroup, role), white) < kEdgeContrast) {
+        palette.setColor(colourGroup, role, stand);
+      }
+    }
+  }
 }
 
 // The program's palettes, one of each, built from the desktop's palette and built again when it
@@ -65,6 +84,7 @@ class SharedPalettes : public QObject {
     window = WhiteBehindBlack(desktop, {QPalette::Window}, {QPalette::WindowText});
     whiteControl = WhiteBehindBlack(desktop, {QPalette::Window, QPalette::Base, QPalette::Button},
                                     {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
+    KeepEdgesOnWhite(whiteControl);
     desktopKey = desktop.cacheKey();
     if (built) {
       for (QWidget* widget : QApplication::allWidgets()) {

@@ -74,12 +74,15 @@ void SpinButton::paintEvent(QPaintEvent* /*event*/) {
   PaintArrowButton(painter, palette(), UpperHalf(all), true, heldArrow == Arrow::Up);
   PaintArrowButton(painter, palette(), LowerHalf(all), false, heldArrow == Arrow::Down);
   if (hasFocus()) {
-    // On the outer edge, in place of its shade: inside, it would cross the line between the
-    // arrows, of another colour.
+    // Two rings: one in place of the outer edge, one on the faces just inside it, each standing
+    // out from what it is drawn on; a single one inside would cross the line between the arrows.
     QStyleOptionFocusRect option;
     option.initFrom(this);
     option.rect = rect();
     option.backgroundColor = palette().color(QPalette::Dark);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = palette().color(QPalette::Button);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
   }
 }

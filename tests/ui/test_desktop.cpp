@@ -110,6 +110,8 @@ class TestDesktop : public QObject {
   void focusIsAlwaysVisible();
   void focusFrameEnclosesEveryControl_data();
   void focusFrameEnclosesEveryControl();
+  void indicatorsShowOnWhite_data();
+  void indicatorsShowOnWhite();
   void longestTextsFit_data();
   void longestTextsFit();
   void buttonCaptionsFitTheirFrames();
@@ -478,6 +480,55 @@ void TestDesktop::focusFrameEnclosesEveryControl() {
             unfocused, focused,
             OnImage(unfocused, QRect(control->mapTo(&window, QPoint(0, 0)), control->size())));
         if (!fault.isEmpty()) faults << u"%1 %2: %3"_s.arg(name, control->objectName(), fault);
+      }
+    }
+  }
+  QApplication::setStyle(before);
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+}
+
+void TestDesktop::indicatorsShowOnWhite_data() {
+  focusFrameEnclosesEveryControl_data();
+}
+
+void TestDesktop::indicatorsShowOnWhite() {
+  QFETCH(QString, style);
+  QFETCH(QString, palette);
+  const QString before = QApplication::style()->name();
+  QApplication::setStyle(style);
+  QVERIFY(UseDesktopPalette(palette));
+  QStringList faults;
+  {
+    AllWindows all;
+    if (QApplication::focusWidget() != nullptr) QApplication::focusWidget()->clearFocus();
+    for (const QString& name : {u"Form1"_s, u"Form2"_s}) {
+      QWidget& window = all.Window(name);
+      const QImage picture = Grab(window);
+      for (QAbstractButton* control : window.findChildren<QAbstractButton*>()) {
+        const bool check = qobject_cast<QCheckBox*>(control) != nullptr;
+        if (control->window() != &window || !control->isVisible() ||
+            (!check && qobject_cast<QRadioButton*>(control) == nullptr)) {
+          continue;
+        }
+        // The round or the square a user ticks: half its outline's worth of pixels show on the
+        // white around it.
+        QStyleOptionButton option;
+        option.initFrom(control);
+        const QRect indicator = control->style()
+                                    ->subElementRect(check ? QStyle::SE_CheckBoxIndicator
+                                                           : QStyle::SE_RadioButtonIndicator,
+                                                     &option, control)
+                                    .translated(control->mapTo(&window, QPoint(0, 0)));
+        const QRect device = OnImage(picture, indicator);
+        int shown = 0;
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+          for (int x = device.left(); x <= device.right(); ++x) {
+            if (Contrast(picture.pixel(x, y), qRgb(255, 255, 255)) >= 1.5) ++shown;
+          }
+        }
+        if (shown < device.width() + device.height()) {
+          faults << u"%1 %2: %3 pixels show"_s.arg(name, control->objectName()).arg(shown);
+        }
       }
     }
   }
