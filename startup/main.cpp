@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <string>
 #include <vector>
 
 #include "startup/commandline.h"
@@ -19,7 +20,7 @@ int main(int argc, char* argv[]) {
   char nameOption[] = "-name";
   std::string instanceName = tarvelo::kDesktopId;
   std::vector<char*> namedArgv(argv, argv + argc);
-  namedArgv.insert(namedArgv.begin() + 1, {nameOption, instanceName.data()});
+  namedArgv.insert(namedArgv.begin() + (argc > 0 ? 1 : 0), {nameOption, instanceName.data()});
   namedArgv.push_back(nullptr);
   int namedArgc = argc + 2;
   const std::unique_ptr<QApplication> application =
