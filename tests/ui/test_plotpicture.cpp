@@ -841,8 +841,7 @@ void TestPlotPicture::menuKeysOpenThePictureMenu() {
                                  QStringLiteral("Save Picture...\tCtrl+S"),
                                  QStringLiteral("Print...\tCtrl+P")}));
   // Over the plotting area, none of the boxes beside it covered.
-  QVERIFY(QRect(form->mapToGlobal(QPoint(0, 0)), AreaOnScreen().size())
-              .contains(menu->geometry()));
+  QVERIFY(QRect(form->mapToGlobal(QPoint(0, 0)), AreaOnScreen().size()).contains(menu->geometry()));
   QCOMPARE(menu->activeAction(), menu->actions().constFirst());
 
   const QString path = folder->filePath(QStringLiteral("plot.png"));
@@ -946,16 +945,19 @@ void TestPlotPicture::dialogOpensWhereTheLastFileWent() {
   QCOMPARE(seen[0].name, QStringLiteral("plot-2.png"));
   QVERIFY(QFile::exists(elsewhere + QStringLiteral("/plot-2.png")));
 
-  // Cancelled, after going to another folder: the next opens where the last file went.
-  DialogAnswerer wander([&](QWidget& dialog) {
-    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-      files->setDirectory(home->path());
-      files->reject();
-    }
-  });
-  QVERIFY(Activate());
-  Key(QKeySequence::Save);
-  QCOMPARE(wander.seen, QStringList{QStringLiteral("QFileDialog")});
+  // Cancelled, after going to another folder: the next opens where the last file went. The
+  // answerer goes before the next, which would otherwise race it for the same dialog.
+  {
+    DialogAnswerer wander([&](QWidget& dialog) {
+      if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+        files->setDirectory(home->path());
+        files->reject();
+      }
+    });
+    QVERIFY(Activate());
+    Key(QKeySequence::Save);
+    QCOMPARE(wander.seen, QStringList{QStringLiteral("QFileDialog")});
+  }
   seen = SaveAnswering({QString()});
   QCOMPARE(seen.size(), 1);
   QCOMPARE(seen[0].folder, elsewhere);
