@@ -1,8 +1,14 @@
-// Tarvelo's main window on its own, shown at once, for the screen-latency benchmark.
+// Tarvelo's main window on its own, shown at once, for the screen-latency benchmark. Built alike
+// in an earlier tree, whose main window was Form1 and held its own state.
 #include <QApplication>
 #include <QEvent>
 
+#if __has_include("model/programstate.h")
 #include "mainwindow/mainwindow.h"
+#include "model/programstate.h"
+#else
+#include "mainwindow/form1.h"
+#endif
 #include "tests/bench/reportplaces.h"
 
 namespace {
@@ -20,8 +26,12 @@ class NoToolTips : public QObject {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+#if __has_include("model/programstate.h")
   tarvelo::ProgramState program;
   tarvelo::MainWindow form(program);
+#else
+  tarvelo::Form1 form;
+#endif
   NoToolTips noToolTips;
   form.installEventFilter(&noToolTips);
   form.show();
