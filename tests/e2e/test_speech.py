@@ -253,6 +253,14 @@ class Listening:
         self.orca.wait_to_say("Picture copied")
         self.screen.shot(os.path.join(self.work, "picture-copied.ppm"))
 
+    def picture_menu(self):
+        """Shift+F10 opens the picture menu: Orca says its first entry, then the next; Escape closes it."""
+        self.screen.key("shift+F10")
+        self.orca.wait_to_say("Copy Picture")
+        self.screen.key("Down")
+        self.orca.wait_to_say("Save Picture")
+        self.screen.key("Escape")
+
     def reset(self):
         self.click("Reset")
         self.orca.wait_to_say("Plot cleared")
@@ -286,6 +294,7 @@ def run(executable, work):
         user.draw_and_show_grid()
         user.press_spin()
         user.copy_picture()
+        user.picture_menu()
         user.reset()
         user.pointer_moves_say_nothing()
     finally:
