@@ -18,10 +18,15 @@ class NormalState : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != &window) return false;
-    if (event->type() == QEvent::Show) Watch();
+    // After the window's own showing, which may set its size again (a message box does).
+    if (event->type() == QEvent::Show) {
+      QMetaObject::invokeMethod(
+          this, [this] { Watch(); }, Qt::QueuedConnection);
+    }
     // A size the window took in its normal state, from a drag on the frame's edge, goes back
     // at once: the window is of fixed size.
-    if (event->type() == QEvent::Resize && !Maximised() && window.size() != FixedSize()) {
+    if (event->type() == QEvent::Resize && Fixed() && !Maximised() &&
+        window.size() != FixedSize()) {
       QMetaObject::invokeMethod(
           this,
           [this] {
@@ -35,7 +40,7 @@ class NormalState : public QObject {
  private:
   void Watch() {
     QWindow* handle = window.windowHandle();
-    if (handle == nullptr) return;
+    if (handle == nullptr || !window.isVisible()) return;
     // The widget keeps its fixed size; its window system window may take another for a moment.
     handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     if (watchedHandle == handle) return;
@@ -55,6 +60,8 @@ class NormalState : public QObject {
   bool Maximised() const {
     return (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
   }
+
+  bool Fixed() const { return window.minimumSize() == window.maximumSize(); }
 
   QSize FixedSize() const { return window.minimumSize(); }
 

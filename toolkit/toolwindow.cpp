@@ -11,8 +11,22 @@
 #include "toolkit/programstyle.h"
 #include "toolkit/screenfit.h"
 #include "toolkit/units.h"
+#include "toolkit/waylandcaption.h"
+#include "toolkit/windowsystem.h"
 
 namespace tarvelo {
+
+namespace {
+
+// A slim caption with a close box only. On Wayland the window system's frame would be Qt's own,
+// which offers minimise and maximise whatever the window asks for, so the window has none there
+// and the program draws its caption (waylandcaption); a close box would bring Qt's frame back.
+Qt::WindowFlags FrameFlags(Qt::WindowType type) {
+  if (OnWayland()) return type | Qt::FramelessWindowHint;
+  return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+}  // namespace
 
 void SetUpToolWindow(QWidget& window, const char* objectName, const QString& caption, int leftTwips,
                      int topTwips, int clientWidthTwips, int clientHeightTwips) {
@@ -20,8 +34,7 @@ void SetUpToolWindow(QWidget& window, const char* objectName, const QString& cap
   window.setWindowTitle(caption);
   window.setWindowIcon(ApplicationIcon());
   // Qt::Tool keeps the window out of the task bar; the hints leave only the caption and close box.
-  window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint);
+  window.setWindowFlags(FrameFlags(Qt::Tool));
   window.setFixedSize(units::TwipsToPixels(clientWidthTwips),
                       units::TwipsToPixels(clientHeightTwips));
   UseProgramStyle();
@@ -32,11 +45,11 @@ void SetUpToolWindow(QWidget& window, const char* objectName, const QString& cap
   window.move(units::TwipsToPixels(leftTwips), units::TwipsToPixels(topTwips));
   KeepOnScreen(window, PlacedBy::OuterCorner);
   KeepNormalState(window);
+  AddWaylandCaption(window);
 }
 
 void KeepTaskBarEntry(QWidget& window) {
-  window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint);
+  window.setWindowFlags(FrameFlags(Qt::Window));
 }
 
 void PlaceClientArea(QWidget& window, int leftTwips, int topTwips) {

@@ -7,7 +7,9 @@ Starts weston (its X11 backend on a private Xvfb, which carries the keyboard to 
 D-Bus session with the accessibility bus, then the program with no X display and no window system
 chosen, so that it opens Wayland, with Qt's GTK platform theme. What the
 program asks of the compositor is read from its own protocol log (WAYLAND_DEBUG): it starts, its
-start-up and main windows come up with the desktop id as their app id, the save dialog (Ctrl+S)
+start-up and main windows come up with the desktop id as their app id, every window of the
+program and its message box without Qt's frame (whose maximise box they would offer) and with a
+caption of the program's own, the save dialog (Ctrl+S)
 is a child of the main window, the accuracy, key-in, equation and gradient windows open as its
 children, a failing Set's message box is a child of the key-in window, and a maximise and a
 full-screen request from the compositor (weston's Super+Shift+M and
@@ -40,6 +42,15 @@ from test_e2e import (  # noqa: E402  (the shared session, reader and waits of t
 SOCKET = "wayland-tarvelo-e2e"
 SCREEN = (1024, 768)
 SECONDARY_TITLES = ("Accuracy", "Manualy enter values", "Equation", "Gradient")
+# The client areas at 1x: a window with Qt's own frame (and its maximise box) would be larger.
+CLIENT_SIZES = {
+    "start-up": (283, 422),
+    "main": (569, 381),
+    "Accuracy": (104, 154),
+    "Manualy enter values": (339, 123),
+    "Equation": (162, 38),
+    "Gradient": (164, 34),
+}
 
 
 class Toplevel:
@@ -50,6 +61,7 @@ class Toplevel:
         self.surface = surface
         self.wl_surface = wl_surface
         self.focused = False  # has the keyboard
+        self.captioned = False  # a surface of the program's own is tied to it (its caption)
         self.title = None
         self.app_id = None
         self.parent = None
@@ -69,13 +81,16 @@ class ProtocolLog:
 
     def toplevels(self):
         surfaces, wl_surfaces, toplevels, found = {}, {}, {}, []
+        tied = set()  # the wl_surfaces that have a subsurface
         with open(self.path, errors="replace") as source:
             for line in source:
                 line = line.rstrip("\n")
                 request = self.REQUEST.match(line)
                 if request:
                     kind, number, name, args = request.groups()
-                    if kind == "xdg_wm_base" and name == "get_xdg_surface":
+                    if kind == "wl_subcompositor" and name == "get_subsurface":
+                        tied.add(re.findall(r"wl_surface@(\d+)", args)[-1])
+                    elif kind == "xdg_wm_base" and name == "get_xdg_surface":
                         surface = re.search(r"xdg_surface@(\d+)", args).group(1)
                         surfaces[surface] = None
                         wl_surfaces[surface] = re.search(r"wl_surface@(\d+)", args).group(1)
@@ -111,6 +126,8 @@ class ProtocolLog:
                         entered = re.search(r"wl_surface@(\d+)", args) if name == "enter" else None
                         for toplevel in toplevels.values():
                             toplevel.focused = bool(entered) and toplevel.wl_surface == entered.group(1)
+        for toplevel in found:
+            toplevel.captioned = toplevel.wl_surface in tied
         return found
 
     def shown(self, title):
@@ -222,6 +239,13 @@ class WaylandRun:
         """The toplevel as the protocol log tells of it now."""
         return self.protocol.toplevels()[earlier.index]
 
+    def check_frame(self, toplevel, role):
+        """No frame of Qt's (whose maximise box the window would offer): the window is its client
+        area, with the program's own caption tied to it."""
+        size = toplevel.geometries[0]
+        check(size == CLIENT_SIZES[role], f"the {role} window is {size}, not its client area {CLIENT_SIZES[role]}")
+        check(toplevel.captioned, f"the {role} window has no caption of its own")
+
     def window(self, title, timeout=10):
         shown = wait_for(f"the {title!r} window on the compositor", lambda: self.protocol.shown(title), timeout)
         check(len(shown) == 1, f"{len(shown)} windows {title!r}")
@@ -231,6 +255,7 @@ class WaylandRun:
         """The start-up window first, with the desktop id as its app id; then the main window."""
         about = self.window("Tarvelo", 20)
         check(about.app_id == self.desktop_id, f"the start-up window's app id is {about.app_id!r}")
+        self.check_frame(about, "start-up")
         log("start-up window on the compositor")
         self.press(START_BUTTON)
 
@@ -240,6 +265,7 @@ class WaylandRun:
 
         self.main = wait_for("the main window", main_window, 15)
         check(self.main.app_id == self.desktop_id, f"the main window's app id is {self.main.app_id!r}")
+        self.check_frame(self.main, "main")
         self.running()
         log(f"main window on the compositor, {self.main.geometries[-1]}")
 
@@ -285,6 +311,7 @@ class WaylandRun:
                 window.parent and window.parent.index == self.main.index,
                 f"the {title!r} window is not a child of the main window",
             )
+            self.check_frame(window, title)
             self.secondary[title] = window
         wait_for(
             "the equation on screen",
@@ -303,9 +330,18 @@ class WaylandRun:
             return boxes[0] if boxes else None
 
         box = wait_for("the message box", message_box, 10)
+        check(box.captioned, "the message box has no caption of the program's")
         key_in_window = self.secondary["Manualy enter values"]
         check(box.parent and box.parent.index == key_in_window.index, "the message box is not a child of the key-in window")
         wait_for("the keyboard in the message box", lambda: self.toplevel(box).focused, 10)
+        # A message box is of fixed size too.
+        size = box.geometries[-1]
+        self.request_states()
+        wait_for("the message box back at its size", lambda: self.toplevel(box).geometries[-1] == size, 10)
+        check(
+            any(given != (0, 0) for given in self.toplevel(box).configures),
+            "the compositor never maximised the message box",
+        )
         self.session.key("Return")
         wait_for("the message box gone", lambda: self.toplevel(box).destroyed or not self.toplevel(box).geometries, 10)
         log("the failing Set's message box was a child of the key-in window")
