@@ -58,7 +58,12 @@ class CaptionWindow : public QRasterWindow {
     // As a close box does: the press and the release both on it.
     const bool close = pressedOnClose && CloseBox().contains(event->position().toPoint());
     pressedOnClose = false;
-    if (close) window.close();
+    // Once this event is over: closed from within it, the close takes this caption with the
+    // window, and the program's end then hung in Qt's closing of the Wayland connection.
+    if (close) {
+      QMetaObject::invokeMethod(
+          &window, [&closing = window] { closing.close(); }, Qt::QueuedConnection);
+    }
   }
 
  private:
