@@ -111,12 +111,19 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[], const QString
   // page's browser) choose their own.
   const QString windowSystem = DefaultWindowSystem(arguments);
   if (!windowSystem.isEmpty()) qputenv("QT_QPA_PLATFORM", windowSystem.toLatin1());
+  // GTK, which the desktop's platform theme loads while Qt opens, would serve the program on the
+  // accessibility bus a second time: an empty application beside Qt's own, whose main loop never
+  // runs, so a screen reader asking it hangs. Only for the opening, so that a browser started
+  // from here keeps its own.
+  const bool gtkBridgeChosen = qEnvironmentVariableIsSet("NO_AT_BRIDGE");
+  if (!gtkBridgeChosen) qputenv("NO_AT_BRIDGE", "1");
   opening = &guard;
   guard.previous = qInstallMessageHandler(&HoldMessage);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(guard.previous);
   opening = nullptr;
   if (!windowSystem.isEmpty()) qunsetenv("QT_QPA_PLATFORM");
+  if (!gtkBridgeChosen) qunsetenv("NO_AT_BRIDGE");
   for (const HeldMessage& message : guard.held) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
     qt_message_output(message.type, context, message.text);

@@ -175,9 +175,6 @@ class WestonSession(Session):
                 "WAYLAND_DEBUG": "client",
                 "QT_ACCESSIBILITY": "1",
                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-                # GTK, which the theme loads, would serve the program on the accessibility bus a
-                # second time, from a main loop that never runs.
-                "NO_AT_BRIDGE": "1",
             }
         )
         # The desktop's own file chooser would be GTK's, a Wayland client of its own.
