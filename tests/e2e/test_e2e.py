@@ -1023,34 +1023,31 @@ def run(executable, desktop_id, window_manager, work):
     log("the program said nothing on its output")
 
 
-def main():
-    if len(sys.argv) != 4 or sys.argv[3] not in WINDOW_MANAGERS:
-        print(__doc__, file=sys.stderr)
-        return 2
-    executable = os.path.abspath(sys.argv[1])
-    desktop_id, window_manager = sys.argv[2], sys.argv[3]
-    for tool in ("Xvfb", window_manager, "dbus-daemon", "xdotool", "xprop", "xwininfo", "import", "pdftotext"):
+def run_test(tools, body, work_prefix, artifacts, kept_what, limit_s, shown_logs=()):
+    """Runs body(work) in a fresh work folder with the tools checked, under a limit for the whole
+    test; on a failure keeps the work folder's files (less the private homes) as artifacts."""
+    for tool in tools:
         if shutil.which(tool) is None:
             print(f"e2e: {tool} is missing; 'scripts/install-deps.sh test' installs it", file=sys.stderr)
             return 1
-    work = tempfile.mkdtemp(prefix="tarvelo-e2e-")
+    work = tempfile.mkdtemp(prefix=work_prefix)
 
     def give_up(signum, frame):
-        raise Failure("the whole test took longer than 150 s" if signum == signal.SIGALRM else "terminated")
+        raise Failure(f"the whole test took longer than {limit_s} s" if signum == signal.SIGALRM else "terminated")
 
     # Every wait has its own timeout; these make sure the clean-up runs even when CTest steps in.
     signal.signal(signal.SIGALRM, give_up)
     signal.signal(signal.SIGTERM, give_up)
-    signal.alarm(150)
+    signal.alarm(limit_s)
     try:
-        run(executable, desktop_id, window_manager, work)
+        body(work)
     except Failure as failure:
-        kept = os.path.join(os.getcwd(), f"e2e-artifacts-{window_manager}")
+        kept = os.path.join(os.getcwd(), artifacts)
         shutil.rmtree(kept, ignore_errors=True)
         shutil.copytree(work, kept, ignore=shutil.ignore_patterns("runtime", "home"))
         print(f"FAIL: {failure}", file=sys.stderr)
-        print(f"e2e: screenshots and logs kept in {kept}", file=sys.stderr)
-        for name in ("tarvelo.log",):
+        print(f"e2e: {kept_what} kept in {kept}", file=sys.stderr)
+        for name in shown_logs:
             path = os.path.join(work, name)
             if os.path.exists(path):
                 with open(path, errors="replace") as source:
@@ -1065,6 +1062,23 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
     print("e2e: passed")
     return 0
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[3] not in WINDOW_MANAGERS:
+        print(__doc__, file=sys.stderr)
+        return 2
+    executable = os.path.abspath(sys.argv[1])
+    desktop_id, window_manager = sys.argv[2], sys.argv[3]
+    return run_test(
+        ("Xvfb", window_manager, "dbus-daemon", "xdotool", "xprop", "xwininfo", "import", "pdftotext"),
+        lambda work: run(executable, desktop_id, window_manager, work),
+        "tarvelo-e2e-",
+        f"e2e-artifacts-{window_manager}",
+        "screenshots and logs",
+        150,
+        shown_logs=("tarvelo.log",),
+    )
 
 
 if __name__ == "__main__":

@@ -15,11 +15,8 @@ in ./e2e-speech-artifacts; TARVELO_E2E_KEEP=<dir> keeps them after a pass too.
 
 import os
 import re
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 import tty
@@ -311,37 +308,14 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     executable = os.path.abspath(sys.argv[1])
-    for tool in ("Xvfb", "openbox", "dbus-daemon", "xdotool", "xprop", "xwininfo", "import", "orca"):
-        if shutil.which(tool) is None:
-            print(f"e2e: {tool} is missing; 'scripts/install-deps.sh test' installs it", file=sys.stderr)
-            return 1
-    work = tempfile.mkdtemp(prefix="tarvelo-speech-")
-
-    def give_up(signum, frame):
-        raise Failure("the whole test took longer than 120 s" if signum == signal.SIGALRM else "terminated")
-
-    # Every wait has its own timeout; these make sure the clean-up runs even when CTest steps in.
-    signal.signal(signal.SIGALRM, give_up)
-    signal.signal(signal.SIGTERM, give_up)
-    signal.alarm(120)
-    try:
-        run(executable, work)
-    except Failure as failure:
-        kept = os.path.join(os.getcwd(), "e2e-speech-artifacts")
-        shutil.rmtree(kept, ignore_errors=True)
-        shutil.copytree(work, kept, ignore=shutil.ignore_patterns("runtime", "home"))
-        print(f"FAIL: {failure}", file=sys.stderr)
-        print(f"e2e: Orca's speech, its debug file and the program's output kept in {kept}", file=sys.stderr)
-        return 1
-    finally:
-        signal.alarm(0)
-        keep = os.environ.get("TARVELO_E2E_KEEP")
-        if keep:
-            shutil.rmtree(keep, ignore_errors=True)
-            shutil.copytree(work, keep, ignore=shutil.ignore_patterns("runtime", "home"))
-        shutil.rmtree(work, ignore_errors=True)
-    print("e2e: passed")
-    return 0
+    return desktop.run_test(
+        ("Xvfb", "openbox", "dbus-daemon", "xdotool", "xprop", "xwininfo", "import", "orca"),
+        lambda work: run(executable, work),
+        "tarvelo-speech-",
+        "e2e-speech-artifacts",
+        "Orca's speech, its debug file and the program's output",
+        120,
+    )
 
 
 if __name__ == "__main__":

@@ -20,11 +20,8 @@ boxes filled through AT-SPI, as a screen reader does. On a failure the logs and 
 
 import os
 import re
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -36,6 +33,7 @@ from test_e2e import (  # noqa: E402  (the shared session, reader and waits of t
     _adopt_orphans,
     check,
     log,
+    run_test,
     wait_for,
 )
 
@@ -412,36 +410,14 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     executable = os.path.abspath(sys.argv[1])
-    for tool in ("Xvfb", "weston", "dbus-daemon", "xdotool", "import"):
-        if shutil.which(tool) is None:
-            print(f"e2e: {tool} is missing; 'scripts/install-deps.sh test' installs it", file=sys.stderr)
-            return 1
-    work = tempfile.mkdtemp(prefix="tarvelo-wayland-")
-
-    def give_up(signum, frame):
-        raise Failure("the whole test took longer than 120 s" if signum == signal.SIGALRM else "terminated")
-
-    signal.signal(signal.SIGALRM, give_up)
-    signal.signal(signal.SIGTERM, give_up)
-    signal.alarm(120)
-    try:
-        run(executable, sys.argv[2], work)
-    except Failure as failure:
-        kept = os.path.join(os.getcwd(), "e2e-artifacts-wayland")
-        shutil.rmtree(kept, ignore_errors=True)
-        shutil.copytree(work, kept, ignore=shutil.ignore_patterns("runtime", "home"))
-        print(f"FAIL: {failure}", file=sys.stderr)
-        print(f"e2e: logs kept in {kept}", file=sys.stderr)
-        return 1
-    finally:
-        signal.alarm(0)
-        keep = os.environ.get("TARVELO_E2E_KEEP")
-        if keep:
-            shutil.rmtree(keep, ignore_errors=True)
-            shutil.copytree(work, keep, ignore=shutil.ignore_patterns("runtime", "home"))
-        shutil.rmtree(work, ignore_errors=True)
-    print("e2e: passed")
-    return 0
+    return run_test(
+        ("Xvfb", "weston", "dbus-daemon", "xdotool", "import"),
+        lambda work: run(executable, sys.argv[2], work),
+        "tarvelo-wayland-",
+        "e2e-artifacts-wayland",
+        "logs",
+        120,
+    )
 
 
 if __name__ == "__main__":
