@@ -339,14 +339,14 @@ const QString kLongY = u"-98765432109876543210.5"_s;
 void TestDesktopFonts::numbersShowTheirLeadingDigits_data() {
   QTest::addColumn<QString>("window");
   QTest::addColumn<QString>("box");
-  QTest::newRow("main X1") << u"Form1"_s << u"Text1"_s;
-  QTest::newRow("main Y1") << u"Form1"_s << u"Text2"_s;
-  QTest::newRow("main X2") << u"Form1"_s << u"Text3"_s;
-  QTest::newRow("main Y2") << u"Form1"_s << u"Text4"_s;
-  QTest::newRow("key-in X1") << u"Form5"_s << u"Text1"_s;
-  QTest::newRow("key-in Y1") << u"Form5"_s << u"Text2"_s;
-  QTest::newRow("key-in X2") << u"Form5"_s << u"Text3"_s;
-  QTest::newRow("key-in Y2") << u"Form5"_s << u"Text4"_s;
+  QTest::newRow("main X1") << u"Form1"_s << QString::fromLatin1(form1::kX1);
+  QTest::newRow("main Y1") << u"Form1"_s << QString::fromLatin1(form1::kY1);
+  QTest::newRow("main X2") << u"Form1"_s << QString::fromLatin1(form1::kX2);
+  QTest::newRow("main Y2") << u"Form1"_s << QString::fromLatin1(form1::kY2);
+  QTest::newRow("key-in X1") << u"Form5"_s << QString::fromLatin1(form5::kX1);
+  QTest::newRow("key-in Y1") << u"Form5"_s << QString::fromLatin1(form5::kY1);
+  QTest::newRow("key-in X2") << u"Form5"_s << QString::fromLatin1(form5::kX2);
+  QTest::newRow("key-in Y2") << u"Form5"_s << QString::fromLatin1(form5::kY2);
 }
 
 void TestDesktopFonts::numbersShowTheirLeadingDigits() {
