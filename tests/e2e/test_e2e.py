@@ -273,21 +273,27 @@ class Session:
         return line.decode().strip()
 
     def start(self, window_manager):
+        self.start_display_and_bus("1024x768", ["-dpi", "96"])
+        self._start_service(WINDOW_MANAGERS[window_manager])
+        wait_for(f"{window_manager} to manage the screen", self._window_manager_up, 20)
+        self.start_accessibility_bus()
+
+    def start_display_and_bus(self, size, options=()):
+        """A private X server of that size and a private D-Bus session bus, in that order (mutter
+        asks the session bus for its settings, so the bus comes before any window manager)."""
         _adopt_orphans()
         self.log = open(os.path.join(self.work, "services.log"), "wb")
         display = self._start_service(
-            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-dpi", "96"]
-            + ["-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", f"{size}x24", *options, "-nolisten", "tcp"],
             reports=True,
         )
         self.display = ":" + display
         self.env["DISPLAY"] = self.display
-        # mutter asks the session bus for its settings, so the bus comes first.
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_service(
             ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"], reports=True
         )
-        self._start_service(WINDOW_MANAGERS[window_manager])
-        wait_for(f"{window_manager} to manage the screen", self._window_manager_up, 20)
+
+    def start_accessibility_bus(self):
         launcher = next(
             (
                 path

@@ -30,7 +30,6 @@ from test_e2e import (  # noqa: E402  (the shared session, reader and waits of t
     Failure,
     Reader,
     Session,
-    _adopt_orphans,
     check,
     log,
     run_test,
@@ -137,24 +136,8 @@ class WestonSession(Session):
     """The private X server that carries the keyboard, weston on it, and the D-Bus buses."""
 
     def start(self):
-        _adopt_orphans()
-        self.log = open(os.path.join(self.work, "services.log"), "wb")
-        display = self._start_service(
-            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24"]
-            + ["-nolisten", "tcp"],
-            reports=True,
-        )
-        self.display = ":" + display
-        self.env["DISPLAY"] = self.display
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_service(
-            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"], reports=True
-        )
-        launcher = next(
-            path
-            for path in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
-            if os.path.exists(path)
-        )
-        self._start_service([launcher, "--launch-immediately", "--a11y=1"])
+        self.start_display_and_bus(f"{SCREEN[0]}x{SCREEN[1]}")
+        self.start_accessibility_bus()
         self._start_service(
             ["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={SOCKET}"]
             + [f"--width={SCREEN[0]}", f"--height={SCREEN[1]}", "--idle-time=0"]
