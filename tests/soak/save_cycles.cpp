@@ -1,11 +1,9 @@
 // Saving the picture many times must leave the heap where it stood: the save dialog is kept for
 // the run, and a save gives back all it took. Each cycle saves through the real dialog (Qt's own,
-// answered through its name box, at 96 dpi) and removes the file again, so the folder stays as it was. The
-// heap in use (malloc's own count) is read after the first 20 saves and at the end.
+// answered through its name box, at 96 dpi) and removes the file again, so the folder stays as it
+// was. The heap in use (malloc's own count) is read after the first 20 saves and at the end.
 //
 // Usage: tarvelo_save_cycles <saves> <bound in kB>
-#include <malloc.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -18,17 +16,14 @@
 
 #include "mainwindow/mainwindow.h"
 #include "model/programstate.h"
+#include "tests/soak/heapinuse.h"
 
 using namespace tarvelo;
+using tarvelo::test::HeapInUse;
 
 namespace {
 
 constexpr long kSettleSaves = 20;
-
-long long HeapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<long long>(info.uordblks + info.hblkhd);
-}
 
 // One save: Ctrl+S's command, its dialog answered with the name once it shows.
 bool SaveOnce(QAction& save, const QString& path) {

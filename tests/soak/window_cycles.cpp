@@ -5,8 +5,6 @@
 //
 // Usage: tarvelo_window_cycles <cycles> <bound in kB> [window...]
 //        windows: keyin accuracy equation gradient (default: all four)
-#include <malloc.h>
-
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -19,18 +17,15 @@
 #include <vector>
 
 #include "mainwindow/mainwindow.h"
+#include "tests/soak/heapinuse.h"
 #include "toolkit/units.h"
 
 using namespace tarvelo;
+using tarvelo::test::HeapInUse;
 
 namespace {
 
 constexpr long kSettleCycles = 100;
-
-long long HeapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<long long>(info.uordblks + info.hblkhd);
-}
 
 void Settle() {
   QCoreApplication::processEvents();
