@@ -438,6 +438,21 @@ QString FocusFrameFault(const QImage& before, const QImage& after, const QRect& 
   return {};
 }
 
+// The desktop's style for one test, and the one before it again at the test's end, also when
+// the test stops at a failed check.
+class StyleForTheTest {
+ public:
+  explicit StyleForTheTest(const QString& style) : before(QApplication::style()->name()) {
+    QApplication::setStyle(style);
+  }
+  ~StyleForTheTest() { QApplication::setStyle(before); }
+  StyleForTheTest(const StyleForTheTest&) = delete;
+  StyleForTheTest& operator=(const StyleForTheTest&) = delete;
+
+ private:
+  QString before;
+};
+
 }  // namespace
 
 void TestDesktop::focusFrameEnclosesEveryControl_data() {
@@ -454,8 +469,7 @@ void TestDesktop::focusFrameEnclosesEveryControl_data() {
 void TestDesktop::focusFrameEnclosesEveryControl() {
   QFETCH(QString, style);
   QFETCH(QString, palette);
-  const QString before = QApplication::style()->name();
-  QApplication::setStyle(style);
+  const StyleForTheTest styleForTheTest(style);
   QVERIFY(UseDesktopPalette(palette));
   QStringList faults;
   {
@@ -483,7 +497,6 @@ void TestDesktop::focusFrameEnclosesEveryControl() {
       }
     }
   }
-  QApplication::setStyle(before);
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
 }
 
@@ -494,8 +507,7 @@ void TestDesktop::indicatorsShowOnWhite_data() {
 void TestDesktop::indicatorsShowOnWhite() {
   QFETCH(QString, style);
   QFETCH(QString, palette);
-  const QString before = QApplication::style()->name();
-  QApplication::setStyle(style);
+  const StyleForTheTest styleForTheTest(style);
   QVERIFY(UseDesktopPalette(palette));
   QStringList faults;
   {
@@ -532,7 +544,6 @@ void TestDesktop::indicatorsShowOnWhite() {
       }
     }
   }
-  QApplication::setStyle(before);
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
 }
 
