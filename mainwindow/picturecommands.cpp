@@ -22,7 +22,7 @@ namespace tarvelo {
 namespace {
 
 QAction* AddCommand(QWidget& window, const PictureCommandKey& command) {
-  auto* action = new QAction(QString::fromLatin1(command.menuText), &window);
+  auto* action = new QAction(PictureKeysText(command.menuText), &window);
   action->setObjectName(QString::fromLatin1(command.name));
   action->setShortcut(QKeySequence(command.keys));
   // Only while the main window is the active one, whichever of its controls has the focus.

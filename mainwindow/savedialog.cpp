@@ -1,5 +1,6 @@
 #include "mainwindow/savedialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,16 +17,25 @@ namespace {
 
 // The first is the default.
 const std::array<SaveChoice, 5> kSaveChoices{{
-    {"PNG image, 300 dpi (*.png)", PictureFormat::Png, kDefaultPngDotsPerInch},
-    {"PNG image, 150 dpi (*.png)", PictureFormat::Png, 150},
-    {"PNG image, 96 dpi (*.png)", PictureFormat::Png, 96},
-    {"SVG drawing, true size (*.svg)", PictureFormat::Svg, std::nullopt},
-    {"PDF document, true size (*.pdf)", PictureFormat::Pdf, std::nullopt},
+    //: A kind of file in the save dialog; the part in brackets stays as it is.
+    {QT_TRANSLATE_NOOP("tarvelo::SaveDialog", "PNG image, 300 dpi (*.png)"), PictureFormat::Png,
+     kDefaultPngDotsPerInch},
+    {QT_TRANSLATE_NOOP("tarvelo::SaveDialog", "PNG image, 150 dpi (*.png)"), PictureFormat::Png,
+     150},
+    {QT_TRANSLATE_NOOP("tarvelo::SaveDialog", "PNG image, 96 dpi (*.png)"), PictureFormat::Png, 96},
+    {QT_TRANSLATE_NOOP("tarvelo::SaveDialog", "SVG drawing, true size (*.svg)"), PictureFormat::Svg,
+     std::nullopt},
+    {QT_TRANSLATE_NOOP("tarvelo::SaveDialog", "PDF document, true size (*.pdf)"),
+     PictureFormat::Pdf, std::nullopt},
 }};
+
+QString FilterText(const SaveChoice& choice) {
+  return QCoreApplication::translate("tarvelo::SaveDialog", choice.filter);
+}
 
 const SaveChoice& ChoiceOf(const QString& filter) {
   for (const SaveChoice& choice : kSaveChoices) {
-    if (filter == QLatin1String(choice.filter)) return choice;
+    if (filter == FilterText(choice)) return choice;
   }
   return kSaveChoices[0];
 }
@@ -82,14 +92,16 @@ QString SaveDialog::StartFolder() const {
 QFileDialog& SaveDialog::Dialog() {
   if (dialog != nullptr) return *dialog;
   KeepNoQtSettings();
-  dialog = new QFileDialog(&parent, QObject::tr("Save Picture"));
+  //: The save dialog's title.
+  dialog =
+      new QFileDialog(&parent, QCoreApplication::translate("tarvelo::SaveDialog", "Save Picture"));
   dialog->setObjectName(QStringLiteral("SavePictureDialog"));
   // The desktop's chooser stands over the main window only where it can be made its child.
   if (!DesktopDialogsHaveAParent()) dialog->setOption(QFileDialog::DontUseNativeDialog);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   QStringList filters;
-  for (const SaveChoice& choice : kSaveChoices) filters << QLatin1String(choice.filter);
+  for (const SaveChoice& choice : kSaveChoices) filters << FilterText(choice);
   dialog->setNameFilters(filters);
   // A name typed without an extension takes the chosen kind's, before the dialog asks about
   // replacing an existing file.
@@ -119,7 +131,7 @@ void SaveDialog::ProposeName(const QString& chosenFilter, bool always) {
 
 void SaveDialog::Ask(const Save& save) {
   QFileDialog& files = Dialog();
-  const QString start = filter.isEmpty() ? QLatin1String(kSaveChoices[0].filter) : filter;
+  const QString start = filter.isEmpty() ? FilterText(kSaveChoices[0]) : filter;
   files.setDirectory(StartFolder());
   files.selectNameFilter(start);
   files.setDefaultSuffix(ExtensionOfFilter(start));

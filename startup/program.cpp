@@ -6,6 +6,7 @@
 #include "startup/startupwindow.h"
 #include "toolkit/appicon.h"
 #include "toolkit/fonts.h"
+#include "toolkit/language.h"
 
 namespace tarvelo {
 
@@ -43,6 +44,7 @@ void Program::End() {
 }
 
 void StartProgram() {
+  UseUserLanguage();
   auto* program = new Program;
   QObject::connect(program, &Program::Ended, qApp, [] { QCoreApplication::exit(0); });
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [program] { delete program; });

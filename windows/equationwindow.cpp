@@ -24,7 +24,8 @@ QLabel* HiddenLabel(QWidget& window, const char* name, int left, int top, int wi
 }  // namespace
 
 EquationWindow::EquationWindow() {
-  SetUpToolWindow(*this, "Form3", QStringLiteral("Equation"), 2280, 1545, 2430, 570);
+  //: The equation window's caption, in a window 162 px wide.
+  SetUpToolWindow(*this, "Form3", tr("Equation"), 2280, 1545, 2430, 570);
   PlaceClientArea(*this, 2280, 1545);
   setAttribute(Qt::WA_DeleteOnClose);
   // The focus stays in the main window, where the user goes on; the result is spoken instead.
