@@ -25,6 +25,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/accessiblearea.h"
 #include "toolkit/announcer.h"
+#include "toolkit/captionfit.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handlerguard.h"
@@ -125,6 +126,7 @@ MainWindow::MainWindow(ProgramState& programState)
   // The picture covers the whole window, so the background under it is never filled first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   BuildControls();
+  FitCaptions(*this);
   // 2835 and 5669 twips are 5 and 10 cm; held in centimetres, the very segments DrawAxes paints.
   xAxisLine = new AxisLine(this, "Line1", kXAxisCm);
   yAxisLine = new AxisLine(this, "Line2", kYAxisCm);

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "model/numbers.h"
+#include "toolkit/captionfit.h"
 #include "toolkit/colours.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
@@ -73,6 +74,7 @@ StartupWindow::StartupWindow(QWidget& mainWindowToShow) : mainWindow(mainWindowT
       PlaceLabel(*this, "Label1", QString::fromStdString(countdownText), 1800, 5520, 495, 495);
   countdownLabel->setFont(NamedFont(QStringLiteral("Comic Sans MS"), 21.75));
 
+  FitCaptions(*this);
   countdownTimer = new QTimer(this);
   countdownTimer->setObjectName(QStringLiteral("Timer1"));
 

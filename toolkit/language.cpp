@@ -62,7 +62,8 @@ QStringList UserLanguages() {
       break;
     }
   }
-  wanted << QLocale::system().uiLanguages();
+  // The system locale's languages come from the same variables; they stand in only without them.
+  if (wanted.isEmpty()) wanted << QLocale::system().uiLanguages();
   return wanted;
 }
 

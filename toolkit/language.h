@@ -11,7 +11,7 @@ namespace tarvelo {
 QStringList TranslatedLanguages();
 
 // The user's languages in the order the desktop gives them: LANGUAGE (a list), then the first set
-// of LC_ALL, LC_MESSAGES and LANG, then the system locale's languages.
+// of LC_ALL, LC_MESSAGES and LANG; the system locale's languages where none of them is set.
 QStringList UserLanguages();
 
 // The first of the wanted languages that one of the available ones serves ("de_AT.UTF-8" is

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "model/numbers.h"
+#include "toolkit/captionfit.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/handlerguard.h"
 #include "toolkit/messagebox.h"
@@ -72,6 +73,7 @@ AccuracyWindow::AccuracyWindow(AccuracySetting& setting) : accuracy(setting) {
   PlaceControl(*accuracyDigitsBox, "Text1", 2040, 600, 615, 975);
   accuracyDigitsBox->hide();
 
+  FitCaptions(*this);
   okButton->setFocus();
 
   // idToggled covers the pointer and the arrow keys alike; only the newly chosen option counts.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "toolkit/announcer.h"
+#include "toolkit/captionfit.h"
 #include "toolkit/fonts.h"
 #include "toolkit/textfit.h"
 #include "toolkit/toolwindow.h"
@@ -41,6 +42,7 @@ EquationWindow::EquationWindow() {
   HiddenLabel(*this, "Label3", 120, 1320, 735, 375);
   equationInterceptLabel = HiddenLabel(*this, "Label4", 1560, 1320, 1095, 375);
   equationSignLabel = HiddenLabel(*this, "Label5", 960, 1800, 495, 255);
+  FitCaptions(*this);
 }
 
 void EquationWindow::ShowResult(const EquationResult& equation) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "toolkit/announcer.h"
+#include "toolkit/captionfit.h"
 #include "toolkit/fonts.h"
 #include "toolkit/textfit.h"
 #include "toolkit/toolwindow.h"
@@ -20,6 +21,28 @@ QString Shown(const std::string& gradientText) {
       TranslatedWording().Translated(kLineResultWords, kGradientPattern), {kGradientStartNumber}));
 }
 
+// The gradient text in each form of its translation, longest first: the number the model wrote
+// into the whole form, put into each shorter one.
+QStringList ShownForms(const std::string& gradientText) {
+  const QString whole = Shown(gradientText);
+  const QStringList patterns =
+      LengthVariants(QCoreApplication::translate(kLineResultWords, kGradientPattern));
+  const QString& full = patterns.constFirst();
+  const qsizetype at = full.indexOf(u"%1");
+  const QString before = full.left(at);
+  const QString after = full.mid(at + 2);
+  if (at < 0 || !whole.startsWith(before) || !whole.endsWith(after) ||
+      whole.size() < before.size() + after.size()) {
+    return {whole};
+  }
+  const QString number = whole.mid(before.size(), whole.size() - before.size() - after.size());
+  QStringList forms;
+  for (const QString& pattern : patterns)
+    forms << QString(pattern).replace(QStringLiteral("%1"), number);
+  forms[0] = whole;
+  return forms;
+}
+
 }  // namespace
 
 GradientWindow::GradientWindow() {
@@ -34,6 +57,7 @@ GradientWindow::GradientWindow() {
   gradientLabel = PlaceLabel(*this, "Label1", Shown(shownText), 120, 120, 2295, 615);
   gradientLabel->setFont(LargeFont());
   setAccessibleDescription(Shown(shownText));
+  FitCaptions(*this);
 }
 
 void GradientWindow::ShowResult(const GradientResult& gradient) {
@@ -41,9 +65,10 @@ void GradientWindow::ShowResult(const GradientResult& gradient) {
   if (gradient.GradientText == shownText) return;
   shownText = gradient.GradientText;
   const QString text = Shown(shownText);
-  // "The Gradient is -327.68", the longest, shows whole in a smaller font.
+  // "The Gradient is -327.68", the longest, shows whole in a smaller font, or in a shorter form
+  // of its translation.
   const int width = std::min(gradientLabel->width(), this->width() - gradientLabel->x());
-  ShowFitted(*gradientLabel, LargeFont(), text, width);
+  ShowFittedForm(*gradientLabel, LargeFont(), ShownForms(shownText), width);
   // A screen reader reads the gradient with the window, and hears a new one as it appears.
   setAccessibleDescription(text);
   announcer->Announce(text);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <exception>
 
+#include "toolkit/captionfit.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handlerguard.h"
@@ -67,6 +68,7 @@ KeyInWindow::KeyInWindow(KeyInTarget& target) : keyInTarget(target) {
   // Only the X1 box is white; the others keep the usual text-box background.
   SetWhiteBackground(*x1Box);
 
+  FitCaptions(*this);
   x1Box->setFocus();
 
   connect(setPoint1Button, &QPushButton::clicked, this, [this] { SetPoint(1, *x1Box, *y1Box); });

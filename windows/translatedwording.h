@@ -4,19 +4,21 @@
 #include <QCoreApplication>
 
 #include "model/wording.h"
+#include "toolkit/captionfit.h"
 
 namespace tarvelo {
 
 class TranslatedWording final : public Wording {
  public:
   std::string Translated(const char* context, const char* english) const override {
-    return QCoreApplication::translate(context, english).toStdString();
+    // The whole form; a window that must fit a text in less room asks for the shorter ones.
+    return FullForm(QCoreApplication::translate(context, english)).toStdString();
   }
 };
 
-// The model's text in the user's language, for a window to show.
+// The model's text in the user's language, whole, for a window to show or a screen reader to say.
 inline QString TranslatedText(const char* context, const char* english) {
-  return QCoreApplication::translate(context, english);
+  return FullForm(QCoreApplication::translate(context, english));
 }
 
 }  // namespace tarvelo
