@@ -4,7 +4,7 @@
 <context>
     <name>tarvelo::AccuracyWindow</name>
     <message numerus="yes">
-        <location filename="../windows/accuracywindow.cpp" line="+60"/>
+        <location filename="../windows/accuracywindow.cpp" line="+61"/>
         <source>%n decimal places</source>
         <extracomment>What a screen reader says of the option of this many decimal places (0 to 3).</extracomment>
         <translation>

@@ -53,11 +53,12 @@ GradientWindow::GradientWindow() {
   // The focus stays in the main window, where the user goes on; the result is spoken instead.
   setAttribute(Qt::WA_ShowWithoutActivating);
   announcer = new Announcer(*this);
+  // The caption only: the start text keeps its full font, as the first result fits its own.
+  FitCaptions(*this);
 
   gradientLabel = PlaceLabel(*this, "Label1", Shown(shownText), 120, 120, 2295, 615);
   gradientLabel->setFont(LargeFont());
   setAccessibleDescription(Shown(shownText));
-  FitCaptions(*this);
 }
 
 void GradientWindow::ShowResult(const GradientResult& gradient) {
