@@ -136,7 +136,7 @@ MainWindow::MainWindow(ProgramState& programState)
   pictureCommands = new PictureCommands(*this, [this] { return PictureNow(); });
   plotArea = new AccessibleArea(
       //: The plotting area's name for a screen reader.
-      *this, "Plot", tr("Plot"), units::TwipsRect(0, 0, 5669, 5669),
+      *this, "Plot", tr("Plot"), MirroredPlace(*this, units::TwipsRect(0, 0, 5669, 5669)),
       [this] { return ToQString(DescribePlot(state, showGridBox->isChecked(), wording)); });
   announcer = new Announcer(*this);
   WireControls();
@@ -322,8 +322,10 @@ void MainWindow::LayOutScaleRatio(const QString& units, const QString& cm) {
   // SpinButton2 and even "1" in the 12-point font is wider than Label2 with a clear pixel beside
   // the spin button: the three share the room between the spin buttons.
   const QRect unitsSpin = scaleUnitsSpin->geometry();
-  const QRect room(QPoint(unitsSpin.right() + 1, unitsSpin.top()),
-                   QPoint(scaleCmSpin->geometry().left() - 1, unitsSpin.bottom()));
+  // Between them whichever side each stands, as a right-to-left language mirrors them.
+  const QRect cmSpin = scaleCmSpin->geometry();
+  const QRect room(QPoint(std::min(unitsSpin.right(), cmSpin.right()) + 1, unitsSpin.top()),
+                   QPoint(std::max(unitsSpin.left(), cmSpin.left()) - 1, unitsSpin.bottom()));
   const RatioLayout layout = LayOutRatio(*this, LargeFont(), units, cm, room);
   const std::array<ShownTextLabel*, kRatioParts> labels{scaleUnitsLabel, ratioColonLabel,
                                                         scaleCmLabel};
@@ -381,7 +383,7 @@ PlotPicture MainWindow::PictureNow() const {
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = event->position();
-  const auto x = static_cast<float>(units::PixelsToCm(at.x()));
+  const auto x = static_cast<float>(units::PixelsToCm(at.x() - screen->AreaLeft()));
   const auto y = static_cast<float>(units::PixelsToCm(at.y()));
   Run([&] { PointerMove(state, scale, accuracy, x, y); });
 }
@@ -389,7 +391,7 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
 void MainWindow::mousePressEvent(QMouseEvent* event) {
   // Any button; a double click's second press arrives here too.
   const QPointF at = event->position();
-  const auto x = static_cast<float>(units::PixelsToCm(at.x()));
+  const auto x = static_cast<float>(units::PixelsToCm(at.x() - screen->AreaLeft()));
   const auto y = static_cast<float>(units::PixelsToCm(at.y()));
   const std::string countBefore = state.PointCount;
   Run([&] { PointerPress(state, scale, accuracy, *screen, x, y); });
@@ -433,7 +435,7 @@ bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const int side = static_cast<int>(std::lround(units::CmToPixels(kAreaSideCm)));
-    const QRect area(0, 0, side, side);
+    const QRect area = MirroredPlace(*this, QRect(0, 0, side, side));
     if (area.contains(help->pos())) {
       // Kept over the plotting area, so that it never covers the readout in the boxes beside it.
       const QString tip = PlotAreaToolTip();
@@ -444,8 +446,10 @@ bool MainWindow::event(QEvent* event) {
       }
       // The label's margins and frame, and the offset Qt puts it at from the pointer.
       constexpr int kTipFrame = 16;
-      const QPoint at(std::min(help->pos().x(), side - width - kTipFrame), help->pos().y());
-      QToolTip::showText(mapToGlobal(QPoint(std::max(0, at.x()), at.y())), tip, this, area);
+      const QPoint at(std::min(help->pos().x(), area.right() + 1 - width - kTipFrame),
+                      help->pos().y());
+      QToolTip::showText(mapToGlobal(QPoint(std::max(area.left(), at.x()), at.y())), tip, this,
+                         area);
     } else {
       QToolTip::hideText();
       event->ignore();

@@ -15,6 +15,7 @@
 #include "picture/pictureoutput.h"
 #include "toolkit/handlerguard.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/toolwindow.h"
 #include "toolkit/units.h"
 
 namespace tarvelo {
@@ -61,7 +62,9 @@ void PictureCommands::OpenMenu() {
   const int side = static_cast<int>(units::CmToPixels(kAreaSideCm));
   const int middle = side / 2;
   const int left = std::max(0, std::min(middle, side - menu->sizeHint().width()));
-  menu->popup(window.mapToGlobal(QPoint(left, middle)));
+  // Where the window's layout puts the plotting area: at its right in a right-to-left language.
+  const int areaLeft = MirroredPlace(window, QRect(0, 0, side, side)).x();
+  menu->popup(window.mapToGlobal(QPoint(areaLeft + left, middle)));
   menu->setActiveAction(menu->actions().constFirst());
 }
 

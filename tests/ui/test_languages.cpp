@@ -20,10 +20,12 @@
 
 #include "model/linecommands.h"
 #include "model/pointentry.h"
+#include "model/scale.h"
 #include "tests/ui/desktoptesting.h"
 #include "tests/ui/messagecatcher.h"
 #include "tests/ui/wholetexts.h"
 #include "toolkit/language.h"
+#include "toolkit/units.h"
 
 using namespace Qt::StringLiterals;
 
@@ -112,6 +114,7 @@ class TestLanguages : public QObject {
   void everyTranslationFinished_data();
   void everyTranslationFinished();
   void longerTextsStillFit();
+  void rightToLeftMirrorsAllButThePlot();
 
  private:
   std::map<QString, QString> englishTexts;
@@ -303,6 +306,58 @@ void TestLanguages::longerTextsStillFit() {
   }
   QCoreApplication::removeTranslator(&pseudo);
   QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TestLanguages::rightToLeftMirrorsAllButThePlot() {
+  std::map<QString, QRect> places;
+  {
+    AllWindows all;
+    QVERIFY(all.exposed);
+    for (const QString& name : kWindows) {
+      QWidget& window = all.Window(name);
+      for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() == &window && qobject_cast<ShownTextLabel*>(control) == nullptr) {
+          places[name + u'.' + control->objectName()] = control->geometry();
+        }
+      }
+    }
+  }
+  qputenv("LANGUAGE", "ar");
+  QCOMPARE(UseUserLanguage(), u"ar"_s);
+  AllWindows all;
+  QVERIFY(all.exposed);
+  int mirrored = 0;
+  for (const QString& name : kWindows) {
+    QWidget& window = all.Window(name);
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+      const QString place = name + u'.' + control->objectName();
+      if (control->window() != &window || !places.contains(place)) continue;
+      const QRect english = places.at(place);
+      QCOMPARE(control->geometry().size(), english.size());
+      QVERIFY2(control->x() == window.width() - english.x() - english.width(), qPrintable(place));
+      ++mirrored;
+    }
+  }
+  QVERIFY(mirrored > 0);
+
+  // The plotting area at the right, its X still growing to the right: a press 10 px inside its
+  // left edge is at the far left of the graph, and the Y axis stands in its middle.
+  MainWindow& form1 = *all.form1;
+  ClickControl(form1, form1::kReset);
+  const int side = static_cast<int>(std::lround(units::CmToPixels(kAreaSideCm)));
+  const int left = form1.width() - side;
+  QTest::mouseMove(&form1, QPoint(left + 10, 100));
+  QTest::mouseClick(&form1, Qt::LeftButton, {}, QPoint(left + 10, 100));
+  QCOMPARE(Find<QLineEdit>(form1, form1::kX1)->text(), u"-4.74"_s);
+  const QImage picture = Grab(form1);
+  const QRect axis = OnImage(picture, QRect(left + side / 2 - 1, side / 4, 3, 1));
+  bool inked = false;
+  for (int x = axis.left(); x <= axis.right(); ++x) {
+    inked = inked || picture.pixel(x, axis.top()) != qRgb(255, 255, 255);
+  }
+  QVERIFY2(inked, "no Y axis in the middle of the plotting area");
+  QCOMPARE(picture.pixel(OnImage(picture, QRect(side / 2, side / 4, 1, 1)).topLeft()),
+           qRgb(255, 255, 255));
 }
 
 QTEST_MAIN(TestLanguages)
