@@ -28,6 +28,16 @@ struct Fitted {
 
 // The first form that fits in the full font, else the first that fits in a smaller one, else the
 // shortest at the smallest size.
+Fitted FittedForm(const QFont& fullFont, const QString& text, const Fits& fits);
+
+// Shows the fitted form; a screen reader still hears the whole one.
+void ShowForm(QWidget& control, const QString& text, const Fitted& fitted) {
+  control.setFont(fitted.font);
+  if (fitted.text != FullForm(text) && control.accessibleName().isEmpty()) {
+    control.setAccessibleName(FullForm(text));
+  }
+}
+
 Fitted FittedForm(const QFont& fullFont, const QString& text, const Fits& fits) {
   const QStringList forms = LengthVariants(text);
   for (const QString& form : forms) {
@@ -66,7 +76,7 @@ void FitLabel(QLabel& label) {
         return TextWidth(label, font, text) <= room.width() &&
                QFontMetricsF(font, &label).height() <= room.height() + 1;
       });
-  label.setFont(fitted.font);
+  ShowForm(label, label.text(), fitted);
   label.setText(fitted.text);
 }
 
@@ -80,7 +90,7 @@ void FitIndicatorButton(QAbstractButton& button, QStyle::SubElement contents) {
       FittedForm(button.font(), button.text(), [&](const QFont& font, const QString& text) {
         return TextWidth(button, font, text) <= room.width();
       });
-  button.setFont(fitted.font);
+  ShowForm(button, button.text(), fitted);
   button.setText(fitted.text);
 }
 
@@ -90,7 +100,7 @@ void FitCommandButton(CommandButton& button) {
       FittedForm(button.font(), button.text(), [&](const QFont& font, const QString& text) {
         return FitsLines(button, room, CommandButton::kCaptionFlags, font, text);
       });
-  button.setFont(fitted.font);
+  ShowForm(button, button.text(), fitted);
   button.setText(fitted.text);
 }
 
@@ -107,12 +117,15 @@ QString FullForm(const QString& text) {
 }
 
 void FitCaptions(QWidget& window) {
-  // The caption bar leaves the title the window's width less its close box.
-  const int titleRoom = window.width() - 40;
+  // A window manager's caption bar leaves the title the window's width less its icon and its
+  // boxes (openbox shows three whatever the window asks), in a bold face.
+  const int titleRoom = window.width() - 80;
+  QFont titleFont = window.font();
+  titleFont.setBold(true);
   const QStringList titles = LengthVariants(window.windowTitle());
   QString title = titles.constLast();
   for (const QString& form : titles) {
-    if (QFontMetricsF(window.font()).horizontalAdvance(form) <= titleRoom) {
+    if (QFontMetricsF(titleFont).horizontalAdvance(form) <= titleRoom) {
       title = form;
       break;
     }
