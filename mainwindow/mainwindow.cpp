@@ -126,7 +126,6 @@ MainWindow::MainWindow(ProgramState& programState)
   // The picture covers the whole window, so the background under it is never filled first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   BuildControls();
-  FitCaptions(*this);
   // 2835 and 5669 twips are 5 and 10 cm; held in centimetres, the very segments DrawAxes paints.
   xAxisLine = new AxisLine(this, "Line1", kXAxisCm);
   yAxisLine = new AxisLine(this, "Line2", kYAxisCm);
@@ -407,6 +406,11 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
+  // Fitted here, not when made, for the reason the texts are shown here (see the constructor).
+  if (!captionsFitted) {
+    FitCaptions(*this);
+    captionsFitted = true;
+  }
   Guarded([&] { ShowTexts(); });
   // The window system's handle exists from the first showing on; its exposes rebuild the picture.
   WatchWindowHandle();

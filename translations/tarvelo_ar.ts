@@ -445,7 +445,10 @@ The Menu key or %4 opens them in a menu.</source>
             <location filename="../startup/startupwindow.cpp" line="+40" />
             <source>e-mail : %1</source>
             <extracomment>The contact line of the start-up window, 11.25 points bold, in a room of 249 px; %1 is the e-mail address.</extracomment>
-            <translation>البريد الإلكتروني: ⁦%1⁩</translation>
+            <translation variants="yes">
+            <lengthvariant>البريد الإلكتروني: ⁦%1⁩</lengthvariant>
+            <lengthvariant>البريد: ⁦%1⁩</lengthvariant>
+        </translation>
         </message>
         <message>
             <location line="+14" />
