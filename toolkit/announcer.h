@@ -52,8 +52,10 @@ class SpokenLine : public AccessiblePart {
  public:
   // How long a message stays shown.
   static constexpr int kHeardForMs = 5000;
-  // At most this many messages shown at once; a further one takes the place of the oldest.
-  static constexpr int kMostShown = 4;
+  // At most this many messages shown at once; a further one takes the place of the oldest. A
+  // message is never given a new text while it is shown: a screen reader reads it from its
+  // queue of events, at times a second late, and by then would find the new text.
+  static constexpr int kMostShown = 32;
 
   explicit SpokenLine(QWidget& window);
 

@@ -26,6 +26,7 @@ class MenuAccessible : public QAccessibleWidget {
     if (kind == QAccessible::Name) return Menu()->title();
     return QAccessibleWidget::text(kind);
   }
+
   // By the menu's own numbering of its actions, which its focus events give.
   int childCount() const override { return static_cast<int>(Menu()->actions().size()); }
   QAccessibleInterface* child(int index) const override {
@@ -48,7 +49,7 @@ class MenuAccessible : public QAccessibleWidget {
 
 class EntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
-  EntryAccessible(QMenu* menu, QAction* action) : menu(menu), action(action) {}
+  EntryAccessible(KeyedMenu* menu, QAction* action) : menu(menu), action(action) {}
 
   bool isValid() const override { return !menu.isNull() && !action.isNull(); }
   QObject* object() const override { return action; }
@@ -64,6 +65,10 @@ class EntryAccessible : public QAccessibleInterface, public QAccessibleActionInt
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name) return QString(action->text()).remove(u'&');
     if (kind == QAccessible::Accelerator) return Keys();
+    // Orca says no popup menu's name or role with its entries.
+    if (kind == QAccessible::Description && menu->OpenedOn() == action.data()) {
+      return QStringLiteral("%1 menu").arg(menu->title());
+    }
     return {};
   }
   void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
@@ -103,7 +108,7 @@ class EntryAccessible : public QAccessibleInterface, public QAccessibleActionInt
  private:
   QString Keys() const { return action->shortcut().toString(QKeySequence::NativeText); }
 
-  QPointer<QMenu> menu;
+  QPointer<KeyedMenu> menu;
   QPointer<QAction> action;
 };
 
@@ -122,6 +127,16 @@ QAccessibleInterface* KeyedMenuAccessible(const QString& /*className*/, QObject*
 KeyedMenu::KeyedMenu(const QString& title, QWidget& window) : QMenu(title, &window) {
   static const bool served = (QAccessible::installFactory(&KeyedMenuAccessible), true);
   static_cast<void>(served);
+  connect(this, &QMenu::hovered, this, [this](QAction* chosen) {
+    openedOn = opening ? chosen : nullptr;
+    opening = false;
+  });
+}
+
+void KeyedMenu::showEvent(QShowEvent* event) {
+  opening = true;
+  openedOn = nullptr;
+  QMenu::showEvent(event);
 }
 
 }  // namespace tarvelo
