@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSettings>
 #include <QStandardPaths>
 #include <array>
 
@@ -32,16 +31,6 @@ const SaveChoice& ChoiceOf(const QString& filter) {
 
 QString ExtensionOfFilter(const QString& filter) {
   return ExtensionOf(ChoiceOf(filter).format);
-}
-
-// Qt's file dialog keeps its history and last folder in the user's settings of all Qt programs
-// (QtProject.conf) and reads them back at the next run. The program keeps nothing between runs,
-// so Qt's user settings go to a place no file can be made in: the dialog starts afresh each run
-// and leaves nothing behind.
-void KeepNoQtSettings() {
-  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
-  }
 }
 
 // The typed name as the dialog's name box takes it back: relative to the dialog's folder when
@@ -81,7 +70,6 @@ QString SaveDialog::StartFolder() const {
 
 QFileDialog& SaveDialog::Dialog() {
   if (dialog != nullptr) return *dialog;
-  KeepNoQtSettings();
   dialog = new QFileDialog(&parent, QObject::tr("Save Picture"));
   dialog->setObjectName(QStringLiteral("SavePictureDialog"));
   // The desktop's chooser stands over the main window only where it can be made its child.
