@@ -9,10 +9,10 @@ set -euo pipefail
 run_packages=(
   # build
   g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
-  # build: the desktop's icons are rendered from their SVG drawing
-  librsvg2-bin
   # build: the man page in every language, from its English source and the PO files
   po4a
+  # build: the desktop's icons are rendered from their SVG drawing
+  librsvg2-bin
   # run: platform plugins and the fonts the windows ask for (or their substitutes)
   qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core fonts-comic-neue
 )
@@ -76,8 +76,8 @@ fi
 
 if [ "${#missing[@]}" -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
+  "${as_root[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 # The number tests run once more under a locale whose decimal separator is a comma.

@@ -57,7 +57,7 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libqt6printsuppo
 done
 
 recommends="$(field Recommends)"
-for face in fonts-liberation2 fonts-comic-neue fonts-noto-ui-core "fonts-wqy-microhei | fonts-noto-cjk"; do
+for face in fonts-liberation2 fonts-comic-neue fonts-dejavu-core "fonts-wqy-microhei | fonts-noto-cjk"; do
   [[ ", $recommends, " == *", $face, "* ]] || fail "Recommends '$recommends' does not name $face"
 done
 # Qt's own dialogs and buttons in the user's language.
@@ -144,7 +144,8 @@ if [ -f "$metainfo" ]; then
     grep -qF "$want" "$metainfo" || fail "the metainfo lacks $want"
   done
   # Each language's summary, description (as many paragraphs and points as in English),
-  # screenshot caption and keywords; the program's own translations named for AppStream.
+  # screenshot caption and keywords, and the language listed; the program's own translations named
+  # for AppStream.
   grep -qF '<translation type="qt">tarvelo</translation>' "$metainfo" || fail "the metainfo names no Qt translations"
   for row in "${languages[@]}"; do
     IFS='|' read -r language gradient _ <<<"$row"
@@ -164,6 +165,8 @@ for part in ("description/p", "description/ul/li", "screenshots/screenshot/capti
         print(f"{part}: {len(texts(part, language))} in {language}, {len(texts(part, None))} in English")
 if not texts("keywords/keyword", language):
     print(f"no keywords in {language}")
+if language not in [element.text for element in root.findall("languages/lang")]:
+    print(f"{language} is not among the listed languages")
 CHECK
 )"
     [ -z "$report" ] || fail "the metainfo: $report"
