@@ -32,6 +32,7 @@
 #include "toolkit/linebox.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/ratiolayout.h"
+#include "toolkit/readoutevents.h"
 #include "toolkit/shownlabel.h"
 #include "toolkit/spinbutton.h"
 #include "toolkit/toolwindow.h"
@@ -181,6 +182,7 @@ void MainWindow::BuildControls() {
     // Locked: the text can be selected and copied, not typed over.
     edit->setReadOnly(true);
     edit->setAccessibleName(QString::fromLatin1(kBoxCaptions[at]));
+    TellReadoutSparingly(*edit);
     SetWhiteBackground(*edit);
     coordinateBoxes[at] = edit;
   }

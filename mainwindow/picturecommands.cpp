@@ -14,6 +14,7 @@
 #include "mainwindow/picturekeys.h"
 #include "picture/pictureoutput.h"
 #include "toolkit/handlerguard.h"
+#include "toolkit/keyedmenu.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/toolwindow.h"
 #include "toolkit/units.h"
@@ -39,7 +40,7 @@ PictureCommands::PictureCommands(QWidget& target, std::function<PlotPicture()> p
     : QObject(&target), window(target), takePicture(std::move(picture)), saveDialog(target) {
   const std::array<void (PictureCommands::*)(), 3> runs{
       &PictureCommands::CopyPicture, &PictureCommands::SavePicture, &PictureCommands::PrintPicture};
-  menu = new QMenu(&window);
+  menu = new KeyedMenu(QStringLiteral("Picture"), window);
   menu->setObjectName(QStringLiteral("PictureMenu"));
   for (std::size_t at = 0; at < runs.size(); ++at) {
     QAction* action = AddCommand(window, kPictureCommandKeys[at]);

@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSettings>
 #include <QStandardPaths>
 #include <array>
 
@@ -42,16 +41,6 @@ const SaveChoice& ChoiceOf(const QString& filter) {
 
 QString ExtensionOfFilter(const QString& filter) {
   return ExtensionOf(ChoiceOf(filter).format);
-}
-
-// Qt's file dialog keeps its history and last folder in the user's settings of all Qt programs
-// (QtProject.conf) and reads them back at the next run. The program keeps nothing between runs,
-// so Qt's user settings go to a place no file can be made in: the dialog starts afresh each run
-// and leaves nothing behind.
-void KeepNoQtSettings() {
-  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
-  }
 }
 
 // The typed name as the dialog's name box takes it back: relative to the dialog's folder when
@@ -91,7 +80,6 @@ QString SaveDialog::StartFolder() const {
 
 QFileDialog& SaveDialog::Dialog() {
   if (dialog != nullptr) return *dialog;
-  KeepNoQtSettings();
   //: The save dialog's title.
   dialog =
       new QFileDialog(&parent, QCoreApplication::translate("tarvelo::SaveDialog", "Save Picture"));

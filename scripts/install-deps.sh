@@ -9,6 +9,8 @@ set -euo pipefail
 run_packages=(
   # build
   g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+  # build: the man page in every language, from its English source and the PO files
+  po4a
   # build: the desktop's icons are rendered from their SVG drawing
   librsvg2-bin
   # build: the translations (lupdate, lrelease, CMake's qt_add_translations); run: Qt's own

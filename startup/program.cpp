@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "mainwindow/mainwindow.h"
+#include "startup/qtsettings.h"
 #include "startup/startupwindow.h"
 #include "toolkit/appicon.h"
 #include "toolkit/fonts.h"
@@ -11,6 +12,7 @@
 namespace tarvelo {
 
 Program::Program() {
+  KeepNoQtSettings();
   RegisterFontSubstitutes();
   QApplication::setWindowIcon(ApplicationIcon());
   // The program ends only through End, never because Qt saw its last window go.

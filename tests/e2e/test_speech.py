@@ -12,8 +12,9 @@ Starts the real-window test's private Xvfb, openbox, D-Bus session and accessibi
 makes no sound and only writes what it says to its debug file. It then uses the program and checks
 that Orca says each of these, in this order: two points placed with the pointer and one keyed in,
 the gradient and the equation (the focus staying in the main window), the line drawn, the grid
-shown, the scale after a spin press, the picture copied, and the plot cleared; and that moving the
-pointer says nothing. On a failure Orca's speech and debug file and the program's output are kept
+shown, the scale after a spin press and after quick presses (each message whole, no role word),
+the picture copied, the picture menu by its name with its entries' keys, and the plot cleared; and
+that moving the pointer says nothing. On a failure Orca's speech and debug file and the program's output are kept
 in ./e2e-speech-artifacts; TARVELO_E2E_KEEP=<dir> keeps them after a pass too.
 """
 
@@ -59,6 +60,12 @@ class Words:
     def orcas(self, english):
         """Orca's own words."""
         return self.orca.gettext(english) if self.orca else english
+
+    def roles(self, english):
+        """A role's name as the accessibility bus gives it to Orca."""
+        if not self.language:
+            return english
+        return gettext.translation("at-spi2-core", "/usr/share/locale", languages=[self.language]).gettext(english)
 
 
 WORDS = Words()
@@ -288,12 +295,38 @@ class Listening:
         self.orca.wait_to_say(WORDS("Picture copied"))
         self.screen.shot(os.path.join(self.work, "picture-copied.ppm"))
 
+    def quick_spin_presses(self):
+        """Quick presses of the focused spin button: each message Orca speaks is whole, the last
+        scale among them, and no utterance is an empty notification."""
+        before = len(self.orca.said())
+        for _ in range(4):
+            self.screen.key("Down")
+        self.orca.wait_to_say(WORDS("Scale %1 : %2", 6, 1))
+        self.screen.key("Up")
+        self.screen.key("Up")
+        self.screen.key("Up")
+        self.screen.key("Up")
+        self.orca.wait_to_say(WORDS("Scale %1 : %2", 2, 1))
+        said = self.orca.said_since(before)
+        notification = WORDS.roles("notification")
+        empty = [line for line in said if line.strip(" .").lower() in ("", notification.lower())]
+        check(not empty, f"empty utterances after quick spin presses: {said}")
+        check(not any(notification in line for line in said), f"Orca said the role word: {said}")
+
     def picture_menu(self):
-        """Shift+F10 opens the picture menu: Orca says its first entry, then the next; Escape closes it."""
+        """Shift+F10 opens the picture menu: Orca says its first entry with its keys and the menu's
+        name, then the next entry with its keys, and not the window again; Escape closes it."""
+        before = len(self.orca.said())
         self.screen.key("shift+F10")
-        self.orca.wait_to_say(WORDS("Copy Picture"))
+        # Orca's words for keys and roles are its own, heard in English only.
+        english = not WORDS.language
+        self.orca.wait_to_say(WORDS("Copy Picture") + (" Ctrl+Shift+C" if english else ""))
+        self.orca.wait_to_say(WORDS("Picture menu"))
         self.screen.key("Down")
-        self.orca.wait_to_say(WORDS("Save Picture...").rstrip(".…"))
+        self.orca.wait_to_say(WORDS("Save Picture...") + " Ctrl+S" if english else WORDS("Save Picture...").rstrip(".…"))
+        said = self.orca.said_since(before)
+        if english:
+            check(not any("frame" in line for line in said), f"Orca said the window again in the menu: {said}")
         self.screen.key("Escape")
 
     def reset(self):
@@ -328,6 +361,7 @@ def run(executable, work):
         user.find_results()
         user.draw_and_show_grid()
         user.press_spin()
+        user.quick_spin_presses()
         user.copy_picture()
         user.picture_menu()
         user.reset()
