@@ -109,6 +109,15 @@
         </message>
     </context>
     <context>
+        <name>tarvelo::KeyedMenu</name>
+        <message>
+            <location filename="../toolkit/keyedmenu.cpp" line="+73" />
+            <source>%1 menu</source>
+            <extracomment>What a screen reader says after the first entry of a menu: the menu's name, such as "Picture".</extracomment>
+            <translation>قائمة %1</translation>
+        </message>
+    </context>
+    <context>
         <name>tarvelo::LineResults</name>
         <message>
             <location filename="../model/lineresults.h" line="+19" />
@@ -159,7 +168,7 @@
             <translation>سنتيمترات مقياس الرسم: السهم للأسفل يزيد، والسهم للأعلى ينقص</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+19" />
             <source>Draw</source>
             <extracomment>The panel's buttons, 81 x 33 px, their text on up to three lines.</extracomment>
             <translation>رسم</translation>
@@ -217,7 +226,13 @@
     <context>
         <name>tarvelo::PictureCommands</name>
         <message>
-            <location filename="../mainwindow/picturecommands.cpp" line="+73" />
+            <location filename="../mainwindow/picturecommands.cpp" line="+44" />
+            <source>Picture</source>
+            <extracomment>The picture menu's name, which a screen reader says with its first entry.</extracomment>
+            <translation>الصورة</translation>
+        </message>
+        <message>
+            <location line="+34" />
             <source>Picture copied</source>
             <translation>نُسخت الصورة</translation>
         </message>
@@ -407,7 +422,7 @@ The Menu key or %4 opens them in a menu.</source>
     <context>
         <name>tarvelo::SaveDialog</name>
         <message>
-            <location filename="../picture/savedialog.cpp" line="+21" />
+            <location filename="../picture/savedialog.cpp" line="+20" />
             <source>PNG image, 300 dpi (*.png)</source>
             <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
             <translation>صورة PNG، 300 dpi (*.png)</translation>
@@ -433,7 +448,7 @@ The Menu key or %4 opens them in a menu.</source>
             <translation>مستند PDF، بالحجم الحقيقي (*.pdf)</translation>
         </message>
         <message>
-            <location line="+69" />
+            <location line="+58" />
             <source>Save Picture</source>
             <extracomment>The save dialog's title.</extracomment>
             <translation>حفظ الصورة</translation>
@@ -446,9 +461,9 @@ The Menu key or %4 opens them in a menu.</source>
             <source>e-mail : %1</source>
             <extracomment>The contact line of the start-up window, 11.25 points bold, in a room of 249 px; %1 is the e-mail address.</extracomment>
             <translation variants="yes">
-            <lengthvariant>البريد الإلكتروني: ⁦%1⁩</lengthvariant>
-            <lengthvariant>البريد: ⁦%1⁩</lengthvariant>
-        </translation>
+                <lengthvariant>البريد الإلكتروني: ⁦%1⁩</lengthvariant>
+                <lengthvariant>البريد: ⁦%1⁩</lengthvariant>
+            </translation>
         </message>
         <message>
             <location line="+14" />

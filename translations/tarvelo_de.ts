@@ -108,6 +108,15 @@
         </message>
     </context>
     <context>
+        <name>tarvelo::KeyedMenu</name>
+        <message>
+            <location filename="../toolkit/keyedmenu.cpp" line="+73" />
+            <source>%1 menu</source>
+            <extracomment>What a screen reader says after the first entry of a menu: the menu's name, such as "Picture".</extracomment>
+            <translation>%1-Menü</translation>
+        </message>
+    </context>
+    <context>
         <name>tarvelo::LineResults</name>
         <message>
             <location filename="../model/lineresults.h" line="+19" />
@@ -155,7 +164,7 @@
             <translation>Maßstab, Zentimeter: Pfeil nach unten vergrößert, Pfeil nach oben verkleinert</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+19" />
             <source>Draw</source>
             <extracomment>The panel's buttons, 81 x 33 px, their text on up to three lines.</extracomment>
             <translation>Zeichnen</translation>
@@ -222,7 +231,13 @@
     <context>
         <name>tarvelo::PictureCommands</name>
         <message>
-            <location filename="../mainwindow/picturecommands.cpp" line="+73" />
+            <location filename="../mainwindow/picturecommands.cpp" line="+44" />
+            <source>Picture</source>
+            <extracomment>The picture menu's name, which a screen reader says with its first entry.</extracomment>
+            <translation>Bild</translation>
+        </message>
+        <message>
+            <location line="+34" />
             <source>Picture copied</source>
             <translation>Bild kopiert</translation>
         </message>
@@ -412,7 +427,7 @@ Die Menütaste oder %4 öffnet diese Befehle in einem Menü.</translation>
     <context>
         <name>tarvelo::SaveDialog</name>
         <message>
-            <location filename="../picture/savedialog.cpp" line="+21" />
+            <location filename="../picture/savedialog.cpp" line="+20" />
             <source>PNG image, 300 dpi (*.png)</source>
             <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
             <translation>PNG-Bild, 300 dpi (*.png)</translation>
@@ -438,7 +453,7 @@ Die Menütaste oder %4 öffnet diese Befehle in einem Menü.</translation>
             <translation>PDF-Dokument, Originalgröße (*.pdf)</translation>
         </message>
         <message>
-            <location line="+69" />
+            <location line="+58" />
             <source>Save Picture</source>
             <extracomment>The save dialog's title.</extracomment>
             <translation>Bild speichern</translation>

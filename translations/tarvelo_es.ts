@@ -105,6 +105,15 @@
         </message>
     </context>
     <context>
+        <name>tarvelo::KeyedMenu</name>
+        <message>
+            <location filename="../toolkit/keyedmenu.cpp" line="+73" />
+            <source>%1 menu</source>
+            <extracomment>What a screen reader says after the first entry of a menu: the menu's name, such as "Picture".</extracomment>
+            <translation>menú %1</translation>
+        </message>
+    </context>
+    <context>
         <name>tarvelo::LineResults</name>
         <message>
             <location filename="../model/lineresults.h" line="+19" />
@@ -152,7 +161,7 @@
             <translation>Escala, centímetros: la flecha abajo aumenta, la flecha arriba disminuye</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+19" />
             <source>Draw</source>
             <extracomment>The panel's buttons, 81 x 33 px, their text on up to three lines.</extracomment>
             <translation>Trazar</translation>
@@ -219,7 +228,13 @@
     <context>
         <name>tarvelo::PictureCommands</name>
         <message>
-            <location filename="../mainwindow/picturecommands.cpp" line="+73" />
+            <location filename="../mainwindow/picturecommands.cpp" line="+44" />
+            <source>Picture</source>
+            <extracomment>The picture menu's name, which a screen reader says with its first entry.</extracomment>
+            <translation>Imagen</translation>
+        </message>
+        <message>
+            <location line="+34" />
             <source>Picture copied</source>
             <translation>Imagen copiada</translation>
         </message>
@@ -409,7 +424,7 @@ La tecla Menú o %4 abre estas órdenes en un menú.</translation>
     <context>
         <name>tarvelo::SaveDialog</name>
         <message>
-            <location filename="../picture/savedialog.cpp" line="+21" />
+            <location filename="../picture/savedialog.cpp" line="+20" />
             <source>PNG image, 300 dpi (*.png)</source>
             <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
             <translation>Imagen PNG, 300 ppp (*.png)</translation>
@@ -435,7 +450,7 @@ La tecla Menú o %4 abre estas órdenes en un menú.</translation>
             <translation>Documento PDF, tamaño real (*.pdf)</translation>
         </message>
         <message>
-            <location line="+69" />
+            <location line="+58" />
             <source>Save Picture</source>
             <extracomment>The save dialog's title.</extracomment>
             <translation>Guardar imagen</translation>

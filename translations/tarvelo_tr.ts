@@ -110,6 +110,15 @@
         </message>
     </context>
     <context>
+        <name>tarvelo::KeyedMenu</name>
+        <message>
+            <location filename="../toolkit/keyedmenu.cpp" line="+73" />
+            <source>%1 menu</source>
+            <extracomment>What a screen reader says after the first entry of a menu: the menu's name, such as "Picture".</extracomment>
+            <translation>%1 menüsü</translation>
+        </message>
+    </context>
+    <context>
         <name>tarvelo::LineResults</name>
         <message>
             <location filename="../model/lineresults.h" line="+19" />
@@ -154,7 +163,7 @@
             <translation>Ölçek santimetresi: aşağı ok artırır, yukarı ok azaltır</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+19" />
             <source>Draw</source>
             <extracomment>The panel's buttons, 81 x 33 px, their text on up to three lines.</extracomment>
             <translation>Çiz</translation>
@@ -215,7 +224,13 @@
     <context>
         <name>tarvelo::PictureCommands</name>
         <message>
-            <location filename="../mainwindow/picturecommands.cpp" line="+73" />
+            <location filename="../mainwindow/picturecommands.cpp" line="+44" />
+            <source>Picture</source>
+            <extracomment>The picture menu's name, which a screen reader says with its first entry.</extracomment>
+            <translation>Resim</translation>
+        </message>
+        <message>
+            <location line="+34" />
             <source>Picture copied</source>
             <translation>Resim kopyalandı</translation>
         </message>
@@ -405,7 +420,7 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
     <context>
         <name>tarvelo::SaveDialog</name>
         <message>
-            <location filename="../picture/savedialog.cpp" line="+21" />
+            <location filename="../picture/savedialog.cpp" line="+20" />
             <source>PNG image, 300 dpi (*.png)</source>
             <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
             <translation>PNG resmi, 300 dpi (*.png)</translation>
@@ -431,7 +446,7 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
             <translation>PDF belgesi, gerçek boyut (*.pdf)</translation>
         </message>
         <message>
-            <location line="+69" />
+            <location line="+58" />
             <source>Save Picture</source>
             <extracomment>The save dialog's title.</extracomment>
             <translation>Resmi kaydet</translation>

@@ -101,6 +101,15 @@
         </message>
     </context>
     <context>
+        <name>tarvelo::KeyedMenu</name>
+        <message>
+            <location filename="../toolkit/keyedmenu.cpp" line="+73" />
+            <source>%1 menu</source>
+            <extracomment>What a screen reader says after the first entry of a menu: the menu's name, such as "Picture".</extracomment>
+            <translation>%1菜单</translation>
+        </message>
+    </context>
+    <context>
         <name>tarvelo::LineResults</name>
         <message>
             <location filename="../model/lineresults.h" line="+19" />
@@ -142,7 +151,7 @@
             <translation>比例尺厘米数：下箭头增大，上箭头减小</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+19" />
             <source>Draw</source>
             <extracomment>The panel's buttons, 81 x 33 px, their text on up to three lines.</extracomment>
             <translation>画线</translation>
@@ -203,7 +212,13 @@
     <context>
         <name>tarvelo::PictureCommands</name>
         <message>
-            <location filename="../mainwindow/picturecommands.cpp" line="+73" />
+            <location filename="../mainwindow/picturecommands.cpp" line="+44" />
+            <source>Picture</source>
+            <extracomment>The picture menu's name, which a screen reader says with its first entry.</extracomment>
+            <translation>图片</translation>
+        </message>
+        <message>
+            <location line="+34" />
             <source>Picture copied</source>
             <translation>图片已复制</translation>
         </message>
@@ -393,7 +408,7 @@ The Menu key or %4 opens them in a menu.</source>
     <context>
         <name>tarvelo::SaveDialog</name>
         <message>
-            <location filename="../picture/savedialog.cpp" line="+21" />
+            <location filename="../picture/savedialog.cpp" line="+20" />
             <source>PNG image, 300 dpi (*.png)</source>
             <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
             <translation>PNG 图像，300 dpi (*.png)</translation>
@@ -419,7 +434,7 @@ The Menu key or %4 opens them in a menu.</source>
             <translation>PDF 文档，实际尺寸 (*.pdf)</translation>
         </message>
         <message>
-            <location line="+69" />
+            <location line="+58" />
             <source>Save Picture</source>
             <extracomment>The save dialog's title.</extracomment>
             <translation>保存图片</translation>

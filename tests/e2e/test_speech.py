@@ -321,7 +321,7 @@ class Listening:
         # Orca's words for keys and roles are its own, heard in English only.
         english = not WORDS.language
         self.orca.wait_to_say(WORDS("Copy Picture") + (" Ctrl+Shift+C" if english else ""))
-        self.orca.wait_to_say(WORDS("Picture menu"))
+        self.orca.wait_to_say(WORDS("%1 menu", WORDS("Picture")))
         self.screen.key("Down")
         self.orca.wait_to_say(WORDS("Save Picture...") + " Ctrl+S" if english else WORDS("Save Picture...").rstrip(".…"))
         said = self.orca.said_since(before)
