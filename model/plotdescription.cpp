@@ -36,4 +36,20 @@ std::string DescribePlot(const PlotState& state, bool gridShown) {
   return description;
 }
 
+std::string DescribeWholePlot(const PlotState& state, const ScaleRatio& scale,
+                              const LineResults& results, bool gridShown) {
+  std::string description = DescribePlot(state, gridShown);
+  if (description.back() != '.') description += '.';
+  description += " Scale " + scale.ScaleUnits + " : " + scale.ScaleCm + '.';
+  const EquationResult& equation = results.Equation;
+  if (equation.WindowShown && FoundFromPointsNow(equation.FoundFrom, state)) {
+    description += " The equation is " + equation.EquationText + '.';
+  }
+  const GradientResult& gradient = results.Gradient;
+  if (gradient.WindowShown && FoundFromPointsNow(gradient.FoundFrom, state)) {
+    description += ' ' + gradient.GradientText + '.';
+  }
+  return description;
+}
+
 }  // namespace tarvelo

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "model/lineresults.h"
 #include "model/plotstate.h"
+#include "model/scale.h"
 
 namespace tarvelo {
 
@@ -20,5 +22,11 @@ std::string DescribePoint(const PlotState& state, int point);
 // "Point 1 at X 1, Y 2. Point 2 at X 3, Y 4. A line is drawn. The grid is shown."; "No points"
 // when the count is 0 and nothing else lies on the plot.
 std::string DescribePlot(const PlotState& state, bool gridShown);
+
+// The description, then the scale and the results while their windows show them and they were
+// found from the points now on the plot: "... The grid is shown. Scale 1 : 1. The equation is
+// Y = 1 X + 0.08. The Gradient is 1."
+std::string DescribeWholePlot(const PlotState& state, const ScaleRatio& scale,
+                              const LineResults& results, bool gridShown);
 
 }  // namespace tarvelo
