@@ -9,10 +9,11 @@ itself, or PipeWire with its pulse server). The program's sound is recorded from
 with parec and analysed: a rising line's pitch rises and a falling one's falls, each moves from
 the left ear to the right, the static lies where Y < 0, and trace steps are separate tones. Then
 the server goes: Alt+H says "No sound output", prints nothing, and the program goes on; with the
-server back, the next Alt+H is heard again. TARVELO_E2E_KEEP=<dir> keeps the recordings.
+server back, the next Alt+H is heard again; a server that answers nothing gives the message too. TARVELO_E2E_KEEP=<dir> keeps the recordings.
 """
 
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -247,6 +248,24 @@ class Listener:
         check(len(spans) == 1, "the next Alt+H, with the server back, is not heard")
         log("the server back: the next Alt+H is heard")
 
+    def server_stops_answering(self):
+        """A server that is there but answers nothing: the sound gives up in a few seconds."""
+        showing = lambda: self.reader.find(lambda n: n.name == "No sound output" and self.reader.showing(n))
+        wait_for("the earlier note gone", lambda: not showing(), 10)
+        server = self.server.processes[0]
+        os.kill(server.pid, signal.SIGSTOP)
+        try:
+            pressed = time.monotonic()
+            self.screen.key("alt+h")
+            ox, oy = self.origin
+            self.screen.move(ox + 80, oy + 200)
+            wait_for("the readout while the server says nothing", lambda: self.reader.coordinate_texts()[2] not in ("", "0"), 5)
+            wait_for("the note 'No sound output'", showing, 10)
+            log(f"a server that answers nothing: 'No sound output' after {time.monotonic() - pressed:.1f} s, "
+                "the readout followed the pointer meanwhile")
+        finally:
+            os.kill(server.pid, signal.SIGCONT)
+
 
 def run(executable, kind, work):
     session = desktop.Session(work)
@@ -262,6 +281,7 @@ def run(executable, kind, work):
         user.hear_line("falling", FALLING, False)
         user.trace_steps()
         user.no_server()
+        user.server_stops_answering()
     finally:
         if server is not None:
             for process in server.processes:
