@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "mainwindow/picturekeys.h"
 #include "model/plotdescription.h"
 #include "toolkit/announcer.h"
 #include "toolkit/handlerguard.h"
@@ -25,11 +26,10 @@ QString Text(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void AddKey(QWidget& window, QObject& owner, const char* name, QKeyCombination keys,
-            std::function<void()> run) {
+void AddKey(QWidget& window, QObject& owner, const ListeningKey& key, std::function<void()> run) {
   auto* action = new QAction(&window);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(QKeySequence(keys));
+  action->setObjectName(QString::fromLatin1(key.name));
+  action->setShortcut(QKeySequence(key.keys));
   // Whichever of the main window's controls has the focus.
   action->setShortcutContext(Qt::WindowShortcut);
   window.addAction(action);
@@ -45,9 +45,9 @@ ListeningCommands::ListeningCommands(QWidget& target, const ProgramState& state,
       program(state),
       gridShown(std::move(grid)),
       announcer(speaker) {
-  AddKey(window, *this, "HearLine", Qt::ALT | Qt::Key_H, [this] { HearLine(); });
-  AddKey(window, *this, "TraceLine", Qt::ALT | Qt::Key_T, [this] { ToggleTrace(); });
-  AddKey(window, *this, "DescribePlot", Qt::ALT | Qt::Key_D, [this] { DescribePlotAloud(); });
+  AddKey(window, *this, kListeningKeys[0], [this] { HearLine(); });
+  AddKey(window, *this, kListeningKeys[1], [this] { ToggleTrace(); });
+  AddKey(window, *this, kListeningKeys[2], [this] { DescribePlotAloud(); });
 }
 
 ListeningCommands::~ListeningCommands() {

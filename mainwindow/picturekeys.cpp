@@ -33,6 +33,11 @@ QString PictureKeysHelp() {
   }
   keys << QStringLiteral("Menu, ") + KeyText(kPictureMenuKeys[1], QKeySequence::PortableText);
   texts << QStringLiteral("Opens these three commands in a menu over the plotting area.");
+  for (const ListeningKey& command : kListeningKeys) {
+    keys << KeyText(command.keys, QKeySequence::PortableText);
+    texts << QStringLiteral("%1: %2.").arg(QLatin1String(command.title),
+                                           QLatin1String(command.does));
+  }
   qsizetype width = 0;
   for (const QString& each : keys) width = std::max(width, each.size());
   QString help = QStringLiteral("Keys of the main window, whichever control has the focus:\n");

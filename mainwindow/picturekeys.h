@@ -26,6 +26,21 @@ inline constexpr std::array<PictureCommandKey, 3> kPictureCommandKeys{{
      "prints the plotting area at its true size, 10 cm on paper"},
 }};
 
+// The keys that let a user hear the plot (listeningcommands), named in --help beside the picture's.
+struct ListeningKey {
+  const char* name;  // the action's objectName
+  const char* title;
+  QKeyCombination keys;
+  const char* does;
+};
+inline constexpr std::array<ListeningKey, 3> kListeningKeys{{
+    {"HearLine", "Hear Line", Qt::ALT | Qt::Key_H,
+     "plays the line as sound (pitch for Y, left to right for X, static below the X axis)"},
+    {"TraceLine", "Trace Line", Qt::ALT | Qt::Key_T,
+     "steps along the line with the arrows, Home and End, each point spoken"},
+    {"DescribePlot", "Describe Plot", Qt::ALT | Qt::Key_D, "speaks the plot's description"},
+}};
+
 // The two keys that open the picture menu.
 inline constexpr std::array<QKeyCombination, 2> kPictureMenuKeys{
     {QKeyCombination(Qt::Key_Menu), Qt::SHIFT | Qt::Key_F10}};
