@@ -21,7 +21,9 @@ namespace {
 constexpr double kMarkerRadiusCm = 0.2;
 constexpr double kMarkerPenPixels = 2;
 
-QString Text(const char* text) { return QString::fromUtf8(text); }
+QString Text(const char* text) {
+  return QString::fromUtf8(text);
+}
 QString Text(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -127,8 +129,8 @@ void ListeningCommands::StepTrace(void (LineTrace::*step)()) {
 }
 
 void ListeningCommands::DescribePlotAloud() {
-  announcer.Announce(Text(
-      DescribeWholePlot(program.Plot, program.Scale, program.Results, gridShown())));
+  announcer.Announce(
+      Text(DescribeWholePlot(program.Plot, program.Scale, program.Results, gridShown())));
 }
 
 void ListeningCommands::MoveMarker(std::optional<QPointF> to) {

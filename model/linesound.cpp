@@ -36,8 +36,7 @@ bool OnPlot(double areaY) {
 
 // Plays a path over the plot: place(f) gives where the sound stands at the fraction f of its
 // length, 0 to 1. A tick marks each crossing of the Y axis when `ticks` is set.
-StereoSound Render(std::size_t frames, const std::function<SoundPlace(double)>& place,
-                   bool ticks) {
+StereoSound Render(std::size_t frames, const std::function<SoundPlace(double)>& place, bool ticks) {
   StereoSound sound;
   sound.samples.assign(frames * 2, 0.0f);
   const double fadeStep = 1.0 / (kFadeSeconds * kSoundFramesPerSecond);
@@ -114,7 +113,11 @@ StereoSound ToneAt(double areaX, double areaY, double seconds) {
   // A place beyond the top or bottom edge sounds at that edge's pitch.
   areaY = std::clamp(areaY, 0.0, static_cast<double>(kAreaSideCm));
   return Render(
-      FramesOf(seconds), [=](double) { return SoundPlace{areaX, areaY, true}; }, false);
+      FramesOf(seconds),
+      [=](double) {
+        return SoundPlace{areaX, areaY, true};
+      },
+      false);
 }
 
 LineSound SoundOfLine(const PlotState& state, const ScaleRatio& scale,
@@ -137,7 +140,10 @@ LineSound SoundOfLine(const PlotState& state, const ScaleRatio& scale,
     if (second.x == first.x) {
       line.sound = Render(
           FramesOf(kSweepSeconds),
-          [=](double f) { return SoundPlace{firstX, kAreaSideCm * (1.0 - f), true}; }, false);
+          [=](double f) {
+            return SoundPlace{firstX, kAreaSideCm * (1.0 - f), true};
+          },
+          false);
       return line;
     }
     const EdgeHeights heights = DrawnLineHeights(state, scale, accuracy);
@@ -181,8 +187,8 @@ std::optional<LineTrace> LineTrace::Start(const PlotState& state, const ScaleRat
       trace.intercept = line.intercept;
       nearest = GraphToAreaX(scale, first.x);
     }
-    trace.step = static_cast<int>(std::clamp(std::round(nearest / kTraceStepCm), 0.0,
-                                             static_cast<double>(kGridSteps)));
+    trace.step = static_cast<int>(
+        std::clamp(std::round(nearest / kTraceStepCm), 0.0, static_cast<double>(kGridSteps)));
     // Fails here rather than at a later step.
     static_cast<void>(trace.Point());
     return trace;
@@ -191,10 +197,18 @@ std::optional<LineTrace> LineTrace::Start(const PlotState& state, const ScaleRat
   }
 }
 
-void LineTrace::StepForward() { step = std::min(step + 1, kGridSteps); }
-void LineTrace::StepBack() { step = std::max(step - 1, 0); }
-void LineTrace::ToStart() { step = 0; }
-void LineTrace::ToEnd() { step = kGridSteps; }
+void LineTrace::StepForward() {
+  step = std::min(step + 1, kGridSteps);
+}
+void LineTrace::StepBack() {
+  step = std::max(step - 1, 0);
+}
+void LineTrace::ToStart() {
+  step = 0;
+}
+void LineTrace::ToEnd() {
+  step = kGridSteps;
+}
 
 TracePoint LineTrace::Point() const {
   const double along = step * kTraceStepCm;

@@ -55,32 +55,30 @@ const PulseLibrary* OpenPulse() {
     void* library = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) return std::nullopt;
     PulseLibrary loaded;
-    if (
-      Resolve(library, "pa_context_connect", loaded.context_connect) &&
-      Resolve(library, "pa_context_disconnect", loaded.context_disconnect) &&
-      Resolve(library, "pa_context_get_state", loaded.context_get_state) &&
-      Resolve(library, "pa_context_new", loaded.context_new) &&
-      Resolve(library, "pa_context_set_state_callback", loaded.context_set_state_callback) &&
-      Resolve(library, "pa_context_unref", loaded.context_unref) &&
-      Resolve(library, "pa_operation_unref", loaded.operation_unref) &&
-      Resolve(library, "pa_stream_connect_playback", loaded.stream_connect_playback) &&
-      Resolve(library, "pa_stream_disconnect", loaded.stream_disconnect) &&
-      Resolve(library, "pa_stream_drain", loaded.stream_drain) &&
-      Resolve(library, "pa_stream_get_state", loaded.stream_get_state) &&
-      Resolve(library, "pa_stream_new", loaded.stream_new) &&
-      Resolve(library, "pa_stream_set_state_callback", loaded.stream_set_state_callback) &&
-      Resolve(library, "pa_stream_set_write_callback", loaded.stream_set_write_callback) &&
-      Resolve(library, "pa_stream_unref", loaded.stream_unref) &&
-      Resolve(library, "pa_stream_write", loaded.stream_write) &&
-      Resolve(library, "pa_threaded_mainloop_free", loaded.threaded_mainloop_free) &&
-      Resolve(library, "pa_threaded_mainloop_get_api", loaded.threaded_mainloop_get_api) &&
-      Resolve(library, "pa_threaded_mainloop_lock", loaded.threaded_mainloop_lock) &&
-      Resolve(library, "pa_threaded_mainloop_new", loaded.threaded_mainloop_new) &&
-      Resolve(library, "pa_threaded_mainloop_start", loaded.threaded_mainloop_start) &&
-      Resolve(library, "pa_threaded_mainloop_stop", loaded.threaded_mainloop_stop) &&
-      Resolve(library, "pa_threaded_mainloop_unlock", loaded.threaded_mainloop_unlock) &&
-      Resolve(library, "pa_usec_to_bytes", loaded.usec_to_bytes) &&
-      true) {
+    if (Resolve(library, "pa_context_connect", loaded.context_connect) &&
+        Resolve(library, "pa_context_disconnect", loaded.context_disconnect) &&
+        Resolve(library, "pa_context_get_state", loaded.context_get_state) &&
+        Resolve(library, "pa_context_new", loaded.context_new) &&
+        Resolve(library, "pa_context_set_state_callback", loaded.context_set_state_callback) &&
+        Resolve(library, "pa_context_unref", loaded.context_unref) &&
+        Resolve(library, "pa_operation_unref", loaded.operation_unref) &&
+        Resolve(library, "pa_stream_connect_playback", loaded.stream_connect_playback) &&
+        Resolve(library, "pa_stream_disconnect", loaded.stream_disconnect) &&
+        Resolve(library, "pa_stream_drain", loaded.stream_drain) &&
+        Resolve(library, "pa_stream_get_state", loaded.stream_get_state) &&
+        Resolve(library, "pa_stream_new", loaded.stream_new) &&
+        Resolve(library, "pa_stream_set_state_callback", loaded.stream_set_state_callback) &&
+        Resolve(library, "pa_stream_set_write_callback", loaded.stream_set_write_callback) &&
+        Resolve(library, "pa_stream_unref", loaded.stream_unref) &&
+        Resolve(library, "pa_stream_write", loaded.stream_write) &&
+        Resolve(library, "pa_threaded_mainloop_free", loaded.threaded_mainloop_free) &&
+        Resolve(library, "pa_threaded_mainloop_get_api", loaded.threaded_mainloop_get_api) &&
+        Resolve(library, "pa_threaded_mainloop_lock", loaded.threaded_mainloop_lock) &&
+        Resolve(library, "pa_threaded_mainloop_new", loaded.threaded_mainloop_new) &&
+        Resolve(library, "pa_threaded_mainloop_start", loaded.threaded_mainloop_start) &&
+        Resolve(library, "pa_threaded_mainloop_stop", loaded.threaded_mainloop_stop) &&
+        Resolve(library, "pa_threaded_mainloop_unlock", loaded.threaded_mainloop_unlock) &&
+        Resolve(library, "pa_usec_to_bytes", loaded.usec_to_bytes) && true) {
       return loaded;
     }
     dlclose(library);
@@ -90,7 +88,9 @@ const PulseLibrary* OpenPulse() {
 }
 
 // Called only once OpenPulse has succeeded.
-const PulseLibrary& Pa() { return *OpenPulse(); }
+const PulseLibrary& Pa() {
+  return *OpenPulse();
+}
 
 enum Notices { kStarted, kEnded, kBroken };
 
@@ -147,7 +147,7 @@ struct SoundOutput::Connection {
     queue.minreq = static_cast<uint32_t>(-1);
     queue.fragsize = static_cast<uint32_t>(-1);
     if (Pa().stream_connect_playback(stream, nullptr, &queue, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                   nullptr) < 0) {
+                                     nullptr) < 0) {
       Tell(kBroken);
     }
   }
@@ -213,7 +213,9 @@ SoundOutput::SoundOutput(QObject* parent) : QObject(parent) {
   connect(&watchdog, &QTimer::timeout, this, &SoundOutput::Fail);
 }
 
-SoundOutput::~SoundOutput() { Disconnect(); }
+SoundOutput::~SoundOutput() {
+  Disconnect();
+}
 
 void SoundOutput::Play(std::vector<float> samples, int framesPerSecond) {
   Stop();

@@ -7,7 +7,7 @@ Starts the real-window test's private Xvfb, openbox, D-Bus session and accessibi
 (test_e2e.py), and a private sound server whose one output is a null sink, "probe" (PulseAudio
 itself, or PipeWire with its pulse server). The program's sound is recorded from probe.monitor
 with parec and analysed: a rising line's pitch rises and a falling one's falls, each moves from
-the left ear to the right, the static lies where Y < 0, and trace steps are separate tones. Then
+the left ear to the right, Alt+H again and Escape stop it, the static lies where Y < 0, and trace steps are separate tones. Then
 the server goes: Alt+H says "No sound output", prints nothing, and the program goes on; with the
 server back, the next Alt+H is heard again; a server that answers nothing gives the message too. TARVELO_E2E_KEEP=<dir> keeps the recordings.
 """
@@ -216,6 +216,20 @@ class Listener:
         check(start < 0.25 and end > 0.75, f"{name}: balance {start:.2f} to {end:.2f}, not left to right")
         check(below > 10 * above, f"{name}: static share {below:.4f} below the axis, {above:.4f} above")
 
+    def stopped(self):
+        """Alt+H again, or Escape, stops the line at once."""
+        for key in ("alt+h", "Escape"):
+            recording = Recording(self.session, os.path.join(self.work, f"stopped-by-{key}.raw"))
+            wait_for("the recorder running", lambda: os.path.getsize(recording.path) > 4 * RATE // 10, 5)
+            self.screen.key("alt+h")
+            wait_for("the line playing", lambda: loud_spans(recording.frames()), 5)
+            self.screen.key(key)
+            wait_for("the line stopped", lambda: len(recording.frames()) - loud_spans(recording.frames())[-1][1] > RATE // 4, 5)
+            spans = loud_spans(recording.stop())
+            length = (spans[-1][1] - spans[0][0]) / RATE
+            log(f"stopped by {key}: {length:.2f} s heard of {SWEEP_S} s")
+            check(len(spans) == 1 and length < SWEEP_S / 2, f"{key} did not stop the line ({length:.2f} s heard)")
+
     def trace_steps(self):
         self.place(RISING)
         keys = ["alt+t", "Right", "Right", "End"]
@@ -279,6 +293,7 @@ def run(executable, kind, work):
         user.start()
         user.hear_line("rising", RISING, True)
         user.hear_line("falling", FALLING, False)
+        user.stopped()
         user.trace_steps()
         user.no_server()
         user.server_stops_answering()

@@ -174,9 +174,8 @@ void TestLineSound::lastsAndSays() {
   const LineSound line = SoundOfLine(state, ScaleRatio{}, AccuracySetting{});
   QCOMPARE(line.sound.Seconds(), seconds);
   QCOMPARE(QString::fromLatin1(line.spoken == nullptr ? "" : line.spoken), spoken);
-  const auto loudest = std::max_element(
-      line.sound.samples.begin(), line.sound.samples.end(),
-      [](float a, float b) { return std::abs(a) < std::abs(b); });
+  const auto loudest = std::max_element(line.sound.samples.begin(), line.sound.samples.end(),
+                                        [](float a, float b) { return std::abs(a) < std::abs(b); });
   // Never clipped; silent only where nothing of the line lies on the plot.
   if (loudest != line.sound.samples.end()) QVERIFY(std::abs(*loudest) <= 1.0f);
   QCOMPARE(loudest != line.sound.samples.end() && std::abs(*loudest) > 0.1f,
@@ -184,21 +183,24 @@ void TestLineSound::lastsAndSays() {
 }
 
 void TestLineSound::ticksWhereTheLineCrossesTheYAxis() {
-  const LineSound line = SoundOfLine(Points("2", "-1", "2", "3", "2"), ScaleRatio{}, AccuracySetting{});
+  const LineSound line =
+      SoundOfLine(Points("2", "-1", "2", "3", "2"), ScaleRatio{}, AccuracySetting{});
   const auto tickAt = [&](double second) {
     return EnergyAt(line.sound, Around(line.sound, second), 3000.0);
   };
   QVERIFY(tickAt(1.5) > 100 * tickAt(1.0));
   QVERIFY(tickAt(1.5) > 100 * tickAt(2.0));
   // A vertical line meets the axis nowhere.
-  const LineSound vertical = SoundOfLine(Points("2", "0", "-2", "0", "2"), ScaleRatio{}, AccuracySetting{});
+  const LineSound vertical =
+      SoundOfLine(Points("2", "0", "-2", "0", "2"), ScaleRatio{}, AccuracySetting{});
   QVERIFY(EnergyAt(vertical.sound, Around(vertical.sound, 1.5), 3000.0) < tickAt(1.5) / 100);
 }
 
 void TestLineSound::traceStepsAlongTheLine_data() {
   QTest::addColumn<PlotState>("state");
   QTest::addColumn<QString>("digits");
-  // F forward, B back, S the start edge, E the end edge; what is said at the start, then after each.
+  // F forward, B back, S the start edge, E the end edge; what is said at the start, then after
+  // each.
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QStringList>("said");
   // clang-format off

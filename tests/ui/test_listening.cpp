@@ -16,8 +16,8 @@
 #include "tests/ui/controls.h"
 #include "tests/ui/windowtesting.h"
 #include "toolkit/accessibility.h"
-#include "toolkit/transientnote.h"
 #include "toolkit/soundoutput.h"
+#include "toolkit/transientnote.h"
 #include "toolkit/units.h"
 
 using namespace Qt::StringLiterals;
