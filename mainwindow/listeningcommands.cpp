@@ -101,6 +101,7 @@ void ListeningCommands::ToggleTrace() {
     emit Note(Text(kPlaceTwoPointsToTrace));
     return;
   }
+  tracedFrom = program;
   soundFailed = false;
   StepTrace(nullptr);
 }
@@ -113,6 +114,23 @@ void ListeningCommands::EndTrace() {
 }
 
 void ListeningCommands::StepTrace(void (LineTrace::*step)()) {
+  const auto changed = [&] {
+    return program.Plot != tracedFrom.Plot ||
+           program.Scale.ScaleUnits != tracedFrom.Scale.ScaleUnits ||
+           program.Scale.ScaleCm != tracedFrom.Scale.ScaleCm ||
+           program.Accuracy.AccuracyDigits != tracedFrom.Accuracy.AccuracyDigits;
+  };
+  if (step != nullptr && changed()) {
+    std::optional<LineTrace> now = LineTrace::Start(program.Plot, program.Scale, program.Accuracy);
+    if (!now) {
+      // The line has gone (Reset, a point taken back): so has the trace.
+      EndTrace();
+      return;
+    }
+    now->GoTo(trace->Step());
+    trace = now;
+    tracedFrom = program;
+  }
   if (step != nullptr) (*trace.*step)();
   TracePoint point;
   try {

@@ -67,6 +67,9 @@ class ListeningCommands : public QObject {
   bool soundFailed = false;
   bool watchingKeys = false;
   std::optional<LineTrace> trace;
+  // What the trace was made from: a step after a change (Set, Reset, a spin, the accuracy) follows
+  // the line on the plot now.
+  ProgramState tracedFrom;
   // Where the marker stands, in the window's pixels; none while the point is off the plot.
   std::optional<QPointF> marker;
 };

@@ -209,6 +209,9 @@ void LineTrace::ToStart() {
 void LineTrace::ToEnd() {
   step = kGridSteps;
 }
+void LineTrace::GoTo(int gridStep) {
+  step = std::clamp(gridStep, 0, kGridSteps);
+}
 
 TracePoint LineTrace::Point() const {
   const double along = step * kTraceStepCm;

@@ -89,6 +89,10 @@ class LineTrace {
   void StepBack();
   void ToStart();
   void ToEnd();
+  // The grid line it stands at, 0 at the left edge (the bottom for a vertical line), and a move
+  // to another, held within the plotting area.
+  int Step() const { return step; }
+  void GoTo(int gridStep);
 
   // May fail as a calculation failure, for a scale whose numbers overflow there.
   TracePoint Point() const;

@@ -55,6 +55,8 @@ class TestListening : public QObject {
   void describesFromAnyControl();
   void traceStepsAndLeavesThePlotAsItWas_data();
   void traceStepsAndLeavesThePlotAsItWas();
+  void traceFollowsThePlot_data();
+  void traceFollowsThePlot();
   void saysWhatIsMissing_data();
   void saysWhatIsMissing();
   void noSoundServerIsSaidOnce();
@@ -179,6 +181,31 @@ void TestListening::traceStepsAndLeavesThePlotAsItWas() {
   // Off again, the arrows are the control's own.
   Press(Qt::Key_Right);
   QCOMPARE(Spoken(), QStringList{});
+}
+
+void TestListening::traceFollowsThePlot_data() {
+  QTest::addColumn<QString>("change");
+  QTest::addColumn<QStringList>("said");
+  // clang-format off
+  QTest::newRow("the scale 2 : 1") << "scale" << QStringList{u"X 2, Y 1"_s};
+  QTest::newRow("point 2 set again") << "point" << QStringList{u"X 1, Y 1"_s};
+  QTest::newRow("Reset") << "reset" << QStringList{u"Trace off"_s};
+  // clang-format on
+}
+
+// A step after the plot has changed follows the line on the plot now, from the same grid line.
+void TestListening::traceFollowsThePlot() {
+  QFETCH(QString, change);
+  QFETCH(QStringList, said);
+  PlacePoints("0", "0", "2", "1");
+  Press(Qt::Key_T, Qt::AltModifier);
+  QCOMPARE(Spoken(), QStringList{u"Trace on. X 0, Y 0"_s});
+  if (change == u"scale") programState.Scale.ScaleUnits = "2";
+  if (change == u"point") programState.Plot.Y2 = "2";
+  if (change == u"reset") test::ClickControl(*form, form1::kReset);
+  Spoken();
+  Press(Qt::Key_Right);
+  QCOMPARE(Spoken(), said);
 }
 
 void TestListening::saysWhatIsMissing_data() {
