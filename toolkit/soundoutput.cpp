@@ -202,8 +202,10 @@ struct SoundOutput::Connection {
     }
   }
 
-  static void Drained(pa_stream* /*stream*/, int success, void* data) {
+  static void Drained(pa_stream* drained, int success, void* data) {
     auto* self = static_cast<Connection*>(data);
+    // A stream already ended for a newer sound tells nothing.
+    if (drained != self->stream) return;
     self->Tell(success != 0 ? kEnded : kBroken);
   }
 };
