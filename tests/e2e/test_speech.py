@@ -6,7 +6,7 @@ Usage: test_speech.py <tarvelo executable>
 Starts the real-window test's private Xvfb, openbox, D-Bus session and accessibility bus
 (test_e2e.py), then Orca with its settings in a private home and no speech synthesizer, so that it
 makes no sound and only writes what it says to its debug file. It then uses the program and checks
-that Orca says each of these, in this order: two points placed with the pointer and one keyed in,
+that Orca says each of these, in this order: what Alt+H needs before any point, two points placed with the pointer and one keyed in,
 the gradient and the equation (the focus staying in the main window), the line drawn, the grid
 shown, the plot described (Alt+D) and the line traced (Alt+T), the scale after a spin press, the picture copied, and the plot cleared; and that moving the
 pointer says nothing. On a failure Orca's speech and debug file and the program's output are kept
@@ -193,6 +193,11 @@ class Listening:
         self.origin = self.screen.geometry(self.form1)[:2]
         self.orca.wait_to_say("Show Grid check box")
 
+    def hear_without_points(self):
+        """Alt+H before any point is placed says what it needs, through the note beside the plot."""
+        self.screen.key("alt+h")
+        self.orca.wait_to_say("Place two points to hear a line")
+
     def place_points(self):
         ox, oy = self.origin
         for index, (px, py) in enumerate(PRESSES):
@@ -308,6 +313,7 @@ def run(executable, work):
         orca = Orca(session, work)
         user = Listening(session, session.start_program(executable), orca, work)
         user.start()
+        user.hear_without_points()
         user.place_points()
         user.key_in_point()
         user.find_results()
