@@ -12,6 +12,7 @@
 #include "toolkit/handlerguard.h"
 #include "toolkit/soundoutput.h"
 #include "toolkit/units.h"
+#include "windows/translatedwording.h"
 
 namespace tarvelo {
 
@@ -41,12 +42,14 @@ void AddKey(QWidget& window, QObject& owner, const ListeningKey& key, std::funct
 }  // namespace
 
 ListeningCommands::ListeningCommands(QWidget& target, const ProgramState& state,
-                                     std::function<bool()> grid, Announcer& speaker)
+                                     std::function<bool()> grid, Announcer& speaker,
+                                     const Wording& words)
     : QObject(&target),
       window(target),
       program(state),
       gridShown(std::move(grid)),
-      announcer(speaker) {
+      announcer(speaker),
+      wording(words) {
   AddKey(window, *this, kListeningKeys[0], [this] { HearLine(); });
   AddKey(window, *this, kListeningKeys[1], [this] { ToggleTrace(); });
   AddKey(window, *this, kListeningKeys[2], [this] { DescribePlotAloud(); });
@@ -134,13 +137,12 @@ void ListeningCommands::StepTrace(void (LineTrace::*step)()) {
   if (step != nullptr) (*trace.*step)();
   TracePoint point;
   try {
-    point = trace->Point();
+    point = trace->Point(wording);
   } catch (const CalculationFailure&) {
     // A scale that overflows at this place: the trace stays where it was, unheard.
     return;
   }
-  const QString spoken = Text(point.spoken);
-  announcer.Announce(step == nullptr ? Text(kTraceOn) + QStringLiteral(". ") + spoken : spoken);
+  announcer.Announce(Text(step == nullptr ? TraceStarted(point, wording) : point.spoken));
   MoveMarker(point.onPlot ? std::optional(units::CmToPixels(point.areaX, point.areaY))
                           : std::nullopt);
   Play(ToneAt(point.areaX, point.areaY, kStepToneSeconds));

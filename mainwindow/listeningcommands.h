@@ -26,9 +26,10 @@ class ListeningCommands : public QObject {
   Q_OBJECT
 
  public:
-  // gridShown tells whether "Show Grid" is ticked.
+  // gridShown tells whether "Show Grid" is ticked; wording gives the model's texts in the
+  // user's language.
   ListeningCommands(QWidget& window, const ProgramState& program, std::function<bool()> gridShown,
-                    Announcer& announcer);
+                    Announcer& announcer, const Wording& wording);
   ~ListeningCommands() override;
 
   void HearLine();
@@ -60,6 +61,7 @@ class ListeningCommands : public QObject {
   const ProgramState& program;
   std::function<bool()> gridShown;
   Announcer& announcer;
+  const Wording& wording;
   // Made at the first sound, so that nothing connects before.
   std::unique_ptr<SoundOutput> sound;
   // Set when no sound came out, until the next Alt+H or Alt+T: the trace's steps stay quiet

@@ -213,7 +213,7 @@ void LineTrace::GoTo(int gridStep) {
   step = std::clamp(gridStep, 0, kGridSteps);
 }
 
-TracePoint LineTrace::Point() const {
+TracePoint LineTrace::Point(const Wording& wording) const {
   const double along = step * kTraceStepCm;
   TracePoint point;
   double graphX = 0;
@@ -230,9 +230,22 @@ TracePoint LineTrace::Point() const {
     point.areaY = GraphToAreaY(scale, graphY);
   }
   point.onPlot = OnPlot(point.areaY) && point.areaX >= 0.0 && point.areaX <= kAreaSideCm;
-  point.spoken = "X " + Rounded(graphX, accuracy) + ", Y " + Rounded(graphY, accuracy);
-  if (!point.onPlot) point.spoken += std::string(", ") + kOffThePlot;
+  //: A point of the trace along the line: its X and Y rounded to the accuracy. X and Y stay as
+  //: they are.
+  const char* onPlot = QT_TRANSLATE_NOOP("tarvelo::LineSound", "X %1, Y %2");
+  //: A point of the trace that lies beyond the plotting area's top or bottom edge.
+  const char* offPlot = QT_TRANSLATE_NOOP("tarvelo::LineSound", "X %1, Y %2, off the plot");
+  point.spoken = Filled(wording.Translated(kLineSoundWords, point.onPlot ? onPlot : offPlot),
+                        {Rounded(graphX, accuracy), Rounded(graphY, accuracy)});
   return point;
+}
+
+std::string TraceStarted(const TracePoint& point, const Wording& wording) {
+  // The description's own ways of ending a sentence and of putting two together.
+  const std::string ended = wording.Translated("tarvelo::PlotDescription", "%1.");
+  const std::string joined = wording.Translated("tarvelo::PlotDescription", "%1 %2");
+  return Filled(joined,
+                {Filled(ended, {wording.Translated(kLineSoundWords, kTraceOn)}), point.spoken});
 }
 
 }  // namespace tarvelo

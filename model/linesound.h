@@ -14,6 +14,7 @@
 #include "model/accuracy.h"
 #include "model/plotstate.h"
 #include "model/scale.h"
+#include "model/wording.h"
 
 namespace tarvelo {
 
@@ -27,14 +28,24 @@ inline constexpr double kBottomHz = 220.0;
 inline constexpr double kTopHz = 880.0;
 inline constexpr double kTraceStepCm = 1.0;
 
-// The user's texts of the sound and the trace, in one place.
-inline constexpr const char* kPlaceTwoPointsToHear = "Place two points to hear a line";
-inline constexpr const char* kPlaceTwoPointsToTrace = "Place two points to trace a line";
-inline constexpr const char* kLineOffThePlot = "The line does not cross the plot";
-inline constexpr const char* kTraceOn = "Trace on";
-inline constexpr const char* kTraceOff = "Trace off";
-inline constexpr const char* kOffThePlot = "off the plot";
-inline constexpr const char* kNoSoundOutput = "No sound output";
+// The user's texts of the sound and the trace, in one place, in their translation context.
+inline constexpr const char* kLineSoundWords = "tarvelo::LineSound";
+//: Said when Alt+H is pressed before two points are on the plot.
+inline constexpr const char* kPlaceTwoPointsToHear =
+    QT_TRANSLATE_NOOP("tarvelo::LineSound", "Place two points to hear a line");
+//: Said when Alt+T is pressed before two points are on the plot.
+inline constexpr const char* kPlaceTwoPointsToTrace =
+    QT_TRANSLATE_NOOP("tarvelo::LineSound", "Place two points to trace a line");
+//: Said when the line through the two points lies wholly above or below the plotting area.
+inline constexpr const char* kLineOffThePlot =
+    QT_TRANSLATE_NOOP("tarvelo::LineSound", "The line does not cross the plot");
+//: Said when the trace along the line starts (Alt+T), before the first point's coordinates.
+inline constexpr const char* kTraceOn = QT_TRANSLATE_NOOP("tarvelo::LineSound", "Trace on");
+//: Said when the trace along the line ends.
+inline constexpr const char* kTraceOff = QT_TRANSLATE_NOOP("tarvelo::LineSound", "Trace off");
+//: Said when the line's sound could not be played: no sound server, or one that does not answer.
+inline constexpr const char* kNoSoundOutput =
+    QT_TRANSLATE_NOOP("tarvelo::LineSound", "No sound output");
 
 // Interleaved stereo frames, left then right, each sample from -1 to 1.
 struct StereoSound {
@@ -75,6 +86,9 @@ struct TracePoint {
   std::string spoken;
 };
 
+// What is said as the trace starts: "Trace on. X 2, Y 1.5".
+std::string TraceStarted(const TracePoint& point, const Wording& wording = EnglishWording());
+
 // The trace along the line through the two points, at the grid's whole centimetres across the
 // plotting area: in X for a line that has a gradient, in Y (bottom to top) for a vertical one.
 class LineTrace {
@@ -95,7 +109,7 @@ class LineTrace {
   void GoTo(int gridStep);
 
   // May fail as a calculation failure, for a scale whose numbers overflow there.
-  TracePoint Point() const;
+  TracePoint Point(const Wording& wording = EnglishWording()) const;
 
  private:
   LineTrace() = default;

@@ -15,7 +15,7 @@
 #include "model/programstate.h"
 #include "tests/ui/controls.h"
 #include "tests/ui/windowtesting.h"
-#include "toolkit/accessibility.h"
+#include "toolkit/screenreader.h"
 #include "toolkit/soundoutput.h"
 #include "toolkit/transientnote.h"
 #include "toolkit/units.h"
