@@ -10,11 +10,12 @@ translation; Orca's names of roles and keys, which the pointer check reads, are 
 Starts the real-window test's private Xvfb, openbox, D-Bus session and accessibility bus
 (test_e2e.py), then Orca with its settings in a private home and no speech synthesizer, so that it
 makes no sound and only writes what it says to its debug file. It then uses the program and checks
-that Orca says each of these, in this order: two points placed with the pointer and one keyed in,
+that Orca says each of these, in this order: what Alt+H needs before any point, two points placed with the pointer and one keyed in,
 the gradient and the equation (the focus staying in the main window), the line drawn, the grid
-shown, the scale after a spin press and after quick presses (each message whole, no role word),
-the picture copied, the picture menu by its name with its entries' keys, and the plot cleared; and
-that moving the pointer says nothing. On a failure Orca's speech and debug file and the program's output are kept
+shown, the plot described (Alt+D) and the line traced (Alt+T), the scale after a spin press and
+after quick presses (each message whole, no role word), the picture copied, the picture menu by its
+name with its entries' keys, and the plot cleared; and that moving the pointer says nothing. On a
+failure Orca's speech and debug file and the program's output are kept
 in ./e2e-speech-artifacts; TARVELO_E2E_KEEP=<dir> keeps them after a pass too.
 """
 
@@ -57,6 +58,14 @@ class Words:
             text = text.replace(f"%{index + 1}", str(argument))
         return text
 
+    def sentences(self, *parts):
+        """Sentences one after the other, each ended, as the program joins them."""
+        text = ""
+        for part in parts:
+            ended = self("%1.", part)
+            text = ended if not text else self("%1 %2", text, ended)
+        return text
+
     def orcas(self, english):
         """Orca's own words."""
         return self.orca.gettext(english) if self.orca else english
@@ -76,6 +85,13 @@ WORDS = Words()
 PRESSES = (desktop.PRESS_1, desktop.PRESS_2)
 KEYED_IN = ("-1.49", "-1.41")
 RESULTS = (("Find Gradient", ("The Gradient is %1", "1")), ("Find Equation", ("Y = 1 X + 0.08",)))
+# The trace along that line, from the grid line nearest point 1, and its end.
+TRACE_STEPS = (
+    ("alt+t", lambda: WORDS.sentences(WORDS("Trace on"), WORDS("X %1, Y %2", -2, -1.92)).rstrip(".。")),
+    ("Right", lambda: WORDS("X %1, Y %2", -1, -0.92)),
+    ("End", lambda: WORDS("X %1, Y %2, off the plot", 5, 5.08)),
+    ("Escape", lambda: WORDS("Trace off")),
+)
 # How long Orca may take to speak after the program has told it something.
 SPEECH_TIMEOUT = 10
 
@@ -230,6 +246,11 @@ class Listening:
         self.origin = self.screen.geometry(self.form1)[:2]
         self.orca.wait_to_say(WORDS("Show Grid") + ("" if WORDS.language else " check box"))
 
+    def hear_without_points(self):
+        """Alt+H before any point is placed says what it needs, through the note beside the plot."""
+        self.screen.key("alt+h")
+        self.orca.wait_to_say(WORDS("Place two points to hear a line"))
+
     def place_points(self):
         ox, oy = self.origin
         for index, (px, py) in enumerate(PRESSES):
@@ -276,6 +297,29 @@ class Listening:
         # On its box: a check box takes clicks on its box and caption.
         self.screen.click_at(extents.x + extents.height // 2, extents.y + extents.height // 2)
         self.orca.wait_to_say(WORDS("The grid is shown"))
+
+    def trace_and_describe(self):
+        """Alt+D speaks the whole plot; Alt+T traces the line, each step spoken, and Escape ends
+        it with the focus where it was (Show Grid, which an arrow would otherwise leave)."""
+        self.screen.key("alt+d")
+        self.orca.wait_to_say(
+            WORDS.sentences(
+                WORDS("Point %1 at X %2, Y %3", 1, *desktop.WORKED_TEXTS[:2]),
+                WORDS("Point %1 at X %2, Y %3", 2, *KEYED_IN),
+                WORDS("A line is drawn"),
+                WORDS("The grid is shown"),
+                WORDS("Scale %1 : %2", 1, 1),
+                WORDS("The equation is %1", "Y = 1 X + 0.08"),
+                WORDS("The Gradient is %1", 1),
+            )
+        )
+        before = len(self.orca.said())
+        for key, said in TRACE_STEPS:
+            self.screen.key(key)
+            self.orca.wait_to_say(said())
+        said = self.orca.said_since(before)
+        check_box = WORDS.roles("check box")
+        check(not any(check_box in line for line in said), f"the focus moved in the trace: Orca said {said}")
 
     def press_spin(self):
         spins = self.reader.find(
@@ -356,10 +400,12 @@ def run(executable, work):
         orca = Orca(session, work)
         user = Listening(session, session.start_program(executable), orca, work)
         user.start()
+        user.hear_without_points()
         user.place_points()
         user.key_in_point()
         user.find_results()
         user.draw_and_show_grid()
+        user.trace_and_describe()
         user.press_spin()
         user.quick_spin_presses()
         user.copy_picture()
