@@ -132,41 +132,49 @@
     <context>
         <name>tarvelo::LineSound</name>
         <message>
+            <location filename="../model/linesound.cpp" line="+235" />
             <source>X %1, Y %2</source>
             <extracomment>A point of the trace along the line: its X and Y rounded to the accuracy. X and Y stay as they are.</extracomment>
             <translation>X ⁦%1⁩، Y ⁦%2⁩</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>X %1, Y %2, off the plot</source>
             <extracomment>A point of the trace that lies beyond the plotting area's top or bottom edge.</extracomment>
             <translation>X ⁦%1⁩، Y ⁦%2⁩، خارج الرسم البياني</translation>
         </message>
         <message>
+            <location filename="../model/linesound.h" line="+35" />
             <source>Place two points to hear a line</source>
             <extracomment>Said when Alt+H is pressed before two points are on the plot.</extracomment>
             <translation>ضع نقطتين لسماع مستقيم</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>Place two points to trace a line</source>
             <extracomment>Said when Alt+T is pressed before two points are on the plot.</extracomment>
             <translation>ضع نقطتين لتتبّع مستقيم</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>The line does not cross the plot</source>
             <extracomment>Said when the line through the two points lies wholly above or below the plotting area.</extracomment>
             <translation>المستقيم لا يمر بالرسم البياني</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace on</source>
             <extracomment>Said when the trace along the line starts (Alt+T), before the first point's coordinates.</extracomment>
             <translation>التتبّع مُفعّل</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace off</source>
             <extracomment>Said when the trace along the line ends.</extracomment>
             <translation>التتبّع متوقف</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>No sound output</source>
             <extracomment>Said when the line's sound could not be played: no sound server, or one that does not answer.</extracomment>
             <translation>لا يوجد إخراج صوت</translation>
@@ -175,13 +183,13 @@
     <context>
         <name>tarvelo::MainWindow</name>
         <message>
-            <location filename="../mainwindow/mainwindow.cpp" line="+139" />
+            <location filename="../mainwindow/mainwindow.cpp" line="+140" />
             <source>Plot</source>
             <extracomment>The plotting area's name for a screen reader.</extracomment>
             <translation>الرسم البياني</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+20" />
             <source>Show Grid</source>
             <extracomment>A check box, 12 points, in a room of 133 px with its box.</extracomment>
             <translation variants="yes">
@@ -245,7 +253,7 @@
             <translation>إيجاد المعادلة</translation>
         </message>
         <message>
-            <location line="+113" />
+            <location line="+114" />
             <source>Scale %1 : %2</source>
             <extracomment>What a screen reader and the tooltip give of the scale ratio: graph units to centimetres.</extracomment>
             <translation>مقياس الرسم ⁦%1 : %2⁩</translation>
@@ -319,12 +327,13 @@ The Menu key or %4 opens them in a menu.</source>
         </message>
         <message>
             <location line="+12" />
+            <location line="+10" />
             <source>%1: %2.</source>
             <extracomment>A line of --help: a command's name, then what its key does.</extracomment>
             <translation>%1: %2.</translation>
         </message>
         <message>
-            <location line="+4" />
+            <location line="-6" />
             <source>Menu, %1</source>
             <extracomment>The name of the Menu key in --help, before the other key that opens the menu.</extracomment>
             <translation>القائمة، ⁦%1⁩</translation>
@@ -335,7 +344,7 @@ The Menu key or %4 opens them in a menu.</source>
             <translation>يفتح هذه الأوامر الثلاثة في قائمة فوق منطقة الرسم.</translation>
         </message>
         <message>
-            <location line="+5" />
+            <location line="+10" />
             <source>Keys of the main window, whichever control has the focus:</source>
             <translation>مفاتيح النافذة الرئيسية، أيًّا كان عنصر التحكم الذي عليه التركيز:</translation>
         </message>
@@ -372,28 +381,34 @@ The Menu key or %4 opens them in a menu.</source>
             <translation>يطبع منطقة الرسم بحجمها الحقيقي، 10 سم على الورق</translation>
         </message>
         <message>
+            <location line="+13" />
             <source>Hear Line</source>
             <extracomment>The name of a key that lets a user hear the plot, in the keys --help lists.</extracomment>
             <translation>الاستماع إلى المستقيم</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>plays the line as sound (pitch for Y, left to right for X, static below the X axis)</source>
             <extracomment>What --help says the key does, after its name.</extracomment>
             <translation>يشغّل المستقيم صوتًا (درجة الصوت لـ Y، ومن اليسار إلى اليمين لـ X، وتشويش تحت المحور X)</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace Line</source>
             <translation>تتبّع المستقيم</translation>
         </message>
         <message>
+            <location line="+1" />
             <source>steps along the line with the arrows, Home and End, each point spoken</source>
             <translation>يتنقّل على المستقيم بالأسهم وHome وEnd وينطق كل نقطة</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Describe Plot</source>
             <translation>وصف الرسم البياني</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>speaks the plot's description</source>
             <translation>ينطق وصف الرسم البياني</translation>
         </message>
@@ -463,7 +478,7 @@ The Menu key or %4 opens them in a menu.</source>
             <translation>%1 %2</translation>
         </message>
         <message>
-            <location filename="../model/plotdescription.h" line="+13" />
+            <location filename="../model/plotdescription.h" line="+15" />
             <source>No points</source>
             <translation>لا توجد نقاط</translation>
         </message>
@@ -488,6 +503,7 @@ The Menu key or %4 opens them in a menu.</source>
             <translation>مُسح الرسم البياني</translation>
         </message>
         <message>
+            <location filename="../model/plotdescription.cpp" line="+26" />
             <source>The equation is %1</source>
             <extracomment>In the plot's description read aloud: the equation found, as its window shows it.</extracomment>
             <translation>المعادلة ⁦%1⁩</translation>
