@@ -480,7 +480,12 @@ void TestSpeech::noteAndMessagesGoByThemselves() {
   QAccessibleInterface* heardNote = QAccessible::queryAccessibleInterface(note);
   QCOMPARE(heardNote->role(), QAccessible::Notification);
   QCOMPARE(heardNote->text(QAccessible::Name), u"Picture copied"_s);
-  QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->indexOfChild(heardNote) >= 0, true);
+  // On the window's status bar, one of its parts, so that Orca reads it without its role.
+  QAccessibleInterface* status = heardNote->parent();
+  QCOMPARE(status->role(), QAccessible::StatusBar);
+  QVERIFY(status->indexOfChild(heardNote) >= 0);
+  QVERIFY(QAccessible::queryAccessibleInterface(form.get())->indexOfChild(status) >= 0);
+  QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->indexOfChild(heardNote), -1);
   // No focus taken, and the pointer passes through it to the window.
   QCOMPARE(QApplication::focusWidget(), focused);
   QCOMPARE(note->focusPolicy(), Qt::NoFocus);
