@@ -9,6 +9,8 @@ set -euo pipefail
 run_packages=(
   # build
   g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+  # build: the requests on the windows' own Wayland objects (Qt's platform header hands them out)
+  libwayland-dev wayland-protocols qt6-base-private-dev
   # build: the desktop's icons are rendered from their SVG drawing
   librsvg2-bin
   # run: platform plugins and the fonts the windows ask for (or their substitutes)
@@ -35,6 +37,8 @@ test_packages=(
   libgl1-mesa-dri
   # a Wayland compositor, Qt's Wayland platform and its GTK theme, whose file chooser would be GTK's
   weston qt6-wayland qt6-gtk-platformtheme
+  # a tiling Wayland compositor that draws the windows' frames, and its screen read back
+  sway grim
   # the accessibility bus a screen reader reads
   dbus dbus-x11 at-spi2-core python3-pyatspi
   # the screen reader the speech test listens to (it runs it without a synthesizer)
@@ -74,8 +78,8 @@ fi
 
 if [ "${#missing[@]}" -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  "${as_root[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+  "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 # The number tests run once more under a locale whose decimal separator is a comma.

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "toolkit/waylandrequests.h"
 #include "toolkit/windowsystem.h"
 
 namespace tarvelo {
@@ -41,8 +42,14 @@ class NormalState : public QObject {
   void Watch() {
     QWindow* handle = window.windowHandle();
     if (handle == nullptr || !window.isVisible()) return;
-    // The widget keeps its fixed size; its window system window may take another for a moment.
-    handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    // The widget keeps its fixed size; its window system window may take another for a moment,
+    // where the compositor may hold it to one (weston). The compositor is still told the fixed
+    // size, at once, before the next frame: so the window floats, and is offered no maximise.
+    // Where the compositor draws frames (KWin, sway), it holds no fixed window to another size.
+    if (!CompositorOffersFrames()) {
+      handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+      DeclareFixedSize(*handle, FixedSize());
+    }
     if (watchedHandle == handle) return;
     watchedHandle = handle;
     // Queued: the request is compared with the state the window system has applied, which it

@@ -6,7 +6,6 @@
 #include "toolkit/compositorstates.h"
 #include "toolkit/fonts.h"
 #include "toolkit/waylandcaption.h"
-#include "toolkit/windowsystem.h"
 
 namespace tarvelo {
 
@@ -19,7 +18,7 @@ void ShowMessageBox(QWidget* parent, const QString& message) {
   // Of fixed size too: a maximise from the compositor must not end the program, and on Wayland
   // it has the program's caption rather than Qt's frame with its maximise box.
   KeepNormalState(box);
-  if (OnWayland()) box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  if (ProgramDrawsCaptions()) box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   AddWaylandCaption(box);
   box.exec();
   // The window that asked is active again, its texts and focus as they were; left to itself the

@@ -62,7 +62,7 @@ class Toplevel:
         self.title = None
         self.app_id = None
         self.parent = None
-        self.geometries = []  # every window geometry (width, height) the program set
+        self.geometries = []  # every window geometry (x, y, width, height) the program declared
         self.configures = []  # every size the compositor gave, (0, 0) for "yours to choose"
         self.destroyed = False
 
@@ -98,8 +98,7 @@ class ProtocolLog:
                         found.append(toplevel)
                     elif kind == "xdg_surface" and name == "set_window_geometry":
                         if surfaces.get(number):
-                            _, _, width, height = (int(word) for word in args.split(","))
-                            surfaces[number].geometries.append((width, height))
+                            surfaces[number].geometries.append(tuple(int(word) for word in args.split(",")))
                     elif kind == "xdg_toplevel" and number in toplevels:
                         toplevel = toplevels[number]
                         if name == "set_title":
@@ -219,9 +218,15 @@ class WaylandRun:
 
     def check_frame(self, toplevel, role):
         """No frame of Qt's (whose maximise box the window would offer): the window is its client
-        area, with the program's own caption tied to it."""
-        size = toplevel.geometries[0]
-        check(size == CLIENT_SIZES[role], f"the {role} window is {size}, not its client area {CLIENT_SIZES[role]}")
+        area with the program's own caption tied to it just above, and declares the two as the
+        window, so that the compositor places the caption with it and gives it its clicks."""
+        width, height = CLIENT_SIZES[role]
+
+        def declared():
+            x, y, w, h = self.toplevel(toplevel).geometries[-1]
+            return x == 0 and y < 0 and (w, h + y) == (width, height)
+
+        wait_for(f"the {role} window declared as its client area {width}x{height} and caption", declared, 10)
         check(toplevel.captioned, f"the {role} window has no caption of its own")
 
     def window(self, title, timeout=10):
@@ -264,7 +269,7 @@ class WaylandRun:
         self.running()
         # The main window has the keyboard again: the compositor maximises it first.
         wait_for("the keyboard in the main window again", lambda: self.toplevel(self.main).focused, 10)
-        self.main_size = self.main.geometries[-1]
+        self.main_size = self.toplevel(self.main).geometries[-1]
         self.main_given = len(self.toplevel(self.main).configures)
         self.request_states()
 
@@ -313,7 +318,7 @@ class WaylandRun:
         check(box.parent and box.parent.index == key_in_window.index, "the message box is not a child of the key-in window")
         wait_for("the keyboard in the message box", lambda: self.toplevel(box).focused, 10)
         # A message box is of fixed size too.
-        size = box.geometries[-1]
+        size = self.toplevel(box).geometries[-1]
         self.request_states()
         wait_for("the message box back at its size", lambda: self.toplevel(box).geometries[-1] == size, 10)
         check(
@@ -341,7 +346,7 @@ class WaylandRun:
         """The compositor maximises and full-screens the active window, then each window in turn:
         each time the window is normal again at its own size, and the program goes on."""
         windows = [self.main, *self.secondary.values()]
-        sizes = {w.index: w.geometries[-1] for w in windows}
+        sizes = {w.index: self.toplevel(w).geometries[-1] for w in windows}
         given = {w.index: len(w.configures) for w in windows}
         sizes[self.main.index], given[self.main.index] = self.main_size, self.main_given
         for turn in range(len(windows)):

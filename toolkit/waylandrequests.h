@@ -1,0 +1,25 @@
+// Requests the program makes of the Wayland compositor itself, on the objects Qt made for a
+// window, where Qt's own Wayland platform has no way to ask them: Qt 6.4 declares a window's
+// geometry as its own surface alone, and sends a fixed window's maximum as lifted whenever the
+// window may take a maximised size.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QWindow;
+
+namespace tarvelo {
+
+// Whether the compositor draws the windows' frames where a window asks it to (xdg-decoration:
+// KWin, sway, and not GNOME Shell or weston). Asked once; false off Wayland.
+bool CompositorOffersFrames();
+
+// The part of the window's surface tree that is the window itself, in surface coordinates:
+// what the compositor places, stacks and shows as the window. Applied with the next frame.
+void DeclareWindowGeometry(QWindow& window, const QRect& geometry);
+
+// The minimum and maximum size the compositor is told, both the given size.
+void DeclareFixedSize(QWindow& window, const QSize& size);
+
+}  // namespace tarvelo
