@@ -64,6 +64,9 @@ class Toplevel:
         self.parent = None
         self.geometries = []  # every window geometry (x, y, width, height) the program declared
         self.configures = []  # every size the compositor gave, (0, 0) for "yours to choose"
+        self.size_hints = []  # every set_min_size and set_max_size, as ("min" or "max", w, h)
+        self.fullscreen_answers = 0  # the program's requests to be normal again after a full-screen
+        self.frame_mode = None  # the compositor's answer on its frame: 1 the program's, 2 its own
         self.destroyed = False
 
 
@@ -79,6 +82,7 @@ class ProtocolLog:
     def toplevels(self):
         surfaces, wl_surfaces, toplevels, found = {}, {}, {}, []
         tied = set()  # the wl_surfaces that have a subsurface
+        decorations = {}  # zxdg_toplevel_decoration_v1 number: its toplevel
         with open(self.path, errors="replace") as source:
             for line in source:
                 line = line.rstrip("\n")
@@ -99,8 +103,16 @@ class ProtocolLog:
                     elif kind == "xdg_surface" and name == "set_window_geometry":
                         if surfaces.get(number):
                             surfaces[number].geometries.append(tuple(int(word) for word in args.split(",")))
+                    elif kind == "zxdg_decoration_manager_v1" and name == "get_toplevel_decoration":
+                        decoration, toplevel = re.findall(r"@(\d+)", args)
+                        decorations[decoration] = toplevels.get(toplevel)
                     elif kind == "xdg_toplevel" and number in toplevels:
                         toplevel = toplevels[number]
+                        if name == "unset_fullscreen":
+                            toplevel.fullscreen_answers += 1
+                        if name in ("set_min_size", "set_max_size"):
+                            width, height = (int(word) for word in args.split(","))
+                            toplevel.size_hints.append((name[4:7], width, height))
                         if name == "set_title":
                             toplevel.title = args.strip('"')
                         elif name == "set_app_id":
@@ -115,7 +127,9 @@ class ProtocolLog:
                 event = self.EVENT.match(line)
                 if event:
                     kind, number, name, args = event.groups()
-                    if kind == "xdg_toplevel" and name == "configure" and number in toplevels:
+                    if kind == "zxdg_toplevel_decoration_v1" and name == "configure" and decorations.get(number):
+                        decorations[number].frame_mode = int(args)
+                    elif kind == "xdg_toplevel" and name == "configure" and number in toplevels:
                         width, height = (int(word) for word in args.split(",")[:2])
                         toplevels[number].configures.append((width, height))
                     elif kind == "wl_keyboard" and name in ("enter", "leave"):
