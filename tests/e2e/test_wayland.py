@@ -28,6 +28,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from test_e2e import (  # noqa: E402  (the shared session, reader and waits of the X11 test)
     START_BUTTON,
     Failure,
+    Picture,
     Reader,
     Session,
     check,
@@ -149,7 +150,9 @@ class WestonSession(Session):
     """The private X server that carries the keyboard, weston on it, and the D-Bus buses."""
 
     def start(self):
-        self.start_display_and_bus(f"{SCREEN[0]}x{SCREEN[1]}")
+        # Larger than weston's window at its corner, so that the pointer can come into it from
+        # outside: weston takes the pointer's moves only once it has entered.
+        self.start_display_and_bus(f"{SCREEN[0] + 64}x{SCREEN[1] + 64}")
         self.start_accessibility_bus()
         self._start_service(
             ["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={SOCKET}"]
@@ -300,7 +303,13 @@ class WaylandRun:
         self.press("Set X1,Y1")
         self.press("Set X2,Y2")
         self.press("Find Equation")
+        self.window("Equation")
+        before = self.settled_shot("before-gradient.ppm")
         self.press("Find Gradient")
+        self.window("Gradient")
+        # Where the compositor put the Gradient window, caption and all: what its coming changed.
+        self.gradient_place = changed_box(before, self.settled_shot("gradient.ppm"))
+        check(self.gradient_place, "the Gradient window changed nothing on the screen")
         self.secondary = {}
         for title in SECONDARY_TITLES:
             window = self.window(title)
@@ -343,6 +352,60 @@ class WaylandRun:
         wait_for("the message box gone", lambda: self.toplevel(box).destroyed or not self.toplevel(box).geometries, 10)
         log("the failing Set's message box was a child of the key-in window")
         self.shot("windows.png")
+
+    def settled_shot(self, name):
+        """The screen once two screenshots in a row are the same."""
+        path = os.path.join(self.session.work, name)
+        shots = []
+
+        def settled():
+            check(self.session.run(["import", "-window", "root", "-depth", "8", f"ppm:{path}"], timeout=30).returncode == 0, "screenshot failed")
+            shots.append(Picture(path))
+            return len(shots) > 1 and shots[-1].pixels == shots[-2].pixels
+
+        wait_for(f"the screen settled ({name})", settled, 10)
+        return shots[-1]
+
+    def caption_by_pointer(self):
+        """The Gradient window's caption, by the pointer: a drag moves the window, with the caption
+        whole at its new place; a click on its close box closes it, and the program goes on."""
+        left, top, right, bottom = self.gradient_place
+        width, height = CLIENT_SIZES["Gradient"]
+        check(right - left + 1 == width, f"the Gradient window is {right - left + 1} px wide on the screen, not {width}")
+        caption = bottom - top + 1 - height
+        check(caption >= 16, f"the Gradient window's caption is {caption} px high on the screen")
+        # weston draws its pointer where it last was inside: in the corner, away from the windows.
+        outside = [str(SCREEN[0] + 32), str(SCREEN[1] + 32)]
+        aside = [str(SCREEN[0] - 4), str(SCREEN[1] - 4)]
+        self.session.run(["xdotool", "mousemove", *outside, "sleep", "0.2", "mousemove", *aside])
+        before = self.settled_shot("before-move.ppm")
+        shift = (-120, 90) if left > 300 else (120, 90)
+        start = (left + 30, top + caption // 2)
+        steps = [(start[0] + shift[0] * k // 4, start[1] + shift[1] * k // 4) for k in range(1, 5)]
+        script = ["mousemove", *outside, "sleep", "0.2", "mousemove", str(start[0]), str(start[1]), "sleep", "0.2", "mousedown", "1"]
+        for x, y in steps:
+            script += ["sleep", "0.1", "mousemove", str(x), str(y)]
+        # The pointer away again, so that it covers nothing of the window on the screenshot.
+        script += ["sleep", "0.2", "mouseup", "1", "sleep", "0.2", "mousemove", *aside]
+        check(self.session.run(["xdotool", *script]).returncode == 0, "xdotool drag failed")
+        left2, top2 = left + shift[0], top + shift[1]
+
+        def moved():
+            after = self.settled_shot("after-move.ppm")
+            return all(
+                before.pixels[3 * (y * before.width + left) : 3 * (y * before.width + right + 1)]
+                == after.pixels[3 * ((y + shift[1]) * after.width + left2) : 3 * ((y + shift[1]) * after.width + left2 + width)]
+                for y in range(top, bottom + 1)
+            )
+
+        wait_for("the Gradient window, caption and all, moved with the drag", moved, 10)
+        log(f"a drag on the Gradient window's caption moved it by {shift}")
+        gradient = self.secondary["Gradient"]
+        self.session.run(["xdotool", "mousemove", str(left2 + width - caption // 2), str(top2 + caption // 2), "sleep", "0.2", "click", "1"])
+        wait_for("the Gradient window closed by its close box", lambda: self.toplevel(gradient).destroyed or not self.toplevel(gradient).geometries, 10)
+        self.running()
+        check(self.reader.window_node("Tarvelo") is not None, "the main window is gone")
+        log("a click on the Gradient window's close box closed it; the program goes on")
 
     def shot(self, name):
         """The compositor's screen, kept with the logs."""
@@ -390,6 +453,19 @@ class WaylandRun:
         self.shot("after-maximise.png")
 
 
+def changed_box(before, after):
+    """The smallest box (left, top, right, bottom) holding every pixel that differs, or None."""
+    rows = [y for y in range(before.height) if before.pixels[3 * y * before.width : 3 * (y + 1) * before.width] != after.pixels[3 * y * after.width : 3 * (y + 1) * after.width]]
+    if not rows:
+        return None
+    columns = [
+        x
+        for x in range(before.width)
+        if any(before.rgb(x, y) != after.rgb(x, y) for y in rows)
+    ]
+    return columns[0], rows[0], columns[-1], rows[-1]
+
+
 def run(executable, desktop_id, work):
     session = WestonSession(work)
     try:
@@ -400,6 +476,7 @@ def run(executable, desktop_id, work):
         user.save_dialog()
         user.secondary_windows()
         user.maximise_requests()
+        user.caption_by_pointer()
         said = user.said()
         check(not said, f"the program said on its output: {said}")
         log("the program said nothing on its output")
