@@ -378,6 +378,14 @@ class WaylandRun:
         outside = [str(SCREEN[0] + 32), str(SCREEN[1] + 32)]
         aside = [str(SCREEN[0] - 4), str(SCREEN[1] - 4)]
         self.session.run(["xdotool", "mousemove", *outside, "sleep", "0.2", "mousemove", *aside])
+        # Maximised and full-screened, and answered, a window still takes the keyboard on a click.
+        # (weston hands a click on a window that has children, as the main window has, to its
+        # last child instead.)
+        gradient = self.secondary["Gradient"]
+        self.session.run(["xdotool", "mousemove", str(left + 20), str(top + caption + 10), "sleep", "0.2", "click", "1"])
+        wait_for("the keyboard in the Gradient window after a click", lambda: self.toplevel(gradient).focused, 10)
+        self.session.run(["xdotool", "mousemove", *aside])
+        log("after the compositor's maximise and full-screen, a click gives the Gradient window the keyboard")
         before = self.settled_shot("before-move.ppm")
         shift = (-120, 90) if left > 300 else (120, 90)
         start = (left + 30, top + caption // 2)
@@ -400,7 +408,6 @@ class WaylandRun:
 
         wait_for("the Gradient window, caption and all, moved with the drag", moved, 10)
         log(f"a drag on the Gradient window's caption moved it by {shift}")
-        gradient = self.secondary["Gradient"]
         self.session.run(["xdotool", "mousemove", str(left2 + width - caption // 2), str(top2 + caption // 2), "sleep", "0.2", "click", "1"])
         wait_for("the Gradient window closed by its close box", lambda: self.toplevel(gradient).destroyed or not self.toplevel(gradient).geometries, 10)
         self.running()
