@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Tarvelo natively on Wayland, under weston, as a user of a session without X11 meets it.
 
-Usage: test_wayland.py <tarvelo executable> <desktop id>
+Usage: test_wayland.py <tarvelo executable> <desktop id> [xwayland]
 
 Starts weston (its X11 backend on a private Xvfb, which carries the keyboard to it), a private
 D-Bus session with the accessibility bus, then the program with no X display and no window system
@@ -149,7 +149,7 @@ class ProtocolLog:
 class WestonSession(Session):
     """The private X server that carries the keyboard, weston on it, and the D-Bus buses."""
 
-    def start(self):
+    def start(self, xwayland=False):
         # Larger than weston's window at its corner, so that the pointer can come into it from
         # outside: weston takes the pointer's moves only once it has entered.
         self.start_display_and_bus(f"{SCREEN[0] + 64}x{SCREEN[1] + 64}")
@@ -157,9 +157,31 @@ class WestonSession(Session):
         self._start_service(
             ["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={SOCKET}"]
             + [f"--width={SCREEN[0]}", f"--height={SCREEN[1]}", "--idle-time=0"]
+            + (["--xwayland"] if xwayland else [])
         )
+        self.weston = self.services[-1]
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], SOCKET)
         wait_for("weston's socket", lambda: os.path.exists(socket), 20)
+        if xwayland:
+            self.log.flush()
+
+            def x_display():
+                with open(os.path.join(self.work, "services.log"), errors="replace") as source:
+                    found = re.search(r"xserver listening on display (:\d+)", source.read())
+                return found.group(1) if found else None
+
+            self.xwayland_display = wait_for("weston's X display", x_display, 20)
+
+    def start_x11_program(self, executable):
+        """The program as a user of a weston session starts it: on X11, through XWayland."""
+        env = dict(self.env, DISPLAY=self.xwayland_display, WAYLAND_DISPLAY=SOCKET)
+        env.pop("QT_QPA_PLATFORM", None)
+        env.update({"QT_ACCESSIBILITY": "1", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+        self.app_log = open(os.path.join(self.work, "tarvelo.log"), "wb")
+        self.app = subprocess.Popen(
+            [executable], env=env, start_new_session=True, stdout=self.app_log, stderr=self.app_log
+        )
+        return self.app
 
     def start_program(self, executable):
         env = dict(self.env)
@@ -491,14 +513,50 @@ def run(executable, desktop_id, work):
         session.stop()
 
 
+def run_xwayland(executable, work):
+    """Through XWayland: a failing Set's message box, over the key-in window, which stands over
+    the main window, leaves weston running, and the program with it."""
+    session = WestonSession(work)
+    try:
+        session.start(xwayland=True)
+        log(f"weston with XWayland on {session.xwayland_display} up")
+        user = WaylandRun(session, session.start_x11_program(executable), None)
+        user.press(START_BUTTON)
+        user.press("Key in X,Y values")
+        reader = user.reader
+        key_in = wait_for("the key-in window", lambda: reader.frames("Manualy enter values"), 10)[0]
+        boxes = {n.name: n for n in reader.find(lambda n: reader.role(n) == "text", root=key_in)}
+        boxes["X1"].queryEditableText().setTextContents("x")
+        user.press("Set X1,Y1")
+
+        def message_box():
+            check(session.weston.poll() is None, f"weston ended with status {session.weston.returncode} at the message box")
+            user.running()
+            return [w for w in reader.frames("Tarvelo") if reader.showing(w) and reader.find(lambda n: n.name == "You have entered invalid values for the X and Y coordinates.", root=w)]
+
+        wait_for("the message box over the key-in window", message_box, 10)
+        user.shot("message-box.png")
+        check(session.weston.poll() is None, f"weston ended with status {session.weston.returncode} at the message box")
+        user.press("OK")
+        wait_for("the message box gone", lambda: not message_box(), 10)
+        user.running()
+        log("the message box came and went; weston and the program go on")
+    finally:
+        session.stop()
+
+
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4) or sys.argv[3:] not in ([], ["xwayland"]):
         print(__doc__, file=sys.stderr)
         return 2
     executable = os.path.abspath(sys.argv[1])
+    if sys.argv[3:] == ["xwayland"]:
+        body = lambda work: run_xwayland(executable, work)  # noqa: E731
+    else:
+        body = lambda work: run(executable, sys.argv[2], work)  # noqa: E731
     return run_test(
         ("Xvfb", "weston", "dbus-daemon", "xdotool", "import"),
-        lambda work: run(executable, sys.argv[2], work),
+        body,
         "tarvelo-wayland-",
         "e2e-artifacts-wayland",
         "logs",
