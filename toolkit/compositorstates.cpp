@@ -43,10 +43,11 @@ class NormalState : public QObject {
     QWindow* handle = window.windowHandle();
     if (handle == nullptr || !window.isVisible()) return;
     // The widget keeps its fixed size; its window system window may take another for a moment,
-    // where the compositor may hold it to one (weston). The compositor is still told the fixed
-    // size, at once, before the next frame: so the window floats, and is offered no maximise.
-    // Where the compositor draws frames (KWin, sway), it holds no fixed window to another size.
-    if (!CompositorOffersFrames()) {
+    // where the compositor may hold it to one (weston). The compositor is told the fixed size
+    // again at once, so that it offers no maximise. Elsewhere the window system window keeps
+    // the fixed size too: a size the compositor gives a window in its normal state (GNOME Shell
+    // gives the declared size, caption included) is then no size the window takes.
+    if (CompositorHoldsStatesToSize()) {
       handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
       DeclareFixedSize(*handle, FixedSize());
     }

@@ -24,39 +24,55 @@ Object* WindowObject(QWindow& window, const char* name) {
   return static_cast<Object*>(native->nativeResourceForWindow(name, &window));
 }
 
+// What the compositor's globals tell of it.
+struct Compositor {
+  bool offersFrames = false;
+  bool westonShell = false;
+};
+
 void NoteGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
-  if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) *static_cast<bool*>(data) = true;
+  auto& compositor = *static_cast<Compositor*>(data);
+  if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) compositor.offersFrames = true;
+  if (std::strcmp(interface, "weston_desktop_shell") == 0) compositor.westonShell = true;
 }
 
 void ForgetGlobal(void*, wl_registry*, uint32_t) {}
 
 // Lists the compositor's globals on a queue of its own, so that Qt's queue is left alone.
-bool AskForFrames() {
-  if (!OnWayland()) return false;
+Compositor AskCompositor() {
+  Compositor compositor;
+  if (!OnWayland()) return compositor;
   QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
   auto* display = native
                       ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"))
                       : nullptr;
-  if (display == nullptr) return false;
-  bool offered = false;
+  if (display == nullptr) return compositor;
   wl_event_queue* queue = wl_display_create_queue(display);
   auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
   wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
   wl_registry* registry = wl_display_get_registry(wrapper);
   static const wl_registry_listener listener{&NoteGlobal, &ForgetGlobal};
-  wl_registry_add_listener(registry, &listener, &offered);
+  wl_registry_add_listener(registry, &listener, &compositor);
   wl_display_roundtrip_queue(display, queue);
   wl_registry_destroy(registry);
   wl_proxy_wrapper_destroy(wrapper);
   wl_event_queue_destroy(queue);
-  return offered;
+  return compositor;
+}
+
+const Compositor& TheCompositor() {
+  static const Compositor compositor = AskCompositor();
+  return compositor;
 }
 
 }  // namespace
 
 bool CompositorOffersFrames() {
-  static const bool offered = AskForFrames();
-  return offered;
+  return TheCompositor().offersFrames;
+}
+
+bool CompositorHoldsStatesToSize() {
+  return TheCompositor().westonShell;
 }
 
 void DeclareWindowGeometry(QWindow& window, const QRect& geometry) {

@@ -15,6 +15,11 @@ namespace tarvelo {
 // KWin, sway, and not GNOME Shell or weston). Asked once; false off Wayland.
 bool CompositorOffersFrames();
 
+// Whether the compositor may maximise a window of fixed size and then holds it to exactly the
+// size it gave, ending the connection of a program whose window keeps its own (weston's desktop
+// shell). GNOME Shell, KWin and sway maximise no window of fixed size, and hold none to a size.
+bool CompositorHoldsStatesToSize();
+
 // The part of the window's surface tree that is the window itself, in surface coordinates:
 // what the compositor places, stacks and shows as the window. Applied with the next frame.
 void DeclareWindowGeometry(QWindow& window, const QRect& geometry);
