@@ -37,8 +37,9 @@ test_packages=(
   libgl1-mesa-dri
   # a Wayland compositor, Qt's Wayland platform and its GTK theme, whose file chooser would be GTK's
   weston qt6-wayland qt6-gtk-platformtheme
-  # a tiling Wayland compositor that draws the windows' frames, and its screen read back
-  sway grim
+  # a tiling Wayland compositor that draws the windows' frames, and its screen read back; GNOME's
+  # shell, which draws none
+  sway grim gnome-shell
   # the accessibility bus a screen reader reads
   dbus dbus-x11 at-spi2-core python3-pyatspi
   # the screen reader the speech test listens to (it runs it without a synthesizer)

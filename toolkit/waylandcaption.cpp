@@ -10,6 +10,9 @@
 #include <QWidget>
 #include <QWindow>
 
+// Qt's platform header, for the caption's first showing, which the program makes at once.
+#include <qpa/qwindowsysteminterface.h>
+
 #include "toolkit/waylandrequests.h"
 #include "toolkit/windowsystem.h"
 
@@ -79,6 +82,16 @@ class Caption : public QObject {
       // applies it: the caption is declared with it again.
       switch (event->type()) {
         case QEvent::Expose:
+          // The caption drawn first, before the window's own first frame: the compositor maps
+          // the window at that frame, and bounds its declared part by the surfaces that have a
+          // picture then (GNOME Shell placed the window as if it had no caption).
+          if (!caption.isNull() && caption->isVisible() && handle->isExposed() &&
+              !caption->isExposed()) {
+            QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::SynchronousDelivery>(
+                caption, QRegion(QRect(QPoint(), caption->size())));
+          }
+          DeclareWithCaption();
+          break;
         case QEvent::Resize:
         case QEvent::UpdateRequest:
         case QEvent::WindowStateChange:

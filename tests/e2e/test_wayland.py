@@ -482,9 +482,10 @@ class WaylandRun:
         self.shot("after-maximise.png")
 
 
-def changed_box(before, after):
-    """The smallest box (left, top, right, bottom) holding every pixel that differs, or None."""
-    rows = [y for y in range(before.height) if before.pixels[3 * y * before.width : 3 * (y + 1) * before.width] != after.pixels[3 * y * after.width : 3 * (y + 1) * after.width]]
+def changed_box(before, after, from_row=0):
+    """The smallest box (left, top, right, bottom) holding every pixel that differs from the row
+    given down, or None."""
+    rows = [y for y in range(from_row, before.height) if before.pixels[3 * y * before.width : 3 * (y + 1) * before.width] != after.pixels[3 * y * after.width : 3 * (y + 1) * after.width]]
     if not rows:
         return None
     columns = [
