@@ -13,7 +13,10 @@ caption of the program's own, the save dialog (Ctrl+S)
 is a child of the main window, the accuracy, key-in, equation and gradient windows open as its
 children, a failing Set's message box is a child of the key-in window, and a maximise and a
 full-screen request from the compositor (weston's Super+Shift+M and
-Super+Shift+F) leave every window at its size and the program running. Buttons are pressed and
+Super+Shift+F) leave every window at its size and the program running; a window so answered takes
+the keyboard on a click, a drag on its caption moves it, caption and all, and a click on its
+close box closes it. With "xwayland", the program runs on X11 through weston's XWayland instead,
+and a failing Set's message box over the key-in window leaves weston running. Buttons are pressed and
 boxes filled through AT-SPI, as a screen reader does. On a failure the logs and screenshots are kept in
 ./e2e-artifacts-wayland; TARVELO_E2E_KEEP=<dir> keeps them after a pass too.
 """
