@@ -13,6 +13,7 @@
 #include "model/programstate.h"
 #include "toolkit/windowbase.h"
 #include "windows/secondarywindows.h"
+#include "windows/translatedwording.h"
 
 class QCheckBox;
 class QLabel;
@@ -24,6 +25,7 @@ namespace tarvelo {
 
 class AccessibleArea;
 class Announcer;
+class ListeningCommands;
 class AxisLine;
 class PictureCommands;
 class PlotScreen;
@@ -54,6 +56,8 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   bool event(QEvent* event) override;
 
  private:
+  // The model's sentences in the user's language.
+  TranslatedWording wording;
   void SetPointFromKeyIn(int point, const std::string& xText, const std::string& yText) override;
   void ShowMessage(std::string_view message) override;
 
@@ -124,6 +128,7 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   std::unique_ptr<PlotScreen> screen;
   std::unique_ptr<SecondaryWindows> windows;
   PictureCommands* pictureCommands = nullptr;
+  ListeningCommands* listening = nullptr;
 };
 
 }  // namespace tarvelo

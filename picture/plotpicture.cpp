@@ -1,5 +1,6 @@
-#include "mainwindow/plotpicture.h"
+#include "picture/plotpicture.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -7,10 +8,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mainwindow/figurepixels.h"
+#include "picture/figurepixels.h"
 #include "toolkit/units.h"
 
 namespace tarvelo {
+
+QString PlotDocumentTitle() {
+  //: The title of a saved or printed picture's document, as a viewer or the print queue shows it.
+  return QCoreApplication::translate("tarvelo::PlotPicture", kPlotDocumentTitle);
+}
 
 namespace {
 
