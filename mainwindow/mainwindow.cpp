@@ -362,8 +362,9 @@ void MainWindow::FocusMoved(QWidget* now) {
 }
 
 PlotPicture MainWindow::PictureNow() const {
-  return {screen->Figures().Figures(), screen->ForeColour(), size(),
-          ToQString(PlotCaption(state, scale, results))};
+  QStringList caption;
+  for (const std::string& part : PlotCaption(state, scale, results)) caption << ToQString(part);
+  return {screen->Figures().Figures(), screen->ForeColour(), size(), caption};
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {

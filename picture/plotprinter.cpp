@@ -1,14 +1,13 @@
 #include "picture/plotprinter.h"
 
 #include <QBuffer>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "picture/pictureoutput.h"
+#include "picture/plotpage.h"
 #include "picture/plotpicture.h"
-#include "toolkit/units.h"
+#include "picture/wholefile.h"
 
 namespace tarvelo {
 
@@ -36,18 +35,6 @@ QString PrintToFile(const QPrinter& printer, const PlotPicture& picture) {
 }
 
 }  // namespace
-
-QString PrintPage(QPaintDevice& device, int resolution, const PlotPicture& picture) {
-  QPainter painter;
-  if (!painter.begin(&device)) {
-    return QStringLiteral("the printer could not be started");
-  }
-  PaintPlotPage(picture, painter, resolution / units::kCmPerInch);
-  if (!painter.end()) {
-    return QStringLiteral("the printer did not take the page");
-  }
-  return {};
-}
 
 PlotPrinter::PlotPrinter() = default;
 

@@ -11,12 +11,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -27,12 +30,14 @@
 
 #include "mainwindow/mainwindow.h"
 #include "picture/plotfigures.h"
+#include "picture/plotpage.h"
 #include "picture/plotpicture.h"
 #include "picture/plotprinter.h"
 #include "tests/ui/controls.h"
 #include "tests/ui/dialoganswerer.h"
 #include "tests/ui/pointerevents.h"
 #include "tests/ui/windowtesting.h"
+#include "toolkit/fonts.h"
 #include "toolkit/units.h"
 
 using namespace tarvelo;
@@ -162,6 +167,29 @@ QImage PdfPage(const QString& path, const QString& workFolder) {
   return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
+// Where a PDF's words stand, by pdftotext's boxes: empty when every one lies within its page,
+// else the words that do not.
+QString CaptionOnThePage(const QString& path) {
+  const QString boxes = QString::fromUtf8(
+      RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
+  const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+  const QRegularExpression word(
+      QStringLiteral("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" "
+                     "yMax=\"([-0-9.]+)\">([^<]*)<"));
+  const QRegularExpressionMatch size = page.match(boxes);
+  if (!size.hasMatch()) return QStringLiteral("no page in: ") + boxes;
+  const double width = size.captured(1).toDouble();
+  const double height = size.captured(2).toDouble();
+  QString outside;
+  for (const QRegularExpressionMatch& box : word.globalMatch(boxes)) {
+    if (box.captured(1).toDouble() < 0 || box.captured(2).toDouble() < 0 ||
+        box.captured(3).toDouble() > width || box.captured(4).toDouble() > height) {
+      outside += box.captured(5) + u' ';
+    }
+  }
+  return outside;
+}
+
 Rendered Render(const QString& path, const QString& workFolder) {
   Rendered rendered;
   if (path.endsWith(u".png")) {
@@ -223,7 +251,9 @@ class TestPlotPicture : public QObject {
   void svgIsTrueSize();
   void pdfAndPrintAreTrueSizeWithTheTexts_data();
   void pdfAndPrintAreTrueSizeWithTheTexts();
-  void longTextsWidenThePdfPage();
+  void longTextsWrapOnThePdfPage();
+  void captionIsWholeOnTheSheet_data();
+  void captionIsWholeOnTheSheet();
   void pdfPageHasItsMarginOnEverySide();
   void printedPageFailuresAreTold_data();
   void printedPageFailuresAreTold();
@@ -570,6 +600,8 @@ void TestPlotPicture::pdfAndPrintAreTrueSizeWithTheTexts() {
   QFETCH(bool, print);
 
   DrawScene(false);
+  // Point 2 counted again, where it stands, so that the caption gives both points.
+  QVERIFY(test::KeyIn(*form, 2, QStringLiteral("1.5"), QStringLiteral("1.5")));
   Click(form1::kFindEquation);
   QWidget* equationWindow = test::FindWindow("Form3");
   QVERIFY(equationWindow != nullptr && equationWindow->isVisible());
@@ -618,7 +650,7 @@ void TestPlotPicture::pdfAndPrintAreTrueSizeWithTheTexts() {
   QVERIFY2(!text.contains(u"Gradient"), qPrintable(text));
 }
 
-void TestPlotPicture::longTextsWidenThePdfPage() {
+void TestPlotPicture::longTextsWrapOnThePdfPage() {
   // One graph unit to three centimetres: the boxes show long quotients.
   const QRect spin = Control(form1::kScaleCmSpin).geometry();
   for (int click = 0; click < 2; ++click) {
@@ -632,13 +664,82 @@ void TestPlotPicture::longTextsWidenThePdfPage() {
   const QString path = folder->filePath(QStringLiteral("plot.pdf"));
   QCOMPARE(Save(path), QStringList());
 
-  // Wider than the plot and its margins, 110 mm: the whole line stands on the page.
-  QVERIFY(PdfPage(path, folder->path()).width() > 1150);
+  // As wide as the plot and its margins, 110 mm; the caption on more lines, each part whole.
+  QVERIFY(std::abs(PdfPage(path, folder->path()).width() - 1100) <= 1);
   const QString text =
       QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
   QVERIFY2(text.contains(u"-0.513333333333333") && text.contains(u"-0.963333333333333") &&
-               QString(text).remove(u' ').contains(u"Y2=0.5"),
+               QString(text).remove(u' ').contains(u"Y2=0.5") &&
+               QString(text).remove(u' ').contains(u"Scale1:3"),
            qPrintable(text));
+  QVERIFY2(CaptionOnThePage(path).isEmpty(), qPrintable(CaptionOnThePage(path)));
+}
+
+void TestPlotPicture::captionIsWholeOnTheSheet_data() {
+  QTest::addColumn<int>("sheet");      // a QPageSize::PageSizeId
+  QTest::addColumn<QString>("typed");  // X1 as keyed in; all else as the pointer placed it
+
+  const QString longX1 = QStringLiteral("-1.33333333333333") + QString(90, u'0');
+  QTest::newRow("A4, 1 : 3, two far points, both results") << int(QPageSize::A4) << "";
+  QTest::newRow("Letter, 1 : 3, two far points, both results") << int(QPageSize::Letter) << "";
+  QTest::newRow("A5, an X1 typed longer than a line") << int(QPageSize::A5) << longX1;
+}
+
+void TestPlotPicture::captionIsWholeOnTheSheet() {
+  QFETCH(int, sheet);
+  QFETCH(QString, typed);
+  const QPageSize size(static_cast<QPageSize::PageSizeId>(sheet));
+
+  const QRect spin = Control(form1::kScaleCmSpin).geometry();
+  for (int click = 0; click < 2; ++click) {
+    test::ClickPointer(*form, QPointF(spin.center().x(), spin.top() + spin.height() * 0.75));
+  }
+  // Far apart: a gradient of 8.28 / 6 = 1.38.
+  test::PressOnSurface(*form, CmToWindow(1, 9.5));
+  test::PressOnSurface(*form, CmToWindow(7, 1.22));
+  if (!typed.isEmpty()) {
+    QVERIFY(test::KeyIn(*form, 1, typed, QStringLiteral("-1.5")));
+    QVERIFY(test::KeyIn(*form, 2, QStringLiteral("0.666666666666667"), QStringLiteral("1.26")));
+  }
+  Click(form1::kFindEquation);
+  Click(form1::kFindGradient);
+  const QString gradient =
+      test::Find<QLabel>(*test::FindWindow("Form4"), test::form4::kGradient)->text();
+  const QString equation =
+      test::Find<QLabel>(*test::FindWindow("Form3"), test::form3::kEquation)->text();
+  QCOMPARE(gradient, QStringLiteral("The Gradient is 1.38"));
+  QVERIFY(Activate());
+
+  const QString path = folder->filePath(QStringLiteral("sheet.pdf"));
+  DialogAnswerer answerer([&](QWidget& dialog) {
+    if (auto* printDialog = qobject_cast<QPrintDialog*>(&dialog)) {
+      printDialog->printer()->setPageSize(size);
+      printDialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
+      printDialog->accept();
+    }
+  });
+  Key(QKeySequence::Print);
+  QCOMPARE(answerer.seen, QStringList{QStringLiteral("QPrintDialog")});
+
+  const QString pages = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {path}));
+  const QSizeF points = size.size(QPageSize::Point);
+  QVERIFY2(pages.contains(QStringLiteral("%1 x %2 pts").arg(points.width()).arg(points.height())),
+           qPrintable(pages));
+  QVERIFY2(CaptionOnThePage(path).isEmpty(), qPrintable(CaptionOnThePage(path)));
+  const QString words =
+      QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}))
+          .remove(u' ')
+          .remove(u'\n');
+  const QString x1 = typed.isEmpty() ? QStringLiteral("-1.33333333333333") : typed;
+  for (const QString& part : {QStringLiteral("X1=") + x1, QStringLiteral("Y1=-1.5"),
+                              QStringLiteral("X2=0.666666666666667"), QStringLiteral("Y2=1.26"),
+                              QStringLiteral("Scale1:3"), QString(equation).remove(u' '),
+                              QString(gradient).remove(u' ')}) {
+    QVERIFY2(words.contains(part), qPrintable(part + u'\n' + words));
+  }
+  // In the font the program's windows show.
+  const QString fonts = QString::fromUtf8(RunTool(QStringLiteral("pdffonts"), {path}));
+  QVERIFY2(fonts.contains(DefaultFont().family().remove(u' ')), qPrintable(fonts));
 }
 
 void TestPlotPicture::pdfPageHasItsMarginOnEverySide() {
@@ -694,7 +795,7 @@ void TestPlotPicture::printedPageFailuresAreTold() {
   QFETCH(QString, told);
 
   PrinterDevice printer(starts, takesThePage);
-  const PlotPicture picture{{}, QColor(Qt::black), form->size(), QStringLiteral("X1 = 1")};
+  const PlotPicture picture{{}, QColor(Qt::black), form->size(), {QStringLiteral("X1 = 1")}};
   QCOMPARE(PrintPage(printer, PrinterDevice::kDotsPerInch, picture), told);
 }
 
