@@ -39,6 +39,11 @@ QString FollowLinks(const QString& path) {
   return file.filePath();
 }
 
+// By the effective ids, as the writes themselves are checked.
+bool MayWrite(const QByteArray& name) {
+  return ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0;
+}
+
 class Descriptor {
  public:
   explicit Descriptor(int fd) : fd(fd) {}
@@ -163,10 +168,10 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
   if (!exists && errno != ENOENT) return SystemError(errno);
   if (exists && !S_ISREG(old.st_mode)) return notRegular;
   // A file the user may not write is not replaced either.
-  if (exists && ::access(targetName.constData(), W_OK) != 0) return SystemError(errno);
+  if (exists && !MayWrite(targetName)) return SystemError(errno);
 
   const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
-  if (exists && (old.st_nlink > 1 || ::access(folder.constData(), W_OK) != 0)) {
+  if (exists && (old.st_nlink > 1 || !MayWrite(folder))) {
     return WriteInPlace(targetName, bytes, notRegular);
   }
   QByteArray made;

@@ -1,5 +1,7 @@
 // The plot's picture leaving the screen: copied, saved as PNG, SVG and PDF through Qt's own file
 // dialog, and printed through the print dialog; checked by the pixels of what comes out.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -26,9 +28,11 @@
 #include <QtTest>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "mainwindow/mainwindow.h"
+#include "picture/pictureoutput.h"
 #include "picture/plotfigures.h"
 #include "picture/plotpage.h"
 #include "picture/plotpicture.h"
@@ -192,10 +196,10 @@ QString CaptionOnThePage(const QString& path) {
 
 Rendered Render(const QString& path, const QString& workFolder) {
   Rendered rendered;
-  if (path.endsWith(u".png")) {
+  if (path.endsWith(u".png", Qt::CaseInsensitive)) {
     rendered.image = QImage(path).convertToFormat(QImage::Format_RGB32);
     rendered.pixelsPerCm = QImage(path).dotsPerMeterX() / 100.0;
-  } else if (path.endsWith(u".svg")) {
+  } else if (path.endsWith(u".svg", Qt::CaseInsensitive)) {
     QSvgRenderer svg(path);
     rendered.image = QImage(1000, 1000, QImage::Format_RGB32);
     rendered.image.fill(Qt::white);
@@ -242,6 +246,8 @@ class TestPlotPicture : public QObject {
   void laterFiguresCoverEarlierOnes_data();
   void laterFiguresCoverEarlierOnes();
 
+  void kindOfAName_data();
+  void kindOfAName();
   void savedFilesShowThePicture_data();
   void savedFilesShowThePicture();
   void pngAtOneToOneIsTheScreen_data();
@@ -255,6 +261,8 @@ class TestPlotPicture : public QObject {
   void captionIsWholeOnTheSheet_data();
   void captionIsWholeOnTheSheet();
   void pdfPageHasItsMarginOnEverySide();
+  void failedSyncIsTold_data();
+  void failedSyncIsTold();
   void printedPageFailuresAreTold_data();
   void printedPageFailuresAreTold();
   void captionGivesTheScaleAndTheResultsOfThePointsShown_data();
@@ -284,6 +292,9 @@ class TestPlotPicture : public QObject {
   // Ctrl+S; each showing of the file dialog is recorded and answered with the next name, typed
   // (an empty one cancels); message boxes are recorded and answered OK.
   QList<DialogSeen> SaveAnswering(const QStringList& names, QStringList* messages = nullptr);
+  // Ctrl+S or Ctrl+P, answered with the path, a replace with Yes and any message with OK; once
+  // back after a failure, the file dialog is cancelled. Returns the messages shown.
+  QStringList SaveOrPrint(const QString& path, bool print);
   QImage AreaOnScreen() const;
   bool Activate();
   QWidget& Control(const char* name) const;
@@ -470,6 +481,26 @@ void TestPlotPicture::laterFiguresCoverEarlierOnes() {
   QCOMPARE(figures.Figures().size(), std::size_t{0});
 }
 
+void TestPlotPicture::kindOfAName_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("kind");  // a PictureFormat, -1 for none
+
+  QTest::newRow("png") << "plot.png" << int(PictureFormat::Png);
+  QTest::newRow("PNG in capitals") << "plot.PNG" << int(PictureFormat::Png);
+  QTest::newRow("Svg in mixed case") << "/tmp/a.b/Plot.Svg" << int(PictureFormat::Svg);
+  QTest::newRow("pdf after other dots") << "plot.v2.pdf" << int(PictureFormat::Pdf);
+  QTest::newRow("the kind only as a folder's") << "plot.png/plot" << -1;
+  QTest::newRow("another kind") << "plot.jpg" << -1;
+  QTest::newRow("a kind's letters with no dot") << "plotpng" << -1;
+}
+
+void TestPlotPicture::kindOfAName() {
+  QFETCH(QString, name);
+  QFETCH(int, kind);
+  const std::optional<PictureFormat> format = FormatOfName(name);
+  QCOMPARE(format ? int(*format) : -1, kind);
+}
+
 void TestPlotPicture::savedFilesShowThePicture_data() {
   QTest::addColumn<bool>("reset");
   QTest::addColumn<QString>("typed");
@@ -484,6 +515,8 @@ void TestPlotPicture::savedFilesShowThePicture_data() {
   QTest::newRow("png after reset") << true << "plot.png" << -1 << "plot.png";
   QTest::newRow("svg after reset") << true << "plot.svg" << -1 << "plot.svg";
   QTest::newRow("pdf after reset") << true << "plot.pdf" << -1 << "plot.pdf";
+  QTest::newRow("png by a name in capitals") << false << "plot.PNG" << -1 << "plot.PNG";
+  QTest::newRow("svg by a name in mixed case") << false << "Plot.Svg" << 3 << "Plot.Svg";
 }
 
 void TestPlotPicture::savedFilesShowThePicture() {
@@ -776,6 +809,84 @@ void TestPlotPicture::pdfPageHasItsMarginOnEverySide() {
   // Below the caption's lowest ink: the margin, and at most the line's descent beside it.
   const int below = page.height() - 1 - bottom;
   QVERIFY2(below >= 49 && below <= 50 + 15, qPrintable(QString::number(below)));
+}
+
+void TestPlotPicture::failedSyncIsTold_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("print");   // else saved
+  QTest::addColumn<QString>("old");  // an old file of that name: "none", "one link", "two links"
+
+  QTest::newRow("png as a new file") << "plot.png" << false << "none";
+  QTest::newRow("svg over an old file") << "plot.svg" << false << "one link";
+  QTest::newRow("png over a file of two links, written in place")
+      << "plot.png" << false << "two links";
+  QTest::newRow("printed over an old file") << "plot.pdf" << true << "one link";
+  QTest::newRow("printed as a new file") << "plot.pdf" << true << "none";
+}
+
+void TestPlotPicture::failedSyncIsTold() {
+  if (!qEnvironmentVariableIsSet("TARVELO_TEST_SYNC_FAILS")) {
+    QSKIP("runs where every fsync fails: test_plotpicture_failed_sync");
+  }
+  QFETCH(QString, name);
+  QFETCH(bool, print);
+  QFETCH(QString, old);
+
+  DrawScene(false);
+  const QString path = folder->filePath(name);
+  const QByteArray oldBytes("the old picture");
+  QStringList names;
+  if (old != u"none") {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(oldBytes), oldBytes.size());
+    names << name;
+  }
+  if (old == u"two links") {
+    QVERIFY(::link(QFile::encodeName(path).constData(),
+                   QFile::encodeName(folder->filePath(QStringLiteral("other"))).constData()) == 0);
+    names << QStringLiteral("other");
+  }
+
+  const QStringList messages = SaveOrPrint(path, print);
+  QVERIFY2(!messages.isEmpty(), "no message");
+  const QString told = print ? QStringLiteral("Tarvelo could not print the picture to %1: %2.")
+                             : QStringLiteral("Tarvelo could not save the picture as %1: %2.");
+  QCOMPARE(messages.constLast(), told.arg(path, QString::fromLocal8Bit(std::strerror(EIO))));
+  // Replaced at once, the old file stays as it was and nothing of the new is left beside it.
+  names.sort();
+  QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
+  if (old == u"one link") {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), oldBytes);
+  }
+}
+
+QStringList TestPlotPicture::SaveOrPrint(const QString& path, bool print) {
+  QTEST_ASSERT(Activate());
+  QStringList messages;
+  int fileDialogs = 0;
+  DialogAnswerer answerer([&](QWidget& dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+      // Back after a failure: given up.
+      if (++fileDialogs > 1) {
+        files->reject();
+        return;
+      }
+      Type(*files, path);
+    } else if (auto* printing = qobject_cast<QPrintDialog*>(&dialog)) {
+      printing->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
+      printing->accept();
+    } else if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+      messages << box->text();
+      // The question whether to replace the old file, then the failure.
+      box->button(box->button(QMessageBox::Yes) != nullptr ? QMessageBox::Yes : QMessageBox::Ok)
+          ->click();
+    }
+  });
+  Key(print ? QKeySequence::Print : QKeySequence::Save);
+  return messages;
 }
 
 void TestPlotPicture::printedPageFailuresAreTold_data() {
