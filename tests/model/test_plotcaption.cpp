@@ -6,21 +6,12 @@
 #include <QTest>
 
 #include "model/plotcaption.h"
+#include "tests/model/plotpoints.h"
 
 using namespace tarvelo;
+using tarvelo::test::Points;
 
 namespace {
-
-PlotState Points(const char* count, const char* x1, const char* y1, const char* x2,
-                 const char* y2) {
-  PlotState state;
-  state.PointCount = count;
-  state.X1 = x1;
-  state.Y1 = y1;
-  state.X2 = x2;
-  state.Y2 = y2;
-  return state;
-}
 
 // Both results shown, found from the points as given, unless the row says otherwise.
 enum class Results { FoundNow, FoundBeforeAMove, WindowsHidden, NoneFound };

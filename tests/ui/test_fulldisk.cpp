@@ -33,6 +33,7 @@
 #include "tests/ui/controls.h"
 #include "tests/ui/dialoganswerer.h"
 #include "tests/ui/pointerevents.h"
+#include "tests/ui/savingorprinting.h"
 #include "tests/ui/windowtesting.h"
 
 using namespace tarvelo;
@@ -272,30 +273,7 @@ void TestFullDisk::nothingLostOnAFullDisk() {
   const QString filler = QDir(smallDisk).filePath(QStringLiteral("filler"));
   QVERIFY(FillDisk(filler, free));
 
-  QStringList messages;
-  int fileDialogs = 0;
-  DialogAnswerer answerer([&](QWidget& dialog) {
-    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-      // Back after the failure: given up.
-      if (++fileDialogs > 1) {
-        files->reject();
-        return;
-      }
-      auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      edit->setText(path);
-      QTest::keyClick(edit, Qt::Key_Return);
-    } else if (auto* printing = qobject_cast<QPrintDialog*>(&dialog)) {
-      printing->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
-      printing->accept();
-    } else if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
-      messages << box->text();
-      // The question whether to replace the old file, then the failure.
-      box->button(box->button(QMessageBox::Yes) != nullptr ? QMessageBox::Yes : QMessageBox::Ok)
-          ->click();
-    }
-  });
-  QTest::keySequence(QApplication::focusWidget(), print ? QKeySequence(Qt::CTRL | Qt::Key_P)
-                                                        : QKeySequence(Qt::CTRL | Qt::Key_S));
+  const auto [messages, fileDialogs] = tarvelo::test::SaveOrPrint(path, print);
 
   const QString told = print ? QStringLiteral(
                                    "Tarvelo could not print the picture to %1: No space "
@@ -339,28 +317,7 @@ void TestFullDisk::specialFilesAreNeverWrittenOver() {
   if (linked) QVERIFY(QFile::link(special, path));
   const struct stat before = StatOf(special);
 
-  QStringList messages;
-  int fileDialogs = 0;
-  DialogAnswerer answerer([&](QWidget& dialog) {
-    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-      if (++fileDialogs > 1) {
-        files->reject();
-        return;
-      }
-      auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      edit->setText(path);
-      QTest::keyClick(edit, Qt::Key_Return);
-    } else if (auto* printing = qobject_cast<QPrintDialog*>(&dialog)) {
-      printing->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
-      printing->accept();
-    } else if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
-      messages << box->text();
-      box->button(box->button(QMessageBox::Yes) != nullptr ? QMessageBox::Yes : QMessageBox::Ok)
-          ->click();
-    }
-  });
-  QTest::keySequence(QApplication::focusWidget(), print ? QKeySequence(Qt::CTRL | Qt::Key_P)
-                                                        : QKeySequence(Qt::CTRL | Qt::Key_S));
+  const QStringList messages = tarvelo::test::SaveOrPrint(path, print).messages;
 
   const QString told = print ? QStringLiteral(
                                    "Tarvelo could not print the picture to %1: %1 is "

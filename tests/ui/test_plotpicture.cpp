@@ -40,6 +40,7 @@
 #include "tests/ui/controls.h"
 #include "tests/ui/dialoganswerer.h"
 #include "tests/ui/pointerevents.h"
+#include "tests/ui/savingorprinting.h"
 #include "tests/ui/windowtesting.h"
 #include "toolkit/fonts.h"
 #include "toolkit/units.h"
@@ -292,9 +293,6 @@ class TestPlotPicture : public QObject {
   // Ctrl+S; each showing of the file dialog is recorded and answered with the next name, typed
   // (an empty one cancels); message boxes are recorded and answered OK.
   QList<DialogSeen> SaveAnswering(const QStringList& names, QStringList* messages = nullptr);
-  // Ctrl+S or Ctrl+P, answered with the path, a replace with Yes and any message with OK; once
-  // back after a failure, the file dialog is cancelled. Returns the messages shown.
-  QStringList SaveOrPrint(const QString& path, bool print);
   QImage AreaOnScreen() const;
   bool Activate();
   QWidget& Control(const char* name) const;
@@ -848,7 +846,8 @@ void TestPlotPicture::failedSyncIsTold() {
     names << QStringLiteral("other");
   }
 
-  const QStringList messages = SaveOrPrint(path, print);
+  QVERIFY(Activate());
+  const QStringList messages = test::SaveOrPrint(path, print).messages;
   QVERIFY2(!messages.isEmpty(), "no message");
   const QString told = print ? QStringLiteral("Tarvelo could not print the picture to %1: %2.")
                              : QStringLiteral("Tarvelo could not save the picture as %1: %2.");
@@ -861,32 +860,6 @@ void TestPlotPicture::failedSyncIsTold() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), oldBytes);
   }
-}
-
-QStringList TestPlotPicture::SaveOrPrint(const QString& path, bool print) {
-  QTEST_ASSERT(Activate());
-  QStringList messages;
-  int fileDialogs = 0;
-  DialogAnswerer answerer([&](QWidget& dialog) {
-    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-      // Back after a failure: given up.
-      if (++fileDialogs > 1) {
-        files->reject();
-        return;
-      }
-      Type(*files, path);
-    } else if (auto* printing = qobject_cast<QPrintDialog*>(&dialog)) {
-      printing->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
-      printing->accept();
-    } else if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
-      messages << box->text();
-      // The question whether to replace the old file, then the failure.
-      box->button(box->button(QMessageBox::Yes) != nullptr ? QMessageBox::Yes : QMessageBox::Ok)
-          ->click();
-    }
-  });
-  Key(print ? QKeySequence::Print : QKeySequence::Save);
-  return messages;
 }
 
 void TestPlotPicture::printedPageFailuresAreTold_data() {
