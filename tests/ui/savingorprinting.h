@@ -21,8 +21,8 @@ struct SaveOrPrintSeen {
 };
 
 // Ctrl+S or Ctrl+P on the focused control, answered with the path: the file dialog has it typed
-// (and is cancelled when it comes back after a failure), the print dialog prints to it, the
-// question whether to replace a file is answered Yes and each message OK.
+// (and is cancelled when it comes back after a failure), the print dialog has it typed and
+// Print pressed, the question whether to replace a file is answered Yes and each message OK.
 inline SaveOrPrintSeen SaveOrPrint(const QString& path, bool print) {
   SaveOrPrintSeen seen;
   DialogAnswerer answerer([&](QWidget& dialog) {
@@ -35,8 +35,10 @@ inline SaveOrPrintSeen SaveOrPrint(const QString& path, bool print) {
       edit->setText(path);
       QTest::keyClick(edit, Qt::Key_Return);
     } else if (auto* printing = qobject_cast<QPrintDialog*>(&dialog)) {
-      printing->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
-      printing->accept();
+      // Typed, then Return, which presses Print: the dialog tries the file as it does for a user.
+      auto* edit = printing->findChild<QLineEdit*>(QStringLiteral("filename"));
+      edit->setText(path);
+      QTest::keyClick(edit, Qt::Key_Return);
     } else if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
       seen.messages << box->text();
       box->button(box->button(QMessageBox::Yes) != nullptr ? QMessageBox::Yes : QMessageBox::Ok)

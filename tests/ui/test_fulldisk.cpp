@@ -24,8 +24,13 @@
 #include <QPushButton>
 #include <QtTest>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "mainwindow/mainwindow.h"
 #include "model/programstate.h"
@@ -153,6 +158,43 @@ bool MakeSpecial(const QString& kind, const QString& path) {
   ::close(fd);
   return bound;
 }
+
+// Whether anything waited on the FIFO: after ten seconds a reader opens it, which ends any wait
+// of a writer there, so that the test goes on and fails instead of hanging.
+class FifoWatch {
+ public:
+  explicit FifoWatch(const QString& fifo)
+      : watcher([this, name = Name(fifo)] {
+          std::unique_lock<std::mutex> lock(mutex);
+          if (done.wait_for(lock, std::chrono::seconds(10), [this] { return finished; })) return;
+          waited = true;
+          const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+          if (reader >= 0) {
+            done.wait(lock, [this] { return finished; });
+            ::close(reader);
+          }
+        }) {}
+  ~FifoWatch() { Finish(); }
+  FifoWatch(const FifoWatch&) = delete;
+  FifoWatch& operator=(const FifoWatch&) = delete;
+  // True when a writer had to be set free.
+  bool Finish() {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      finished = true;
+    }
+    done.notify_all();
+    if (watcher.joinable()) watcher.join();
+    return waited;
+  }
+
+ private:
+  std::mutex mutex;
+  std::condition_variable done;
+  bool finished = false;
+  bool waited = false;
+  std::thread watcher;
+};
 
 // The uid, gid and a group of their own that the user rows act as, through the effective ids.
 constexpr uid_t kUser = 65534;
@@ -317,7 +359,10 @@ void TestFullDisk::specialFilesAreNeverWrittenOver() {
   if (linked) QVERIFY(QFile::link(special, path));
   const struct stat before = StatOf(special);
 
+  std::optional<FifoWatch> watch;
+  if (kind == u"fifo") watch.emplace(special);
   const QStringList messages = tarvelo::test::SaveOrPrint(path, print).messages;
+  if (watch) QVERIFY2(!watch->Finish(), "the FIFO was waited on");
 
   const QString told = print ? QStringLiteral(
                                    "Tarvelo could not print the picture to %1: %1 is "
