@@ -7,6 +7,7 @@
 #include "model/lineresults.h"
 #include "model/plotstate.h"
 #include "model/scale.h"
+#include "model/wording.h"
 
 namespace tarvelo {
 
@@ -17,6 +18,7 @@ namespace tarvelo {
 // and it was found from both points now on the plot: after Reset, or once a point has moved, a
 // page does not give a result of other points.
 std::vector<std::string> PlotCaption(const PlotState& state, const ScaleRatio& scale,
-                                     const LineResults& results);
+                                     const LineResults& results,
+                                     const Wording& wording = EnglishWording());
 
 }  // namespace tarvelo

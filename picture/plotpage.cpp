@@ -1,5 +1,6 @@
 #include "picture/plotpage.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -113,11 +114,13 @@ QString PrintPage(QPaintDevice& device, int resolution, const PlotPicture& pictu
   const PlotPageContent content = LayOutPlotPage(picture, device, unitsPerCm, device.width());
   QPainter painter;
   if (!painter.begin(&device)) {
-    return QStringLiteral("the printer could not be started");
+    return QCoreApplication::translate("tarvelo::PictureOutput",
+                                       "the printer could not be started");
   }
   PaintPlotPage(picture, content, painter, unitsPerCm);
   if (!painter.end()) {
-    return QStringLiteral("the printer did not take the page");
+    return QCoreApplication::translate("tarvelo::PictureOutput",
+                                       "the printer did not take the page");
   }
   return {};
 }

@@ -1,5 +1,6 @@
 #include "picture/plotpicture.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -10,6 +11,11 @@
 #include "toolkit/units.h"
 
 namespace tarvelo {
+
+QString PlotDocumentTitle() {
+  //: The title of a saved or printed picture's document, as a viewer or the print queue shows it.
+  return QCoreApplication::translate("tarvelo::PlotPicture", kPlotDocumentTitle);
+}
 
 QImage PlotPixels(const PlotPicture& picture, double pixelRatio) {
   // Long figures are cut at the window's edges, exactly as the screen cuts them: a line that

@@ -1,6 +1,7 @@
 #include "picture/plotprinter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -29,7 +30,8 @@ QString PrintToFile(const QPrinter& printer, const PlotPicture& picture) {
     writer.setTitle(printer.docName());
     writer.setCreator(printer.creator());
     if (!writer.setPageLayout(printer.pageLayout())) {
-      return QStringLiteral("the page could not be laid out");
+      return QCoreApplication::translate("tarvelo::PictureOutput",
+                                         "the page could not be laid out");
     }
     const QString failure = PrintPage(writer, printer.resolution(), picture);
     if (!failure.isEmpty()) return failure;
@@ -69,7 +71,7 @@ PlotPrinter::~PlotPrinter() = default;
 PrintOutcome PlotPrinter::Print(QWidget& parent, const PlotPicture& picture) {
   if (!printer) {
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(QString::fromLatin1(kPlotDocumentTitle));
+    printer->setDocName(PlotDocumentTitle());
   }
   QPrintDialog dialog(printer.get(), &parent);
   // One page; no page ranges, selection or current page to choose.

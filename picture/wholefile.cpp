@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -161,8 +162,11 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
   KeepFileSizeLimitFromEndingTheProgram();
   const QString target = FollowLinks(path);
   const QByteArray targetName = QFile::encodeName(target);
+  //: Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a
+  //: folder, which is never written over.
   const QString notRegular =
-      QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(path));
+      QCoreApplication::translate("tarvelo::PictureOutput", "%1 is not a regular file")
+          .arg(QDir::toNativeSeparators(path));
   struct stat old {};
   const bool exists = ::stat(targetName.constData(), &old) == 0;
   if (!exists && errno != ENOENT) return SystemError(errno);
