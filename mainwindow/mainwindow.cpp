@@ -383,7 +383,7 @@ PlotPicture MainWindow::PictureNow() const {
   for (const std::string& part : PlotCaption(state, scale, results, wording)) {
     caption << ToQString(part);
   }
-  return {screen->Figures().Figures(), screen->ForeColour(), size(), caption};
+  return {screen->Figures().Figures(), screen->ForeColour(), size(), caption, layoutDirection()};
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {

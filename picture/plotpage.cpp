@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 
 #include "picture/plotpicture.h"
@@ -49,13 +50,21 @@ QStringList BrokenWithin(const QString& text, const QPaintDevice& device, double
   return pieces;
 }
 
+// First strong isolate ... pop directional isolate: the part's own direction, whatever stands
+// beside it.
+QString Isolated(const QString& part) {
+  return QChar(0x2068) + part + QChar(0x2069);
+}
+
 }  // namespace
 
-QStringList CaptionLines(const QStringList& parts, const QPaintDevice& device, double width) {
+QStringList CaptionLines(const QStringList& captionParts, const QPaintDevice& device, double width,
+                         Qt::LayoutDirection direction) {
   const QFontMetricsF metrics(CaptionFont(), Measured(device));
   QStringList lines;
   QString line;
-  for (const QString& part : parts) {
+  for (const QString& whole : captionParts) {
+    const QString part = direction == Qt::RightToLeft ? Isolated(whole) : whole;
     const QString joined = line.isEmpty() ? part : line + QLatin1String(kPartGap) + part;
     if (metrics.horizontalAdvance(joined) <= width) {
       line = joined;
@@ -67,7 +76,10 @@ QStringList CaptionLines(const QStringList& parts, const QPaintDevice& device, d
       line = part;
       continue;
     }
-    QStringList pieces = BrokenWithin(part, device, width);
+    QStringList pieces = BrokenWithin(whole, device, width);
+    if (direction == Qt::RightToLeft) {
+      for (QString& piece : pieces) piece = Isolated(piece);
+    }
     if (!pieces.isEmpty()) line = pieces.takeLast();
     lines << pieces;
   }
@@ -78,7 +90,7 @@ QStringList CaptionLines(const QStringList& parts, const QPaintDevice& device, d
 PlotPageContent LayOutPlotPage(const PlotPicture& picture, const QPaintDevice& device,
                                double unitsPerCm, double width) {
   const QFontMetricsF metrics(CaptionFont(), Measured(device));
-  PlotPageContent content{CaptionLines(picture.caption, device, width), {}};
+  PlotPageContent content{CaptionLines(picture.caption, device, width, picture.direction), {}};
   const double side = kAreaSideCm * unitsPerCm;
   double widest = side;
   for (const QString& line : content.captionLines) {
@@ -100,10 +112,16 @@ void PaintPlotPage(const PlotPicture& picture, const PlotPageContent& content, Q
   painter.setFont(CaptionFont());
   painter.setPen(picture.fore);
   const QFontMetricsF metrics(painter.font(), painter.device());
-  double baseline = kAreaSideCm * unitsPerCm + kCaptionGapCm * unitsPerCm + metrics.ascent();
-  for (const QString& line : content.captionLines) {
-    painter.drawText(QPointF(0.0, baseline), line);
-    baseline += metrics.lineSpacing();
+  // Each line from the leading edge of the content, the right one for a language written right
+  // to left.
+  QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+  option.setTextDirection(picture.direction);
+  option.setWrapMode(QTextOption::NoWrap);
+  QRectF line(0.0, kAreaSideCm * unitsPerCm + kCaptionGapCm * unitsPerCm, content.size.width(),
+              metrics.height());
+  for (const QString& text : content.captionLines) {
+    painter.drawText(line, text, option);
+    line.translate(0.0, metrics.lineSpacing());
   }
   painter.restore();
 }

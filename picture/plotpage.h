@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 class QPaintDevice;
 class QPainter;
@@ -14,8 +15,12 @@ namespace tarvelo {
 struct PlotPicture;
 
 // The caption's parts, a gap between two on a line, each line within the width in the device's
-// units; a part wider than a whole line is broken within it.
-QStringList CaptionLines(const QStringList& parts, const QPaintDevice& device, double width);
+// units; a part wider than a whole line is broken within it. Written right to left, each part is
+// set apart (a Unicode isolate), so that the line takes the parts from the right and each part
+// keeps its own direction: an equation left to right, an Arabic sentence with its number on its
+// left.
+QStringList CaptionLines(const QStringList& parts, const QPaintDevice& device, double width,
+                         Qt::LayoutDirection direction = Qt::LeftToRight);
 
 struct PlotPageContent {
   QStringList captionLines;

@@ -23,6 +23,9 @@ struct PlotPicture {
   QSize windowSize;
   // The parts of the caption printed under the plot.
   QStringList caption;
+  // The way the user's language is written: right to left, the caption's parts go from the right
+  // edge, each written its own way.
+  Qt::LayoutDirection direction = Qt::LeftToRight;
 };
 
 // The title a saved or printed document carries.

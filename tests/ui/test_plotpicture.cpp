@@ -17,6 +17,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -26,6 +27,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -261,6 +263,8 @@ class TestPlotPicture : public QObject {
   void pdfAndPrintAreTrueSizeWithTheTexts();
   void longTextsWrapOnThePdfPage();
   void captionIsWholeOnTheSheet_data();
+  void captionRunsTheLanguagesWay_data();
+  void captionRunsTheLanguagesWay();
   void captionIsWholeOnTheSheet();
   void pdfPageHasItsMarginOnEverySide();
   void failedSyncIsTold_data();
@@ -774,6 +778,60 @@ void TestPlotPicture::captionIsWholeOnTheSheet() {
   // In the font the program's windows show.
   const QString fonts = QString::fromUtf8(RunTool(QStringLiteral("pdffonts"), {path}));
   QVERIFY2(fonts.contains(DefaultFont().family().remove(u' ')), qPrintable(fonts));
+}
+
+void TestPlotPicture::captionRunsTheLanguagesWay_data() {
+  QTest::addColumn<bool>("rightToLeft");
+  QTest::newRow("left to right: the first part at the left") << false;
+  QTest::newRow("right to left: the first part at the right, a sentence's number on its left")
+      << true;
+}
+
+void TestPlotPicture::captionRunsTheLanguagesWay() {
+  QFETCH(bool, rightToLeft);
+
+  // The scale and the gradient as the Arabic translation words them.
+  const PlotPicture picture{
+      {},
+      QColor(Qt::black),
+      form->size(),
+      {QStringLiteral("X1 = -1.5"), QStringLiteral("Y1 = 2"), QStringLiteral("مقياس الرسم 1 : 3"),
+       QStringLiteral("Y = 2.5 X + 1"), QStringLiteral("الميل هو 2.5")},
+      rightToLeft ? Qt::RightToLeft : Qt::LeftToRight};
+  const QString path = folder->filePath(QStringLiteral("page.pdf"));
+  {
+    QPdfWriter writer(path);
+    writer.setResolution(600);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QCOMPARE(PrintPage(writer, 600, picture), QString());
+  }
+  const QString boxes = QString::fromUtf8(
+      RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
+  const QRegularExpression word(
+      QStringLiteral("<word xMin=\"([-0-9.]+)\" yMin=\"[-0-9.]+\" xMax=\"([-0-9.]+)\" "
+                     "yMax=\"[-0-9.]+\">([^<]*)<"));
+  // Where the first part's name, the second's, the gradient's number and the Arabic words stand.
+  QRectF x1, y1, number;
+  double arabicLeft = 1e9;
+  for (const QRegularExpressionMatch& box : word.globalMatch(boxes)) {
+    const QRectF at(QPointF(box.captured(1).toDouble(), 0), QPointF(box.captured(2).toDouble(), 1));
+    const QString text = box.captured(3);
+    if (text == u"X1") x1 = at;
+    if (text == u"Y1") y1 = at;
+    // The last "2.5" is the gradient's.
+    if (text == u"2.5") number = at;
+    if (std::any_of(text.begin(), text.end(),
+                    [](QChar c) { return c.script() == QChar::Script_Arabic; })) {
+      arabicLeft = std::min(arabicLeft, at.left());
+    }
+  }
+  QVERIFY2(!x1.isNull() && !y1.isNull() && !number.isNull() && arabicLeft < 1e9, qPrintable(boxes));
+  if (rightToLeft) {
+    QVERIFY2(x1.left() > y1.right(), qPrintable(boxes));
+    QVERIFY2(number.right() < arabicLeft, qPrintable(boxes));
+  } else {
+    QVERIFY2(x1.right() < y1.left(), qPrintable(boxes));
+  }
 }
 
 void TestPlotPicture::pdfPageHasItsMarginOnEverySide() {
