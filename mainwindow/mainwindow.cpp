@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "mainwindow/axisline.h"
+#include "mainwindow/listeningcommands.h"
 #include "mainwindow/picturecommands.h"
 #include "mainwindow/picturekeys.h"
 #include "mainwindow/plotscreen.h"
@@ -140,6 +141,8 @@ MainWindow::MainWindow(ProgramState& programState)
       *this, "Plot", tr("Plot"), MirroredPlace(*this, units::TwipsRect(0, 0, 5669, 5669)),
       [this] { return ToQString(DescribePlot(state, showGridBox->isChecked(), wording)); });
   announcer = new Announcer(*this);
+  listening = new ListeningCommands(
+      *this, programState, [this] { return showGridBox->isChecked(); }, *announcer, wording);
   WireControls();
   // The texts come with the window's first showing or its first command: the start-up window
   // shows first, and measuring them now would load a font that it does not use.
@@ -259,6 +262,7 @@ void MainWindow::WireControls() {
           [this] { Run([&] { windows->OpenKeyInWindow(); }); });
 
   connect(pictureCommands, &PictureCommands::Done, pictureNote, &TransientNote::ShowNote);
+  connect(listening, &ListeningCommands::Note, pictureNote, &TransientNote::ShowNote);
 
   if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
     focusConnection = connect(application, &QApplication::focusChanged, this,
@@ -409,6 +413,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   // Only shows the picture; grab() and flushes after drawing must not rebuild it.
   QPainter painter(this);
   screen->Show(painter, event->region());
+  listening->PaintMarker(painter);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

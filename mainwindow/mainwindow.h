@@ -25,6 +25,7 @@ namespace tarvelo {
 
 class AccessibleArea;
 class Announcer;
+class ListeningCommands;
 class AxisLine;
 class PictureCommands;
 class PlotScreen;
@@ -127,6 +128,7 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   std::unique_ptr<PlotScreen> screen;
   std::unique_ptr<SecondaryWindows> windows;
   PictureCommands* pictureCommands = nullptr;
+  ListeningCommands* listening = nullptr;
 };
 
 }  // namespace tarvelo
