@@ -382,8 +382,11 @@ void MainWindow::FocusMoved(QWidget* now) {
 }
 
 PlotPicture MainWindow::PictureNow() const {
-  return {screen->Figures().Figures(), screen->ForeColour(), size(),
-          ToQString(PlotCaption(state, scale, results, wording))};
+  QStringList caption;
+  for (const std::string& part : PlotCaption(state, scale, results, wording)) {
+    caption << ToQString(part);
+  }
+  return {screen->Figures().Figures(), screen->ForeColour(), size(), caption, layoutDirection()};
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
