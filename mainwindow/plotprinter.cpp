@@ -1,6 +1,8 @@
 #include "mainwindow/plotprinter.h"
 
 #include <QBuffer>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -35,6 +37,29 @@ QString PrintToFile(const QPrinter& printer, const PlotPicture& picture) {
   return WriteWholeFile(printer.outputFileName(), made.data());
 }
 
+// Return prints from wherever the focus is in the dialog. Under GNOME's theme Return opens a
+// focused list box's choices, as GTK's do, so that from the printer's list it would never print.
+class PrintOnReturn : public QObject {
+ public:
+  explicit PrintOnReturn(QDialog& printDialog) : QObject(&printDialog), dialog(printDialog) {
+    for (QComboBox* list : dialog.findChildren<QComboBox*>()) list->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      return false;
+    }
+    dialog.accept();
+    return true;
+  }
+
+ private:
+  QDialog& dialog;
+};
+
 }  // namespace
 
 QString PrintPage(QPaintDevice& device, int resolution, const PlotPicture& picture) {
@@ -61,6 +86,7 @@ PrintOutcome PlotPrinter::Print(QWidget& parent, const PlotPicture& picture) {
   QPrintDialog dialog(printer.get(), &parent);
   // One page; no page ranges, selection or current page to choose.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  new PrintOnReturn(dialog);
   if (dialog.exec() != QDialog::Accepted) {
     return {};
   }

@@ -230,6 +230,9 @@ class Session:
                 "XDG_RUNTIME_DIR": runtime,
                 "HOME": os.path.join(work, "home"),
                 "LC_ALL": "C.UTF-8",
+                # GIO's volume monitors of the desktop (gvfs's UDisks2 one) warn on the program's
+                # output where their daemons cannot be reached; the test judges the program's own.
+                "GIO_USE_VOLUME_MONITOR": "unix",
             }
         )
         os.mkdir(self.env["HOME"])
