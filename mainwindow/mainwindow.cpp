@@ -162,6 +162,7 @@ void MainWindow::BuildControls() {
   scaleCmLabel = RatioLabel(*this, "Label1", "", 7440, 255);
   scaleCmSpin = ScaleSpin(*this, "SpinButton1", 7680,
                           "Scale centimetres: down arrow increases, up arrow decreases");
+  scaleCmSpinPlace = scaleCmSpin->geometry();
   for (QLabel* part : {scaleUnitsLabel, ratioColonLabel, scaleCmLabel}) SpokenWithItsCaption(*part);
   for (SpinButton* spin : {scaleUnitsSpin, scaleCmSpin}) spin->ReportRange(1, kLargestScaleValue);
 
@@ -219,6 +220,20 @@ void MainWindow::WireControls() {
           [this] { SpinPressed([&] { IncrementScaleValue(scale.ScaleCm); }); });
   connect(scaleCmSpin, &SpinButton::SpinUp, this,
           [this] { SpinPressed([&] { DecrementScaleValue(scale.ScaleCm); }); });
+  // Page Down and Page Up step as the arrows below and above, ten steps at once.
+  for (auto [spin, value] :
+       {std::pair{scaleUnitsSpin, &scale.ScaleUnits}, std::pair{scaleCmSpin, &scale.ScaleCm}}) {
+    connect(spin, &SpinButton::PageDown, this, [this, value] {
+      SpinPressed([&] {
+        for (int step = 0; step < SpinButton::kPageSteps; ++step) IncrementScaleValue(*value);
+      });
+    });
+    connect(spin, &SpinButton::PageUp, this, [this, value] {
+      SpinPressed([&] {
+        for (int step = 0; step < SpinButton::kPageSteps; ++step) DecrementScaleValue(*value);
+      });
+    });
+  }
 
   connect(drawButton, &QPushButton::clicked, this, [this] {
     // With two points the line is drawn, or the command fails with its message.
@@ -307,11 +322,14 @@ void MainWindow::ShowScaleRatio() {
 void MainWindow::LayOutScaleRatio(const QString& units, const QString& cm) {
   // Label2, Label13 and Label1 have their places from 7080 to 7695 twips, but the first overlaps
   // SpinButton2 and even "1" in the 12-point font is wider than Label2 with a clear pixel beside
-  // the spin button: the three share the room between the spin buttons.
+  // the spin button: the three share the room between the spin buttons. A wider ratio takes room
+  // to the right, SpinButton1 going no farther than the panel's buttons.
   const QRect unitsSpin = scaleUnitsSpin->geometry();
   const QRect room(QPoint(unitsSpin.right() + 1, unitsSpin.top()),
-                   QPoint(scaleCmSpin->geometry().left() - 1, unitsSpin.bottom()));
-  const RatioLayout layout = LayOutRatio(*this, LargeFont(), units, cm, room);
+                   QPoint(scaleCmSpinPlace.left() - 1, unitsSpin.bottom()));
+  const int farthestRight = accuracyButton->geometry().right() - scaleCmSpinPlace.width();
+  const RatioLayout layout = LayOutRatio(*this, LargeFont(), units, cm, room, farthestRight);
+  scaleCmSpin->move(layout.room.right() + 1, scaleCmSpinPlace.top());
   const std::array<ShownTextLabel*, kRatioParts> labels{scaleUnitsLabel, ratioColonLabel,
                                                         scaleCmLabel};
   for (std::size_t at = 0; at < labels.size(); ++at) {

@@ -91,6 +91,8 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   ShownTextLabel* ratioColonLabel = nullptr;
   ShownTextLabel* scaleCmLabel = nullptr;
   SpinButton* scaleCmSpin = nullptr;
+  // Where SpinButton1 stands while the ratio fits beside it; a wider ratio moves it right.
+  QRect scaleCmSpinPlace;
   std::array<QLabel*, 4> boxCaptions{};
   // Text1 to Text4: X1, Y1, X2, Y2.
   std::array<QLineEdit*, 4> coordinateBoxes{};

@@ -11,14 +11,25 @@ double TextWidth(const QWidget& widget, const QFont& font, const QString& text) 
   return std::max(metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).right());
 }
 
-QFont FittingFont(const QWidget& widget, const QFont& fullFont, const QString& text, double width) {
+std::optional<QFont> LargestFittingFont(const QFont& fullFont,
+                                        const std::function<bool(const QFont&)>& fits) {
+  constexpr double kPointStep = 0.25;
   QFont font = fullFont;
-  for (double points = fullFont.pointSizeF(); points >= kSmallestPoints; points -= 0.25) {
+  for (double points = fullFont.pointSizeF(); points >= kSmallestPoints; points -= kPointStep) {
     font.setPointSizeF(points);
-    if (TextWidth(widget, font, text) <= width) return font;
+    if (fits(font)) return font;
   }
-  font.setPointSizeF(kSmallestPoints);
-  return font;
+  return std::nullopt;
+}
+
+QFont FittingFont(const QWidget& widget, const QFont& fullFont, const QString& text, double width) {
+  if (auto font = LargestFittingFont(
+          fullFont, [&](const QFont& font) { return TextWidth(widget, font, text) <= width; })) {
+    return *font;
+  }
+  QFont smallest = fullFont;
+  smallest.setPointSizeF(kSmallestPoints);
+  return smallest;
 }
 
 void ShowFitted(QLabel& label, const QFont& fullFont, const QString& text, int width) {

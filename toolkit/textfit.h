@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QLabel;
 class QWidget;
@@ -14,6 +16,11 @@ inline constexpr double kSmallestPoints = 7.5;
 
 // The width the text takes in this font on the widget's screen, its glyphs' overhang included.
 double TextWidth(const QWidget& widget, const QFont& font, const QString& text);
+
+// The largest of the font's own size and the smaller ones, in quarter points down to
+// kSmallestPoints, that fits as the caller judges; none when not even the smallest fits.
+std::optional<QFont> LargestFittingFont(const QFont& fullFont,
+                                        const std::function<bool(const QFont&)>& fits);
 
 // The font at its own size or smaller, in quarter points, at which the text fits the width; at
 // kSmallestPoints when even that is too wide.
