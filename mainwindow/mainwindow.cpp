@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -102,12 +101,8 @@ QString ToQString(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void ShowText(QLineEdit& box, std::string& shown, const std::string& text) {
-  if (Changed(shown, text)) {
-    box.setText(ToQString(text));
-    // A number wider than the box shows its leading digits, also while the box has the focus.
-    box.home(false);
-  }
+void ShowText(LineBox& box, std::string& shown, const std::string& text) {
+  if (Changed(shown, text)) box.ShowText(ToQString(text));
 }
 
 }  // namespace
@@ -437,7 +432,7 @@ bool MainWindow::event(QEvent* event) {
   // The plotting area tells of the picture commands when the pointer rests over it.
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
-    const int side = static_cast<int>(std::lround(units::CmToPixels(kAreaSideCm)));
+    const int side = units::WholePixels(kAreaSideCm);
     const QRect area(0, 0, side, side);
     if (area.contains(help->pos())) {
       // Kept over the plotting area, so that it never covers the readout in the boxes beside it.

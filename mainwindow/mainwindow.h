@@ -16,7 +16,6 @@
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QWindow;
 
@@ -25,6 +24,7 @@ namespace tarvelo {
 class AccessibleArea;
 class Announcer;
 class AxisLine;
+class LineBox;
 class PictureCommands;
 class PlotScreen;
 struct PlotPicture;
@@ -95,7 +95,7 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   QRect scaleCmSpinPlace;
   std::array<QLabel*, 4> boxCaptions{};
   // Text1 to Text4: X1, Y1, X2, Y2.
-  std::array<QLineEdit*, 4> coordinateBoxes{};
+  std::array<LineBox*, 4> coordinateBoxes{};
   QPushButton* findEquationButton = nullptr;
   QPushButton* drawButton = nullptr;
   QPushButton* resetButton = nullptr;

@@ -18,7 +18,7 @@ namespace {
 // grid's outer segments.
 QRect PlotZone() {
   constexpr int kReach = 4;
-  const int side = static_cast<int>(std::ceil(units::CmToPixels(kAreaSideCm)));
+  const int side = units::WholePixels(kAreaSideCm);
   return QRect(0, 0, side, side).adjusted(-kReach, -kReach, kReach, kReach);
 }
 

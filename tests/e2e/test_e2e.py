@@ -1026,6 +1026,11 @@ def run(executable, desktop_id, window_manager, work):
         user.close_main_window()
     finally:
         session.stop()
+    check_said_nothing(work)
+
+
+def check_said_nothing(work):
+    """The program's output, kept in the work folder, is empty."""
     with open(os.path.join(work, "tarvelo.log"), errors="replace") as output:
         said = output.read()
     check(said == "", f"the program said on its output: {said!r}")

@@ -19,6 +19,7 @@ from test_e2e import (  # noqa: E402  (the shared session, user steps and waits 
     Session,
     UserRun,
     check,
+    check_said_nothing,
     log,
     run_test,
     wait_for,
@@ -106,10 +107,7 @@ def run(executable, desktop_id, work):
         user.close_main_window()
     finally:
         session.stop()
-    with open(os.path.join(work, "tarvelo.log"), errors="replace") as output:
-        said = output.read()
-    check(said == "", f"the program said on its output: {said!r}")
-    log("the program said nothing on its output")
+    check_said_nothing(work)
 
 
 def main():
