@@ -12,7 +12,7 @@
 #include <array>
 
 #include "mainwindow/picturekeys.h"
-#include "mainwindow/pictureoutput.h"
+#include "picture/pictureoutput.h"
 #include "toolkit/handlerguard.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/units.h"

@@ -7,9 +7,9 @@
 #include <QString>
 #include <functional>
 
-#include "mainwindow/plotpicture.h"
-#include "mainwindow/plotprinter.h"
-#include "mainwindow/savedialog.h"
+#include "picture/plotpicture.h"
+#include "picture/plotprinter.h"
+#include "picture/savedialog.h"
 
 class QMenu;
 class QWidget;

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "mainwindow/axisline.h"
-#include "mainwindow/figurepixels.h"
 #include "model/drawing.h"
+#include "picture/figurepixels.h"
 #include "toolkit/units.h"
 
 namespace tarvelo {

@@ -9,9 +9,9 @@
 #include <QPointF>
 #include <memory>
 
-#include "mainwindow/plotfigures.h"
 #include "mainwindow/repaintregion.h"
 #include "model/ports.h"
+#include "picture/plotfigures.h"
 
 class QRect;
 class QRegion;

@@ -17,11 +17,11 @@
 #include <map>
 #include <memory>
 
-#include "mainwindow/figurepixels.h"
 #include "mainwindow/mainwindow.h"
 #include "messagecatcher.h"
 #include "model/linecommands.h"
 #include "model/pointentry.h"
+#include "picture/figurepixels.h"
 #include "pointerevents.h"
 #include "tests/ui/windowtesting.h"
 #include "toolkit/fonts.h"

@@ -26,9 +26,9 @@
 #include <memory>
 
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/plotfigures.h"
-#include "mainwindow/plotpicture.h"
-#include "mainwindow/plotprinter.h"
+#include "picture/plotfigures.h"
+#include "picture/plotpicture.h"
+#include "picture/plotprinter.h"
 #include "tests/ui/controls.h"
 #include "tests/ui/dialoganswerer.h"
 #include "tests/ui/pointerevents.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/plotpicture.h"
+#include "picture/plotpicture.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mainwindow/figurepixels.h"
+#include "picture/figurepixels.h"
 #include "toolkit/units.h"
 
 namespace tarvelo {

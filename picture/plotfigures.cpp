@@ -1,4 +1,4 @@
-#include "mainwindow/plotfigures.h"
+#include "picture/plotfigures.h"
 
 #include <algorithm>
 #include <functional>

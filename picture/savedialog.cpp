@@ -1,4 +1,4 @@
-#include "mainwindow/savedialog.h"
+#include "picture/savedialog.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -8,8 +8,8 @@
 #include <QString>
 #include <vector>
 
-#include "mainwindow/plotfigures.h"
 #include "model/scale.h"
+#include "picture/plotfigures.h"
 
 class QImage;
 class QPainter;

@@ -1,4 +1,4 @@
-#include "mainwindow/pictureoutput.h"
+#include "picture/pictureoutput.h"
 
 #include <unistd.h>
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "mainwindow/pictureoutput.h"
+#include "picture/pictureoutput.h"
 
 class QFileDialog;
 class QWidget;

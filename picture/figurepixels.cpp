@@ -1,4 +1,4 @@
-#include "mainwindow/figurepixels.h"
+#include "picture/figurepixels.h"
 
 #include <QImage>
 #include <QPainter>

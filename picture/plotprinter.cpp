@@ -1,4 +1,4 @@
-#include "mainwindow/plotprinter.h"
+#include "picture/plotprinter.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -8,8 +8,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "mainwindow/pictureoutput.h"
-#include "mainwindow/plotpicture.h"
+#include "picture/pictureoutput.h"
+#include "picture/plotpicture.h"
 #include "toolkit/units.h"
 
 namespace tarvelo {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "mainwindow/plotpicture.h"
+#include "picture/plotpicture.h"
 
 namespace tarvelo {
 
