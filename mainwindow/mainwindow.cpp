@@ -24,18 +24,21 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/accessiblearea.h"
 #include "toolkit/announcer.h"
+#include "toolkit/captionfit.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handlerguard.h"
 #include "toolkit/linebox.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/ratiolayout.h"
+#include "toolkit/readoutevents.h"
 #include "toolkit/shownlabel.h"
 #include "toolkit/spinbutton.h"
 #include "toolkit/toolwindow.h"
 #include "toolkit/transientnote.h"
 #include "toolkit/units.h"
 #include "windows/keyinwindow.h"
+#include "windows/translatedwording.h"
 
 namespace tarvelo {
 
@@ -50,16 +53,16 @@ constexpr std::array<const char*, kBoxCount> kBoxCaptionNames{"Label9", "Label10
 constexpr std::array<const char*, kBoxCount> kBoxCaptions{"X1", "Y1", "X2", "Y2"};
 constexpr std::array<int, kBoxCount> kBoxTops{2040, 2520, 3000, 3480};
 
-QLabel* PanelLabel(QWidget& window, const char* name, const char* text, int left, int top,
+QLabel* PanelLabel(QWidget& window, const char* name, const QString& text, int left, int top,
                    int width, int height) {
-  QLabel* label = PlaceLabel(window, name, QString::fromLatin1(text), left, top, width, height);
+  QLabel* label = PlaceLabel(window, name, text, left, top, width, height);
   label->setFont(LargeFont());
   return label;
 }
 
-QPushButton* PanelButton(QWidget& window, const char* name, const char* caption, int left, int top,
-                         bool white) {
-  auto* button = new CommandButton(QString::fromLatin1(caption), &window);
+QPushButton* PanelButton(QWidget& window, const char* name, const QString& caption, int left,
+                         int top, bool white) {
+  auto* button = new CommandButton(caption, &window);
   PlaceControl(*button, name, left, top, 1215, 495);
   if (white) {
     SetWhiteBackground(*button);
@@ -78,10 +81,10 @@ ShownTextLabel* RatioLabel(QWidget& window, const char* name, const char* text, 
   return label;
 }
 
-SpinButton* ScaleSpin(QWidget& window, const char* name, int left, const char* accessibleName) {
+SpinButton* ScaleSpin(QWidget& window, const char* name, int left, const QString& accessibleName) {
   auto* spin = new SpinButton(&window);
   PlaceControl(*spin, name, left, 960, 255, 375);
-  spin->setAccessibleName(QString::fromLatin1(accessibleName));
+  spin->setAccessibleName(accessibleName);
   return spin;
 }
 
@@ -119,6 +122,7 @@ MainWindow::MainWindow(ProgramState& programState)
   // The picture covers the whole window, so the background under it is never filled first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   BuildControls();
+  FitCaptions(*this);
   // 2835 and 5669 twips are 5 and 10 cm; held in centimetres, the very segments DrawAxes paints.
   xAxisLine = new AxisLine(this, "Line1", kXAxisCm);
   yAxisLine = new AxisLine(this, "Line2", kYAxisCm);
@@ -127,8 +131,9 @@ MainWindow::MainWindow(ProgramState& programState)
       std::make_unique<SecondaryWindows>(static_cast<KeyInTarget&>(*this), accuracy, results, this);
   pictureCommands = new PictureCommands(*this, [this] { return PictureNow(); });
   plotArea = new AccessibleArea(
-      *this, "Plot", QStringLiteral("Plot"), units::TwipsRect(0, 0, 5669, 5669),
-      [this] { return ToQString(DescribePlot(state, showGridBox->isChecked())); });
+      //: The plotting area's name for a screen reader.
+      *this, "Plot", tr("Plot"), MirroredPlace(*this, units::TwipsRect(0, 0, 5669, 5669)),
+      [this] { return ToQString(DescribePlot(state, showGridBox->isChecked(), wording)); });
   announcer = new Announcer(*this);
   WireControls();
   // The texts come with the window's first showing or its first command: the start-up window
@@ -144,42 +149,51 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildControls() {
   // Created in the layout's order, top to bottom; the focus order is set apart from it.
-  showGridBox = new QCheckBox(QStringLiteral("Show Grid"), this);
+  //: A check box, 12 points, in a room of 133 px with its box.
+  showGridBox = new QCheckBox(tr("Show Grid"), this);
   PlaceControl(*showGridBox, "Check1", 5880, 0, 2295, 300);
   showGridBox->setFont(LargeFont());
   SetWhiteBackground(*showGridBox);
 
-  scaleCaption = PanelLabel(*this, "Label3", "Scale", 5880, 960, 735, 375);
+  //: The caption before the scale ratio, 12 points, in a room of 49 px (shrinks to 7.5 points).
+  scaleCaption = PanelLabel(*this, "Label3", tr("Scale"), 5880, 960, 735, 375);
+  //: What a screen reader says of the spin button that changes the scale ratio's first number.
   scaleUnitsSpin = ScaleSpin(*this, "SpinButton2", 6840,
-                             "Scale units: down arrow increases, up arrow decreases");
+                             tr("Scale units: down arrow increases, up arrow decreases"));
   scaleUnitsLabel = RatioLabel(*this, "Label2", "", 7080, 135);
   ratioColonLabel = RatioLabel(*this, "Label13", ":", 7320, 135);
   scaleCmLabel = RatioLabel(*this, "Label1", "", 7440, 255);
+  //: What a screen reader says of the spin button that changes the scale ratio's centimetres.
   scaleCmSpin = ScaleSpin(*this, "SpinButton1", 7680,
-                          "Scale centimetres: down arrow increases, up arrow decreases");
+                          tr("Scale centimetres: down arrow increases, up arrow decreases"));
   scaleCmSpinPlace = scaleCmSpin->geometry();
   for (QLabel* part : {scaleUnitsLabel, ratioColonLabel, scaleCmLabel}) SpokenWithItsCaption(*part);
   for (SpinButton* spin : {scaleUnitsSpin, scaleCmSpin}) spin->ReportRange(1, kLargestScaleValue);
 
   for (int box = 0; box < kBoxCount; ++box) {
     const auto at = static_cast<std::size_t>(box);
-    boxCaptions[at] =
-        PanelLabel(*this, kBoxCaptionNames[at], kBoxCaptions[at], 6000, kBoxTops[at], 735, 375);
+    boxCaptions[at] = PanelLabel(*this, kBoxCaptionNames[at], QString::fromLatin1(kBoxCaptions[at]),
+                                 6000, kBoxTops[at], 735, 375);
     auto* edit = new LineBox(this);
     PlaceControl(*edit, kBoxNames[at], 6840, kBoxTops[at], 1335, 375);
     // Locked: the text can be selected and copied, not typed over.
     edit->setReadOnly(true);
     edit->setAccessibleName(QString::fromLatin1(kBoxCaptions[at]));
+    TellReadoutSparingly(*edit);
     SetWhiteBackground(*edit);
     coordinateBoxes[at] = edit;
   }
 
-  drawButton = PanelButton(*this, "Command2", "Draw", 5880, 4080, true);
-  keyInButton = PanelButton(*this, "Command6", "Key in X,Y values", 7080, 4080, false);
-  resetButton = PanelButton(*this, "Command3", "Reset", 5880, 4560, true);
-  accuracyButton = PanelButton(*this, "Command4", "Accuracy", 7080, 4560, true);
-  findGradientButton = PanelButton(*this, "Command5", "Find Gradient", 5880, 5040, false);
-  findEquationButton = PanelButton(*this, "Command1", "Find Equation", 7080, 5040, true);
+  //: The panel's buttons, 81 x 33 px, their text on up to three lines.
+  drawButton = PanelButton(*this, "Command2", tr("Draw"), 5880, 4080, true);
+  //: Opens the window where the two points' coordinates are typed in.
+  keyInButton = PanelButton(*this, "Command6", tr("Key in X,Y values"), 7080, 4080, false);
+  //: Clears the points and the line.
+  resetButton = PanelButton(*this, "Command3", tr("Reset"), 5880, 4560, true);
+  //: Opens the window where the number of decimal places is chosen.
+  accuracyButton = PanelButton(*this, "Command4", tr("Accuracy"), 7080, 4560, true);
+  findGradientButton = PanelButton(*this, "Command5", tr("Find Gradient"), 5880, 5040, false);
+  findEquationButton = PanelButton(*this, "Command1", tr("Find Equation"), 7080, 5040, true);
 
   // Between "Show Grid" and the scale, beside the plotting area; the pointer passes through it.
   pictureNote = new TransientNote(*this);
@@ -202,8 +216,8 @@ void MainWindow::BuildControls() {
 void MainWindow::WireControls() {
   connect(showGridBox, &QCheckBox::clicked, this, [this] {
     Run([&] { ToggleGrid(*screen, state, showGridBox->isChecked()); });
-    announcer->Announce(
-        QString::fromLatin1(showGridBox->isChecked() ? kGridIsShown : kGridIsHidden));
+    announcer->Announce(TranslatedText(kPlotDescriptionWords,
+                                       showGridBox->isChecked() ? kGridIsShown : kGridIsHidden));
   });
 
   // On both spin buttons the down arrow increases and the up arrow decreases.
@@ -236,18 +250,18 @@ void MainWindow::WireControls() {
     const int messagesBefore = messagesShown;
     Run([&] { DrawLine(state, scale, accuracy, *screen, *this); });
     if (twoPoints && messagesShown == messagesBefore && LineIsDrawn(state)) {
-      announcer->Announce(QString::fromLatin1(kLineIsDrawn));
+      announcer->Announce(TranslatedText(kPlotDescriptionWords, kLineIsDrawn));
     }
   });
   connect(findEquationButton, &QPushButton::clicked, this, [this] {
     Run([&] { FindEquation(state, accuracy, results.Equation, *windows, *this); });
   });
   connect(findGradientButton, &QPushButton::clicked, this, [this] {
-    Run([&] { FindGradient(state, accuracy, results.Gradient, *windows, *this); });
+    Run([&] { FindGradient(state, accuracy, results.Gradient, *windows, *this, wording); });
   });
   connect(resetButton, &QPushButton::clicked, this, [this] {
     Run([&] { ResetPlot(*screen, state, showGridBox->isChecked()); });
-    announcer->Announce(QString::fromLatin1(kPlotCleared));
+    announcer->Announce(TranslatedText(kPlotDescriptionWords, kPlotCleared));
   });
   connect(accuracyButton, &QPushButton::clicked, this,
           [this] { Run([&] { windows->OpenAccuracyWindow(); }); });
@@ -305,7 +319,8 @@ void MainWindow::ShowScaleRatio() {
   scaleCmLabel->setText(cm);
   // The whole ratio, also where the window shows it shortened: a screen reader hears it as one
   // phrase with its caption, and the pointer over any part of it shows it.
-  const QString whole = QStringLiteral("Scale %1 : %2").arg(units, cm);
+  //: What a screen reader and the tooltip give of the scale ratio: graph units to centimetres.
+  const QString whole = tr("Scale %1 : %2").arg(units, cm);
   for (QLabel* part : {scaleCaption, static_cast<QLabel*>(scaleUnitsLabel),
                        static_cast<QLabel*>(ratioColonLabel), static_cast<QLabel*>(scaleCmLabel)}) {
     part->setAccessibleName(whole);
@@ -317,14 +332,22 @@ void MainWindow::ShowScaleRatio() {
 void MainWindow::LayOutScaleRatio(const QString& units, const QString& cm) {
   // Label2, Label13 and Label1 have their places from 7080 to 7695 twips, but the first overlaps
   // SpinButton2 and even "1" in the 12-point font is wider than Label2 with a clear pixel beside
-  // the spin button: the three share the room between the spin buttons. A wider ratio takes room
-  // to the right, SpinButton1 going no farther than the panel's buttons.
+  // the spin button: the three share the room between the spin buttons, whichever side each
+  // stands, as a right-to-left language mirrors them. A wider ratio takes room on SpinButton1's
+  // side, which moves no farther out than the panel's buttons reach.
   const QRect unitsSpin = scaleUnitsSpin->geometry();
-  const QRect room(QPoint(unitsSpin.right() + 1, unitsSpin.top()),
-                   QPoint(scaleCmSpinPlace.left() - 1, unitsSpin.bottom()));
-  const int farthestRight = accuracyButton->geometry().right() - scaleCmSpinPlace.width();
-  const RatioLayout layout = LayOutRatio(*this, LargeFont(), units, cm, room, farthestRight);
-  scaleCmSpin->move(layout.room.right() + 1, scaleCmSpinPlace.top());
+  const QRect cmPlace = scaleCmSpinPlace;
+  const QRect room(QPoint(std::min(unitsSpin.right(), cmPlace.right()) + 1, unitsSpin.top()),
+                   QPoint(std::max(unitsSpin.left(), cmPlace.left()) - 1, unitsSpin.bottom()));
+  const QRect buttons = accuracyButton->geometry();
+  const bool cmOnTheRight = cmPlace.left() > unitsSpin.left();
+  const QRect widest =
+      cmOnTheRight
+          ? QRect(room.topLeft(), QPoint(buttons.right() - cmPlace.width(), room.bottom()))
+          : QRect(QPoint(buttons.left() + cmPlace.width(), room.top()), room.bottomRight());
+  const RatioLayout layout = LayOutRatio(*this, LargeFont(), units, cm, room, widest);
+  scaleCmSpin->move(cmOnTheRight ? layout.room.right() + 1 : layout.room.left() - cmPlace.width(),
+                    cmPlace.top());
   const std::array<ShownTextLabel*, kRatioParts> labels{scaleUnitsLabel, ratioColonLabel,
                                                         scaleCmLabel};
   for (std::size_t at = 0; at < labels.size(); ++at) {
@@ -376,12 +399,12 @@ void MainWindow::FocusMoved(QWidget* now) {
 
 PlotPicture MainWindow::PictureNow() const {
   return {screen->Figures().Figures(), screen->ForeColour(), size(),
-          ToQString(PlotCaption(state, scale, results))};
+          ToQString(PlotCaption(state, scale, results, wording))};
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = event->position();
-  const auto x = static_cast<float>(units::PixelsToCm(at.x()));
+  const auto x = static_cast<float>(units::PixelsToCm(at.x() - screen->AreaLeft()));
   const auto y = static_cast<float>(units::PixelsToCm(at.y()));
   Run([&] { PointerMove(state, scale, accuracy, x, y); });
 }
@@ -389,12 +412,12 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
 void MainWindow::mousePressEvent(QMouseEvent* event) {
   // Any button; a double click's second press arrives here too.
   const QPointF at = event->position();
-  const auto x = static_cast<float>(units::PixelsToCm(at.x()));
+  const auto x = static_cast<float>(units::PixelsToCm(at.x() - screen->AreaLeft()));
   const auto y = static_cast<float>(units::PixelsToCm(at.y()));
   const std::string countBefore = state.PointCount;
   Run([&] { PointerPress(state, scale, accuracy, *screen, x, y); });
   if (state.PointCount != countBefore) {
-    announcer->Announce(ToQString(DescribePoint(state, state.PointCount == "1" ? 1 : 2)));
+    announcer->Announce(ToQString(DescribePoint(state, state.PointCount == "1" ? 1 : 2, wording)));
   }
 }
 
@@ -433,7 +456,7 @@ bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const int side = units::WholePixels(kAreaSideCm);
-    const QRect area(0, 0, side, side);
+    const QRect area = MirroredPlace(*this, QRect(0, 0, side, side));
     if (area.contains(help->pos())) {
       // Kept over the plotting area, so that it never covers the readout in the boxes beside it.
       const QString tip = PlotAreaToolTip();
@@ -444,8 +467,10 @@ bool MainWindow::event(QEvent* event) {
       }
       // The label's margins and frame, and the offset Qt puts it at from the pointer.
       constexpr int kTipFrame = 16;
-      const QPoint at(std::min(help->pos().x(), side - width - kTipFrame), help->pos().y());
-      QToolTip::showText(mapToGlobal(QPoint(std::max(0, at.x()), at.y())), tip, this, area);
+      const QPoint at(std::min(help->pos().x(), area.right() + 1 - width - kTipFrame),
+                      help->pos().y());
+      QToolTip::showText(mapToGlobal(QPoint(std::max(area.left(), at.x()), at.y())), tip, this,
+                         area);
     } else {
       QToolTip::hideText();
       event->ignore();
@@ -462,7 +487,9 @@ void MainWindow::SetPointFromKeyIn(int point, const std::string& xText, const st
   const int messagesBefore = messagesShown;
   Run([&] { tarvelo::SetPointFromKeyIn(state, scale, *screen, *this, point, xText, yText); });
   messageOwner = nullptr;
-  if (messagesShown == messagesBefore) announcer->Announce(ToQString(DescribePoint(state, point)));
+  if (messagesShown == messagesBefore) {
+    announcer->Announce(ToQString(DescribePoint(state, point, wording)));
+  }
 }
 
 void MainWindow::ShowMessage(std::string_view message) {
@@ -471,7 +498,8 @@ void MainWindow::ShowMessage(std::string_view message) {
   ShowTexts();
   screen->ShowPainted();
   QWidget* owner = messageOwner != nullptr ? messageOwner.data() : this;
-  ShowMessageBox(owner, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  // The model's messages are its marked texts, in one context.
+  ShowMessageBox(owner, TranslatedText(kMessageWords, std::string(message).c_str()));
 }
 
 }  // namespace tarvelo

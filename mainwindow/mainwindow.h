@@ -13,6 +13,7 @@
 #include "model/programstate.h"
 #include "toolkit/windowbase.h"
 #include "windows/secondarywindows.h"
+#include "windows/translatedwording.h"
 
 class QCheckBox;
 class QLabel;
@@ -54,6 +55,8 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   bool event(QEvent* event) override;
 
  private:
+  // The model's sentences in the user's language.
+  TranslatedWording wording;
   void SetPointFromKeyIn(int point, const std::string& xText, const std::string& yText) override;
   void ShowMessage(std::string_view message) override;
 

@@ -14,7 +14,9 @@
 #include "mainwindow/picturekeys.h"
 #include "picture/pictureoutput.h"
 #include "toolkit/handlerguard.h"
+#include "toolkit/keyedmenu.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/toolwindow.h"
 #include "toolkit/units.h"
 
 namespace tarvelo {
@@ -22,7 +24,7 @@ namespace tarvelo {
 namespace {
 
 QAction* AddCommand(QWidget& window, const PictureCommandKey& command) {
-  auto* action = new QAction(QString::fromLatin1(command.menuText), &window);
+  auto* action = new QAction(PictureKeysText(command.menuText), &window);
   action->setObjectName(QString::fromLatin1(command.name));
   action->setShortcut(QKeySequence(command.keys));
   // Only while the main window is the active one, whichever of its controls has the focus.
@@ -38,7 +40,7 @@ PictureCommands::PictureCommands(QWidget& target, std::function<PlotPicture()> p
     : QObject(&target), window(target), takePicture(std::move(picture)), saveDialog(target) {
   const std::array<void (PictureCommands::*)(), 3> runs{
       &PictureCommands::CopyPicture, &PictureCommands::SavePicture, &PictureCommands::PrintPicture};
-  menu = new QMenu(&window);
+  menu = new KeyedMenu(QStringLiteral("Picture"), window);
   menu->setObjectName(QStringLiteral("PictureMenu"));
   for (std::size_t at = 0; at < runs.size(); ++at) {
     QAction* action = AddCommand(window, kPictureCommandKeys[at]);
@@ -61,7 +63,9 @@ void PictureCommands::OpenMenu() {
   const int side = units::WholePixels(kAreaSideCm);
   const int middle = side / 2;
   const int left = std::max(0, std::min(middle, side - menu->sizeHint().width()));
-  menu->popup(window.mapToGlobal(QPoint(left, middle)));
+  // Where the window's layout puts the plotting area: at its right in a right-to-left language.
+  const int areaLeft = MirroredPlace(window, QRect(0, 0, side, side)).x();
+  menu->popup(window.mapToGlobal(QPoint(areaLeft + left, middle)));
   menu->setActiveAction(menu->actions().constFirst());
 }
 

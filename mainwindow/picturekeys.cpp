@@ -1,5 +1,6 @@
 #include "mainwindow/picturekeys.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QStringList>
 
@@ -13,13 +14,18 @@ QString KeyText(QKeyCombination keys, QKeySequence::SequenceFormat format) {
 
 }  // namespace
 
+QString PictureKeysText(const char* english) {
+  return QCoreApplication::translate("tarvelo::PictureKeys", english);
+}
+
 QString PlotAreaToolTip() {
   const auto key = [](std::size_t at) {
     return KeyText(kPictureCommandKeys[at].keys, QKeySequence::NativeText);
   };
-  return QStringLiteral(
-             "%1 copies this picture,\n%2 saves it, %3 prints it.\n"
-             "The Menu key or %4 opens them in a menu.")
+  //: The plotting area's tooltip, in three short lines; %1 to %4 are keys such as Ctrl+S.
+  return QCoreApplication::translate("tarvelo::PictureKeys",
+                                     "%1 copies this picture,\n%2 saves it, %3 prints it.\n"
+                                     "The Menu key or %4 opens them in a menu.")
       .arg(key(0), key(1), key(2), KeyText(kPictureMenuKeys[1], QKeySequence::NativeText));
 }
 
@@ -28,14 +34,21 @@ QString PictureKeysHelp() {
   QStringList texts;
   for (const PictureCommandKey& command : kPictureCommandKeys) {
     keys << KeyText(command.keys, QKeySequence::PortableText);
-    texts << QStringLiteral("%1: %2.").arg(QLatin1String(command.menuText),
-                                           QLatin1String(command.does));
+    //: A line of --help: a command's name, then what its key does.
+    texts << QCoreApplication::translate("tarvelo::PictureKeys", "%1: %2.")
+                 .arg(PictureKeysText(command.menuText), PictureKeysText(command.does));
   }
-  keys << QStringLiteral("Menu, ") + KeyText(kPictureMenuKeys[1], QKeySequence::PortableText);
-  texts << QStringLiteral("Opens these three commands in a menu over the plotting area.");
+  //: The name of the Menu key in --help, before the other key that opens the menu.
+  keys << QCoreApplication::translate("tarvelo::PictureKeys", "Menu, %1")
+              .arg(KeyText(kPictureMenuKeys[1], QKeySequence::PortableText));
+  texts << QCoreApplication::translate(
+      "tarvelo::PictureKeys", "Opens these three commands in a menu over the plotting area.");
   qsizetype width = 0;
   for (const QString& each : keys) width = std::max(width, each.size());
-  QString help = QStringLiteral("Keys of the main window, whichever control has the focus:\n");
+  QString help =
+      QCoreApplication::translate("tarvelo::PictureKeys",
+                                  "Keys of the main window, whichever control has the focus:") +
+      u'\n';
   for (qsizetype at = 0; at < keys.size(); ++at) {
     help += QStringLiteral("  ") + keys[at].leftJustified(width + 4) + texts[at] + u'\n';
   }

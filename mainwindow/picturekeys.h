@@ -18,13 +18,23 @@ struct PictureCommandKey {
 // Written out rather than taken from the desktop's standard keys: --help names them before any
 // window system is there to ask.
 inline constexpr std::array<PictureCommandKey, 3> kPictureCommandKeys{{
-    {"CopyPicture", "Copy Picture", Qt::CTRL | Qt::SHIFT | Qt::Key_C,
-     "copies the plotting area to the clipboard as an image"},
-    {"SavePicture", "Save Picture...", Qt::CTRL | Qt::Key_S,
-     "saves the plotting area as a PNG, SVG or PDF file"},
-    {"PrintPicture", "Print...", Qt::CTRL | Qt::Key_P,
-     "prints the plotting area at its true size, 10 cm on paper"},
+    //: An entry of the picture menu, and of the keys --help lists.
+    {"CopyPicture", QT_TRANSLATE_NOOP("tarvelo::PictureKeys", "Copy Picture"),
+     Qt::CTRL | Qt::SHIFT | Qt::Key_C,
+     //: What --help says the key does, after the command's name.
+     QT_TRANSLATE_NOOP("tarvelo::PictureKeys",
+                       "copies the plotting area to the clipboard as an image")},
+    {"SavePicture", QT_TRANSLATE_NOOP("tarvelo::PictureKeys", "Save Picture..."),
+     Qt::CTRL | Qt::Key_S,
+     QT_TRANSLATE_NOOP("tarvelo::PictureKeys",
+                       "saves the plotting area as a PNG, SVG or PDF file")},
+    {"PrintPicture", QT_TRANSLATE_NOOP("tarvelo::PictureKeys", "Print..."), Qt::CTRL | Qt::Key_P,
+     QT_TRANSLATE_NOOP("tarvelo::PictureKeys",
+                       "prints the plotting area at its true size, 10 cm on paper")},
 }};
+
+// A text of the table above in the user's language.
+QString PictureKeysText(const char* english);
 
 // The two keys that open the picture menu.
 inline constexpr std::array<QKeyCombination, 2> kPictureMenuKeys{

@@ -8,6 +8,7 @@
 #include "mainwindow/axisline.h"
 #include "model/drawing.h"
 #include "picture/figurepixels.h"
+#include "toolkit/toolwindow.h"
 #include "toolkit/units.h"
 
 namespace tarvelo {
@@ -16,15 +17,23 @@ namespace {
 
 // The plotting area with what its figures reach past its edges: the 3-pixel axes and the
 // grid's outer segments.
-QRect PlotZone() {
+QRect PlotZone(const QWidget& window) {
   constexpr int kReach = 4;
   const int side = units::WholePixels(kAreaSideCm);
-  return QRect(0, 0, side, side).adjusted(-kReach, -kReach, kReach, kReach);
+  return MirroredPlace(window, QRect(0, 0, side, side)).adjusted(-kReach, -kReach, kReach, kReach);
+}
+
+// The device pixel of the window's picture where the plotting area's left edge stands.
+int AreaLeftDevice(const QWidget& window, double pixelRatio) {
+  const int side = units::WholePixels(kAreaSideCm);
+  return static_cast<int>(
+      std::lround(MirroredPlace(window, QRect(0, 0, side, side)).x() * pixelRatio));
 }
 
 }  // namespace
 
-PlotScreen::PlotScreen(QWidget& surfaceWindow) : window(surfaceWindow), painted(PlotZone()) {
+PlotScreen::PlotScreen(QWidget& surfaceWindow)
+    : window(surfaceWindow), painted(PlotZone(surfaceWindow)) {
   // The picture is made at the first showing, which rebuilds it anyway; until then a hidden
   // window holds no image and nothing drawn on it could be seen.
 }
@@ -44,7 +53,7 @@ void PlotScreen::DrawCircle(float centreX, float centreY, float radius, PenColou
   if (picture.isNull()) {
     return;
   }
-  const QRectF touched = PaintCirclePixels(Painter(), picture.rect(), pixelRatio, centre, radius,
+  const QRectF touched = PaintCirclePixels(Painter(), AreaFrame(), pixelRatio, centre, radius,
                                            drawWidth, PenColourOf(colour, ForeColour()));
   if (!touched.isEmpty()) {
     Touch(touched);
@@ -54,6 +63,7 @@ void PlotScreen::DrawCircle(float centreX, float centreY, float radius, PenColou
 void PlotScreen::Clear() {
   EndPainting();
   pixelRatio = window.devicePixelRatioF();
+  areaLeftDevice = AreaLeftDevice(window, pixelRatio);
   const QSize deviceSize(static_cast<int>(std::ceil(window.width() * pixelRatio)),
                          static_cast<int>(std::ceil(window.height() * pixelRatio)));
   if (picture.size() != deviceSize) {
@@ -105,7 +115,7 @@ void PlotScreen::PaintSegment(QPointF fromCm, QPointF toCm, int widthPixels, Pen
   if (picture.isNull()) {
     return;
   }
-  const QRectF touched = PaintSegmentPixels(Painter(), picture.rect(), pixelRatio, fromCm, toCm,
+  const QRectF touched = PaintSegmentPixels(Painter(), AreaFrame(), pixelRatio, fromCm, toCm,
                                             widthPixels, PenColourOf(colour, ForeColour()));
   if (!touched.isEmpty()) {
     Touch(touched);
@@ -129,15 +139,26 @@ void PlotScreen::ShowPainted() {
 QPainter& PlotScreen::Painter() {
   if (!painter) {
     painter = std::make_unique<QPainter>(&picture);
+    // The figures are in centimetres from the plotting area's corner.
+    painter->translate(areaLeftDevice, 0);
   }
   return *painter;
+}
+
+QRect PlotScreen::AreaFrame() const {
+  return picture.rect().translated(-areaLeftDevice, 0);
+}
+
+double PlotScreen::AreaLeft() const {
+  return areaLeftDevice / pixelRatio;
 }
 
 void PlotScreen::EndPainting() const {
   painter.reset();
 }
 
-void PlotScreen::Touch(const QRectF& device) {
+void PlotScreen::Touch(const QRectF& area) {
+  const QRectF device = area.translated(areaLeftDevice, 0);
   const QRectF logical(device.x() / pixelRatio, device.y() / pixelRatio,
                        device.width() / pixelRatio, device.height() / pixelRatio);
   painted.Add(logical.toAlignedRect().intersected(window.rect()));

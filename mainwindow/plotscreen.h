@@ -42,17 +42,26 @@ class PlotScreen : public PlotSurface {
   // Asks the window to show what was painted since the last call: at the end of each command,
   // and before anything that lets the window system paint in the middle of one.
   void ShowPainted();
+  // The plotting area's left edge in the window, in logical pixels: 0, or in a right-to-left
+  // language the window's width less the area's, so that the area stands at the right while its
+  // X still grows to the right. A whole number of device pixels.
+  double AreaLeft() const;
 
  private:
   void PaintSegment(QPointF fromCm, QPointF toCm, int widthPixels, PenColour colour);
-  // Notes a rectangle of the picture, in device pixels, for the next ShowPainted.
-  void Touch(const QRectF& device);
+  // Notes a rectangle of the picture, in device pixels from the plotting area's left edge, for
+  // the next ShowPainted.
+  void Touch(const QRectF& area);
+  // The picture's rectangle in device pixels from the plotting area's left edge.
+  QRect AreaFrame() const;
   // One painter on the picture for all the figures of a command, ended when the picture is shown
   // or made anew.
   QPainter& Painter();
   void EndPainting() const;
 
   QWidget& window;
+  // The plotting area's left edge in device pixels of the picture.
+  int areaLeftDevice = 0;
   QImage picture;
   double pixelRatio = 1.0;
   int drawWidth = 1;

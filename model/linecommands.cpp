@@ -8,8 +8,6 @@ namespace tarvelo {
 
 namespace {
 
-constexpr const char* kGradientCaption = "The Gradient is ";
-
 // m = (Y2 - Y1) / (X2 - X1), each text read in that order; fails for a vertical line or one point.
 double GradientOf(const PlotState& state) {
   const double x1 = ParseNumber(state.X1);
@@ -43,14 +41,15 @@ Line LineThroughPoints(const PlotState& state) {
 }  // namespace
 
 void FindGradient(const PlotState& state, const AccuracySetting& accuracy, GradientResult& gradient,
-                  ResultWindows& windows, MessageSink& messages) {
+                  ResultWindows& windows, MessageSink& messages, const Wording& wording) {
   try {
     const double factor = AccuracyFactorOf(accuracy);
     // The window comes up before the points are read.
     gradient.WindowShown = true;
     windows.ShowGradientWindow(gradient);
     const double reduced = RoundToAccuracy(GradientOf(state), factor);
-    gradient.GradientText = kGradientCaption + NumberText(reduced);
+    gradient.GradientText =
+        Filled(wording.Translated(kLineResultWords, kGradientPattern), {NumberText(reduced)});
     gradient.FoundFrom = PointsOf(state);
     windows.ShowGradientText(gradient);
   } catch (const CalculationFailure&) {

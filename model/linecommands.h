@@ -6,17 +6,21 @@
 #include "model/plotstate.h"
 #include "model/ports.h"
 #include "model/scale.h"
+#include "model/wording.h"
 
 namespace tarvelo {
 
-inline constexpr const char* kLineFailureMessage =
+//: The message of a failed Find Gradient, Find Equation or Draw.
+inline constexpr const char* kLineFailureMessage = QT_TRANSLATE_NOOP(
+    "tarvelo::Messages",
     "There has been an error, this could well be due to you entering a perfectly verticle or "
-    "horizontal line, neither of which are supported by this programme at the moment";
+    "horizontal line, neither of which are supported by this programme at the moment");
 
 // Each traps: the first calculation failure stops it, what was done stays, the message is shown.
 // The results go into their records, which the result windows show.
 void FindGradient(const PlotState& state, const AccuracySetting& accuracy, GradientResult& gradient,
-                  ResultWindows& windows, MessageSink& messages);
+                  ResultWindows& windows, MessageSink& messages,
+                  const Wording& wording = EnglishWording());
 void FindEquation(const PlotState& state, const AccuracySetting& accuracy, EquationResult& equation,
                   ResultWindows& windows, MessageSink& messages);
 void DrawLine(PlotState& state, const ScaleRatio& scale, const AccuracySetting& accuracy,

@@ -7,9 +7,18 @@
 #include <string>
 
 #include "model/plotstate.h"
+#include "model/wording.h"
 
 namespace tarvelo {
 
+// The translation context of the result texts.
+inline constexpr const char* kLineResultWords = "tarvelo::LineResults";
+//: The gradient window's one label (on two lines where it must), 12 points in a room of 153 px:
+//: the gradient of the line through the two points, a number such as -327.68.
+inline constexpr const char* kGradientPattern =
+    QT_TRANSLATE_NOOP("tarvelo::LineResults", "The Gradient is %1");
+// What the gradient window shows before its first result.
+inline constexpr const char* kGradientStartNumber = "0.000";
 inline constexpr const char* kGradientStartText = "The Gradient is 0.000";
 
 // Where the points stood when a result was found: their count, their places on the plotting

@@ -8,13 +8,16 @@
 #include "model/plotstate.h"
 #include "model/ports.h"
 #include "model/scale.h"
+#include "model/wording.h"
 
 namespace tarvelo {
 
 enum class CoordinateBox { X1, Y1, X2, Y2 };
 
-inline constexpr const char* kKeyInFailureMessage =
-    "You have entered invalid values for the X and Y coordinates.";
+//: The message of a Set button whose X or Y is not a number. Where numbers are written with a
+//: decimal comma, it adds that a number is typed with a full stop, for example 2.5.
+inline constexpr const char* kKeyInFailureMessage = QT_TRANSLATE_NOOP(
+    "tarvelo::Messages", "You have entered invalid values for the X and Y coordinates.");
 
 // Handlers that do not trap: a failing step throws CalculationFailure, earlier steps stay done.
 void PointerMove(PlotState& state, const ScaleRatio& scale, const AccuracySetting& accuracy,

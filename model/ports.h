@@ -22,6 +22,10 @@ class PlotSurface {
   virtual void DrawCircle(float centreX, float centreY, float radius, PenColour colour) = 0;
 };
 
+// The translation context of every message the model shows: a window translates the message it
+// is given in it.
+inline constexpr const char* kMessageWords = "tarvelo::Messages";
+
 // A modal message box: returns when the user has dismissed it.
 class MessageSink {
  public:

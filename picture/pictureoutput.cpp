@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -45,10 +46,11 @@ QString WriteSvg(const PlotPicture& picture, QIODevice& file) {
   generator.setResolution(kDotsPerInch);
   generator.setSize(QSize(side, side));
   generator.setViewBox(QRect(0, 0, side, side));
-  generator.setTitle(QString::fromLatin1(kPlotDocumentTitle));
+  generator.setTitle(PlotDocumentTitle());
   QPainter painter;
   if (!painter.begin(&generator)) {
-    return QStringLiteral("the drawing could not be started");
+    return QCoreApplication::translate("tarvelo::PictureOutput",
+                                       "the drawing could not be started");
   }
   PaintPlotVectors(picture, painter, kUnitsPerCm);
   painter.end();
@@ -58,7 +60,7 @@ QString WriteSvg(const PlotPicture& picture, QIODevice& file) {
 QString WritePdf(const PlotPicture& picture, QIODevice& file) {
   QPdfWriter writer(&file);
   writer.setResolution(kPdfDotsPerInch);
-  writer.setTitle(QString::fromLatin1(kPlotDocumentTitle));
+  writer.setTitle(PlotDocumentTitle());
   writer.setCreator(QStringLiteral("Tarvelo"));
   constexpr double kUnitsPerCm = kPdfDotsPerInch / kCmPerInch;
   const QSizeF content = PlotPageSize(picture, writer, kUnitsPerCm);
@@ -69,11 +71,12 @@ QString WritePdf(const PlotPicture& picture, QIODevice& file) {
       QPageLayout::Portrait, QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
       QPageLayout::Millimeter);
   if (!writer.setPageLayout(layout)) {
-    return QStringLiteral("the page could not be laid out");
+    return QCoreApplication::translate("tarvelo::PictureOutput", "the page could not be laid out");
   }
   QPainter painter;
   if (!painter.begin(&writer)) {
-    return QStringLiteral("the document could not be started");
+    return QCoreApplication::translate("tarvelo::PictureOutput",
+                                       "the document could not be started");
   }
   PaintPlotPage(picture, painter, kUnitsPerCm);
   painter.end();

@@ -1,5 +1,6 @@
 #include "picture/plotpicture.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -11,6 +12,11 @@
 #include "toolkit/units.h"
 
 namespace tarvelo {
+
+QString PlotDocumentTitle() {
+  //: The title of a saved or printed picture's document, as a viewer or the print queue shows it.
+  return QCoreApplication::translate("tarvelo::PlotPicture", kPlotDocumentTitle);
+}
 
 namespace {
 

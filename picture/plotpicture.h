@@ -28,6 +28,8 @@ struct PlotPicture {
 
 // The title a saved or printed document carries.
 inline constexpr char kPlotDocumentTitle[] = "Tarvelo plot";
+// The title in the user's language.
+QString PlotDocumentTitle();
 
 // The plotting area at a device pixel ratio (1 is 96 dots per inch), as the screen would show
 // it: its side is the pixel of 10 cm plus one, so that the far grid segments are whole.

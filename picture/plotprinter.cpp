@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPdfWriter>
@@ -29,7 +30,8 @@ QString PrintToFile(const QPrinter& printer, const PlotPicture& picture) {
     writer.setTitle(printer.docName());
     writer.setCreator(printer.creator());
     if (!writer.setPageLayout(printer.pageLayout())) {
-      return QStringLiteral("the page could not be laid out");
+      return QCoreApplication::translate("tarvelo::PictureOutput",
+                                         "the page could not be laid out");
     }
     const QString failure = PrintPage(writer, printer.resolution(), picture);
     if (!failure.isEmpty()) return failure;
@@ -65,11 +67,13 @@ class PrintOnReturn : public QObject {
 QString PrintPage(QPaintDevice& device, int resolution, const PlotPicture& picture) {
   QPainter painter;
   if (!painter.begin(&device)) {
-    return QStringLiteral("the printer could not be started");
+    return QCoreApplication::translate("tarvelo::PictureOutput",
+                                       "the printer could not be started");
   }
   PaintPlotPage(picture, painter, resolution / units::kCmPerInch);
   if (!painter.end()) {
-    return QStringLiteral("the printer did not take the page");
+    return QCoreApplication::translate("tarvelo::PictureOutput",
+                                       "the printer did not take the page");
   }
   return {};
 }
@@ -81,7 +85,7 @@ PlotPrinter::~PlotPrinter() = default;
 PrintOutcome PlotPrinter::Print(QWidget& parent, const PlotPicture& picture) {
   if (!printer) {
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(QString::fromLatin1(kPlotDocumentTitle));
+    printer->setDocName(PlotDocumentTitle());
   }
   QPrintDialog dialog(printer.get(), &parent);
   // One page; no page ranges, selection or current page to choose.

@@ -1,10 +1,10 @@
 #include "picture/savedialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSettings>
 #include <QStandardPaths>
 #include <array>
 
@@ -16,32 +16,31 @@ namespace {
 
 // The first is the default.
 const std::array<SaveChoice, 5> kSaveChoices{{
-    {"PNG image, 300 dpi (*.png)", PictureFormat::Png, kDefaultPngDotsPerInch},
-    {"PNG image, 150 dpi (*.png)", PictureFormat::Png, 150},
-    {"PNG image, 96 dpi (*.png)", PictureFormat::Png, 96},
-    {"SVG drawing, true size (*.svg)", PictureFormat::Svg, std::nullopt},
-    {"PDF document, true size (*.pdf)", PictureFormat::Pdf, std::nullopt},
+    //: A kind of file in the save dialog; the part in brackets stays as it is.
+    {QT_TRANSLATE_NOOP("tarvelo::SaveDialog", "PNG image, 300 dpi (*.png)"), PictureFormat::Png,
+     kDefaultPngDotsPerInch},
+    {QT_TRANSLATE_NOOP("tarvelo::SaveDialog", "PNG image, 150 dpi (*.png)"), PictureFormat::Png,
+     150},
+    {QT_TRANSLATE_NOOP("tarvelo::SaveDialog", "PNG image, 96 dpi (*.png)"), PictureFormat::Png, 96},
+    {QT_TRANSLATE_NOOP("tarvelo::SaveDialog", "SVG drawing, true size (*.svg)"), PictureFormat::Svg,
+     std::nullopt},
+    {QT_TRANSLATE_NOOP("tarvelo::SaveDialog", "PDF document, true size (*.pdf)"),
+     PictureFormat::Pdf, std::nullopt},
 }};
+
+QString FilterText(const SaveChoice& choice) {
+  return QCoreApplication::translate("tarvelo::SaveDialog", choice.filter);
+}
 
 const SaveChoice& ChoiceOf(const QString& filter) {
   for (const SaveChoice& choice : kSaveChoices) {
-    if (filter == QLatin1String(choice.filter)) return choice;
+    if (filter == FilterText(choice)) return choice;
   }
   return kSaveChoices[0];
 }
 
 QString ExtensionOfFilter(const QString& filter) {
   return ExtensionOf(ChoiceOf(filter).format);
-}
-
-// Qt's file dialog keeps its history and last folder in the user's settings of all Qt programs
-// (QtProject.conf) and reads them back at the next run. The program keeps nothing between runs,
-// so Qt's user settings go to a place no file can be made in: the dialog starts afresh each run
-// and leaves nothing behind.
-void KeepNoQtSettings() {
-  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
-  }
 }
 
 // The typed name as the dialog's name box takes it back: relative to the dialog's folder when
@@ -81,15 +80,16 @@ QString SaveDialog::StartFolder() const {
 
 QFileDialog& SaveDialog::Dialog() {
   if (dialog != nullptr) return *dialog;
-  KeepNoQtSettings();
-  dialog = new QFileDialog(&parent, QObject::tr("Save Picture"));
+  //: The save dialog's title.
+  dialog =
+      new QFileDialog(&parent, QCoreApplication::translate("tarvelo::SaveDialog", "Save Picture"));
   dialog->setObjectName(QStringLiteral("SavePictureDialog"));
   // The desktop's chooser stands over the main window only where it can be made its child.
   if (!DesktopDialogsHaveAParent()) dialog->setOption(QFileDialog::DontUseNativeDialog);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   QStringList filters;
-  for (const SaveChoice& choice : kSaveChoices) filters << QLatin1String(choice.filter);
+  for (const SaveChoice& choice : kSaveChoices) filters << FilterText(choice);
   dialog->setNameFilters(filters);
   // A name typed without an extension takes the chosen kind's, before the dialog asks about
   // replacing an existing file.
@@ -124,7 +124,7 @@ void SaveDialog::ProposeName(const QString& chosenFilter, bool always) {
 
 void SaveDialog::Ask(const Save& save) {
   QFileDialog& files = Dialog();
-  const QString start = filter.isEmpty() ? QLatin1String(kSaveChoices[0].filter) : filter;
+  const QString start = filter.isEmpty() ? FilterText(kSaveChoices[0]) : filter;
   files.setDirectory(StartFolder());
   files.selectNameFilter(start);
   files.setDefaultSuffix(ExtensionOfFilter(start));

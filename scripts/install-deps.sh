@@ -9,8 +9,13 @@ set -euo pipefail
 run_packages=(
   # build
   g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+  # build: the man page in every language, from its English source and the PO files
+  po4a
   # build: the desktop's icons are rendered from their SVG drawing
   librsvg2-bin
+  # build: the translations (lupdate, lrelease, CMake's qt_add_translations); run: Qt's own
+  # dialogs and buttons in the user's language
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # run: platform plugins and the fonts the windows ask for (or their substitutes)
   qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core fonts-comic-neue
 )
@@ -39,8 +44,9 @@ test_packages=(
   dbus dbus-x11 at-spi2-core python3-pyatspi
   # the screen reader the speech test listens to (it runs it without a synthesizer)
   orca
-  # the desktop fonts the windows must look the same under (GNOME's Cantarell)
-  fonts-cantarell
+  # the desktop fonts the windows must look the same under (GNOME's Cantarell); a font that draws
+  # the Chinese translation (DejaVu draws the Arabic)
+  fonts-cantarell fonts-wqy-microhei
   # GNOME's volume monitors, which warn through GIO where their daemons are not running: the
   # real-window tests judge the program's own output beside them
   gvfs-daemons udisks2
@@ -78,7 +84,8 @@ fi
 if [ "${#missing[@]}" -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   "${as_root[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -q \
+    --no-install-recommends "${missing[@]}"
 fi
 
 # The number tests run once more under a locale whose decimal separator is a comma.

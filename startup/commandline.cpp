@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "mainwindow/picturekeys.h"
+#include "toolkit/language.h"
 
 namespace tarvelo {
 
@@ -50,8 +51,10 @@ struct Parser {
     // Qt's own options are words after a single dash: -platform, -style, -reverse.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Finds the gradient and the equation Y = m X + c of the straight line "
-                       "through two points and draws the line."));
+        //: The first line of --help. The equation stays as it is.
+        QCoreApplication::translate("tarvelo::CommandLine",
+                                    "Finds the gradient and the equation Y = m X + c of the "
+                                    "straight line through two points and draws the line."));
     parser.addHelpOption();
     parser.addVersionOption();
     for (const QtOption& qt : kQtOptions) {
@@ -81,7 +84,8 @@ CommandLineVerdict ReadCommandLine(const QStringList& arguments) {
   }
   if (!parser.positionalArguments().isEmpty()) {
     return {CommandLineVerdict::Kind::WrongUsage,
-            UsageMessage(parser, QStringLiteral("Unexpected argument '%1'.")
+            UsageMessage(parser, QCoreApplication::translate("tarvelo::CommandLine",
+                                                             "Unexpected argument '%1'.")
                                      .arg(parser.positionalArguments().constFirst()))};
   }
   return {};
@@ -100,6 +104,7 @@ std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
 
   // The usage line names the program as it was called; a core application needs no display.
   QCoreApplication core(argc, argv);
+  UseUserLanguage();
   if (verdict.kind == CommandLineVerdict::Kind::WrongUsage) {
     std::fputs(ReadCommandLine(QCoreApplication::arguments()).message.toLocal8Bit().constData(),
                stderr);

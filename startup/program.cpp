@@ -3,13 +3,16 @@
 #include <QApplication>
 
 #include "mainwindow/mainwindow.h"
+#include "startup/qtsettings.h"
 #include "startup/startupwindow.h"
 #include "toolkit/appicon.h"
 #include "toolkit/fonts.h"
+#include "toolkit/language.h"
 
 namespace tarvelo {
 
 Program::Program() {
+  KeepNoQtSettings();
   RegisterFontSubstitutes();
   QApplication::setWindowIcon(ApplicationIcon());
   // The program ends only through End, never because Qt saw its last window go.
@@ -43,6 +46,7 @@ void Program::End() {
 }
 
 void StartProgram() {
+  UseUserLanguage();
   auto* program = new Program;
   QObject::connect(program, &Program::Ended, qApp, [] { QCoreApplication::exit(0); });
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [program] { delete program; });

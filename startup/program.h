@@ -38,8 +38,8 @@ class Program : public QObject {
   bool ended = false;
 };
 
-// Creates the one Program, whose end leaves the event loop; the Program is deleted as the loop
-// ends, while the application object still exists.
+// Speaks the user's language (toolkit/language), then creates the one Program, whose end leaves the
+// event loop; the Program is deleted as the loop ends, while the application object still exists.
 void StartProgram();
 
 }  // namespace tarvelo

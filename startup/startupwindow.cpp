@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "model/numbers.h"
+#include "toolkit/captionfit.h"
 #include "toolkit/colours.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
@@ -34,8 +35,10 @@ StartupWindow::StartupWindow(QWidget& mainWindowToShow) : mainWindow(mainWindowT
   SetWhiteWithTextColour(*titleLabel, QColor(128, 0, 0));
 
   contactLabel =
-      PlaceLabel(*this, "Label5", QStringLiteral("e-mail : ") + QString::fromLatin1(ContactAddress),
-                 240, 1320, 3735, 375);
+      //: The contact line of the start-up window, 11.25 points bold, in a room of 249 px; %1 is
+      //: the e-mail address.
+      PlaceLabel(*this, "Label5", tr("e-mail : %1").arg(QString::fromLatin1(ContactAddress)), 240,
+                 1320, 3735, 375);
   contactLabel->setFont(NamedFont(QStringLiteral("Times New Roman"), 11.25, true));
   SetWhiteWithTextColour(*contactLabel, QColor(0, 64, 0));
 
@@ -46,23 +49,24 @@ StartupWindow::StartupWindow(QWidget& mainWindowToShow) : mainWindow(mainWindowT
   webLinkLabel->setCursor(Qt::PointingHandCursor);
   webLinkLabel->installEventFilter(this);
 
-  freewareNotice =
-      PlaceLabel(*this, "Label3",
-                 QStringLiteral("Tarvelo is freeware: you may use it free of charge, for as long "
-                                "as you like, at home, at school or at work."),
-                 840, 2160, 2535, 1695);
+  freewareNotice = PlaceLabel(*this, "Label3",
+                              //: A notice of the start-up window, in a room of 169 x 113 px.
+                              tr("Tarvelo is freeware: you may use it free of charge, for as long "
+                                 "as you like, at home, at school or at work."),
+                              840, 2160, 2535, 1695);
   freewareNotice->setWordWrap(true);
   SetWhiteWithTextColour(*freewareNotice, Qt::black);
 
-  thanksNotice =
-      PlaceLabel(*this, "Label4",
-                 QStringLiteral("Thank you for using Tarvelo. You may give copies to others, "
-                                "changed or not, under the MIT licence."),
-                 840, 3960, 2415, 1335);
+  thanksNotice = PlaceLabel(*this, "Label4",
+                            //: A notice of the start-up window, in a room of 161 x 89 px.
+                            tr("Thank you for using Tarvelo. You may give copies to others, "
+                               "changed or not, under the MIT licence."),
+                            840, 3960, 2415, 1335);
   thanksNotice->setWordWrap(true);
   SetWhiteWithTextColour(*thanksNotice, Qt::black);
 
-  startButton = new CommandButton(QStringLiteral("Start the Application"), this);
+  //: The start-up window's button, 81 x 49 px, on up to three lines.
+  startButton = new CommandButton(tr("Start the Application"), this);
   PlaceControl(*startButton, "Command1", 1440, 5400, 1215, 735);
 
   // Made after the button so that it lies on top of it, in the place the button takes later.
@@ -70,6 +74,7 @@ StartupWindow::StartupWindow(QWidget& mainWindowToShow) : mainWindow(mainWindowT
       PlaceLabel(*this, "Label1", QString::fromStdString(countdownText), 1800, 5520, 495, 495);
   countdownLabel->setFont(NamedFont(QStringLiteral("Comic Sans MS"), 21.75));
 
+  FitCaptions(*this);
   countdownTimer = new QTimer(this);
   countdownTimer->setObjectName(QStringLiteral("Timer1"));
 

@@ -4,19 +4,55 @@
 #include <QWidget>
 #include <utility>
 
-#include "toolkit/accessibility.h"
+#include "toolkit/screenreader.h"
 
 namespace tarvelo {
 
+namespace {
+
+// The plotting area: a chart, never focused, at its place in the window.
+class AreaAccessible : public PartAccessible {
+ public:
+  explicit AreaAccessible(AccessibleArea* area) : PartAccessible(area), area(area) {}
+
+  QAccessible::Role role() const override { return QAccessible::Chart; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = !area->Window().isVisible();
+    state.readOnly = true;
+    return state;
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return area->Name();
+    if (kind == QAccessible::Description) return area->Description();
+    return {};
+  }
+  QRect rect() const override {
+    const QRect place = area->Place();
+    return {area->Window().mapToGlobal(place.topLeft()), place.size()};
+  }
+
+ private:
+  AccessibleArea* area;
+};
+
+QAccessibleInterface* AreaAccessibleFor(const QString& /*className*/, QObject* object) {
+  auto* area = qobject_cast<AccessibleArea*>(object);
+  return area != nullptr ? new AreaAccessible(area) : nullptr;
+}
+
+}  // namespace
+
 AccessibleArea::AccessibleArea(QWidget& owner, const char* objectName, QString areaName,
                                QRect areaPlace, std::function<QString()> describeArea)
-    : QObject(&owner),
+    : AccessiblePart(&owner),
       window(owner),
       name(std::move(areaName)),
       place(areaPlace),
       describe(std::move(describeArea)) {
+  static const bool served = (QAccessible::installFactory(&AreaAccessibleFor), true);
+  static_cast<void>(served);
   setObjectName(QString::fromLatin1(objectName));
-  MarkAccessiblePart(*this);
 }
 
 QString AccessibleArea::Description() const {

@@ -2,16 +2,17 @@
 // chart with a name, a place and a description that is worked out when it is read.
 #pragma once
 
-#include <QObject>
 #include <QRect>
 #include <QString>
 #include <functional>
+
+#include "toolkit/accessiblepart.h"
 
 class QWidget;
 
 namespace tarvelo {
 
-class AccessibleArea : public QObject {
+class AccessibleArea : public AccessiblePart {
   Q_OBJECT
 
  public:

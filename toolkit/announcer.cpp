@@ -1,25 +1,173 @@
 #include "toolkit/announcer.h"
 
 #include <QAccessible>
+#include <QStringList>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 
-#include "toolkit/accessibility.h"
+#include "toolkit/screenreader.h"
 
 namespace tarvelo {
 
-Announcement::Announcement(QWidget& window, const QString& text) : QObject(&window), message(text) {
-  MarkAccessiblePart(*this);
+namespace {
+
+class LineAccessible : public QAccessibleObject {
+ public:
+  explicit LineAccessible(SpokenLine* line) : QAccessibleObject(line), line(line) {}
+
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(line->parent());
+  }
+  int childCount() const override { return static_cast<int>(line->Messages().size()); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= line->Messages().size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(line->Messages().at(index));
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    return static_cast<int>(line->Messages().indexOf(qobject_cast<Announcement*>(child->object())));
+  }
+  QAccessible::Role role() const override { return QAccessible::StatusBar; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    return state;
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (kind != QAccessible::Name) return {};
+    const Announcement* latest = line->Latest();
+    return latest != nullptr ? latest->Message() : QString();
+  }
+
+ private:
+  SpokenLine* line;
+};
+
+class AnnouncementAccessible : public PartAccessible {
+ public:
+  explicit AnnouncementAccessible(Announcement* announcement)
+      : PartAccessible(announcement), announcement(announcement) {}
+
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    state.invisible = !announcement->Showing();
+    return state;
+  }
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? announcement->Message() : QString();
+  }
+
+ private:
+  Announcement* announcement;
+};
+
+QAccessibleInterface* SpokenAccessible(const QString& /*className*/, QObject* object) {
+  if (auto* line = qobject_cast<SpokenLine*>(object)) return new LineAccessible(line);
+  if (auto* announcement = qobject_cast<Announcement*>(object)) {
+    return new AnnouncementAccessible(announcement);
+  }
+  return nullptr;
 }
 
-Announcer::Announcer(QWidget& owner) : QObject(&owner), window(owner) {
+}  // namespace
+
+Announcement::Announcement(QObject& line) : QObject(&line) {
   expiry.setSingleShot(true);
-  expiry.setInterval(kHeardForMs);
-  connect(&expiry, &QTimer::timeout, this, &Announcer::Withdraw);
+  expiry.setInterval(SpokenLine::kHeardForMs);
 }
+
+SpokenLine::SpokenLine(QWidget& window) : AccessiblePart(&window) {
+  static const bool served = (QAccessible::installFactory(&SpokenAccessible), true);
+  static_cast<void>(served);
+}
+
+SpokenLine& SpokenLine::Of(QWidget& window) {
+  if (auto* line = window.findChild<SpokenLine*>(QString(), Qt::FindDirectChildrenOnly)) {
+    return *line;
+  }
+  auto* line = new SpokenLine(window);
+  QAccessibleEvent created(line, QAccessible::ObjectCreated);
+  TellScreenReader(created);
+  return *line;
+}
+
+Announcement* SpokenLine::Latest() const {
+  return !latest.isNull() && latest->Showing() ? latest.data() : nullptr;
+}
+
+void SpokenLine::Say(Announcer& from, const QString& message) {
+  for (Collected& each : collected) {
+    if (each.from == &from) {
+      each.message = message;
+      return;
+    }
+  }
+  collected.append({&from, message});
+  if (collected.size() == 1) {
+    QMetaObject::invokeMethod(this, &SpokenLine::SayCollected, Qt::QueuedConnection);
+  }
+}
+
+Announcement& SpokenLine::Free() {
+  for (Announcement* message : messages) {
+    if (!message->Showing()) return *message;
+  }
+  if (messages.size() < kMostShown) {
+    auto* message = new Announcement(*this);
+    connect(&message->expiry, &QTimer::timeout, this, [this, message] { Hide(*message); });
+    messages << message;
+    QAccessibleEvent created(message, QAccessible::ObjectCreated);
+    TellScreenReader(created);
+    return *message;
+  }
+  // The one shown longest ago.
+  Announcement* oldest = *std::min_element(
+      messages.begin(), messages.end(), [](const Announcement* one, const Announcement* other) {
+        return one->expiry.remainingTime() < other->expiry.remainingTime();
+      });
+  Hide(*oldest);
+  return *oldest;
+}
+
+void SpokenLine::SayCollected() {
+  QStringList texts;
+  QList<const QObject*> from;
+  for (const Collected& each : std::exchange(collected, {})) {
+    if (each.from.isNull() || !each.from->Speaks() || each.message.isEmpty()) continue;
+    from << each.from.data();
+    if (!texts.contains(each.message)) texts << each.message;
+  }
+  const QString said = texts.join(QStringLiteral(". "));
+  if (said.isEmpty() || !ScreenReaderListens()) return;
+  Announcement& message = Free();
+  message.sources = std::move(from);
+  if (message.message != said) {
+    message.message = said;
+    QAccessibleEvent renamed(&message, QAccessible::NameChanged);
+    TellScreenReader(renamed);
+  }
+  message.expiry.start();
+  latest = &message;
+  QAccessibleEvent shown(&message, QAccessible::ObjectShow);
+  TellScreenReader(shown);
+}
+
+void SpokenLine::Hide(Announcement& message) {
+  message.expiry.stop();
+  QAccessibleEvent hidden(&message, QAccessible::ObjectHide);
+  TellScreenReader(hidden);
+}
+
+Announcer::Announcer(QWidget& owner) : QObject(&owner), window(owner) {}
 
 Announcer::~Announcer() {
   // A message spoken through the owner goes with the window it came from.
-  Withdraw();
+  if (Announcement* current = Current(); current != nullptr && line->parent() != &window) {
+    line->Hide(*current);
+  }
 }
 
 QWidget& Announcer::Speaker() const {
@@ -27,36 +175,22 @@ QWidget& Announcer::Speaker() const {
   return owner != nullptr ? *owner->window() : window;
 }
 
+Announcement* Announcer::Current() const {
+  if (line.isNull()) return nullptr;
+  for (Announcement* message : line->Messages()) {
+    if (message->Showing() && message->From(this)) return message;
+  }
+  return nullptr;
+}
+
+bool Announcer::Speaks() const {
+  return window.isVisible();
+}
+
 void Announcer::Announce(const QString& message) {
-  pending = message;
-  if (queued) return;
-  queued = true;
-  QMetaObject::invokeMethod(this, &Announcer::Speak, Qt::QueuedConnection);
-}
-
-void Announcer::Speak() {
-  queued = false;
-  if (!window.isVisible() || pending.isEmpty() || !ScreenReaderListens()) return;
-  // A new object for each message, so that no screen reader reads an earlier text it kept.
-  Withdraw();
-  current = new Announcement(Speaker(), pending);
-  QAccessibleEvent created(current.data(), QAccessible::ObjectCreated);
-  TellScreenReader(created);
-  QAccessibleEvent shown(current.data(), QAccessible::ObjectShow);
-  TellScreenReader(shown);
-  expiry.start();
-}
-
-void Announcer::Withdraw() {
-  expiry.stop();
-  if (current.isNull()) return;
-  Announcement* leaving = current.data();
-  current.clear();
-  QAccessibleEvent hidden(leaving, QAccessible::ObjectHide);
-  TellScreenReader(hidden);
-  QAccessibleEvent gone(leaving, QAccessible::ObjectDestroyed);
-  TellScreenReader(gone);
-  delete leaving;
+  if (!ScreenReaderListens()) return;
+  line = &SpokenLine::Of(Speaker());
+  line->Say(*this, message);
 }
 
 }  // namespace tarvelo

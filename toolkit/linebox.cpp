@@ -4,7 +4,10 @@
 
 namespace tarvelo {
 
-LineBox::LineBox(QWidget* parent) : QLineEdit(parent) {}
+LineBox::LineBox(QWidget* parent) : QLineEdit(parent) {
+  // A box holds a number, written left to right in every language: "-2" keeps its sign first.
+  setLayoutDirection(Qt::LeftToRight);
+}
 
 void LineBox::ShowStart() {
   // The box scrolls to where the cursor is.

@@ -80,7 +80,7 @@ std::optional<RatioLayout> Spread(const QWidget& widget, const QFont& full, cons
 
 // In this font: in the room as it is, with the widest gap that fits there, up to a space (the
 // ratio reads "10 : 25" where it can); else in the room grown as far as the widest gap that fits
-// the widest room needs.
+// the widest room needs, on the side the widest room reaches beyond it.
 std::optional<RatioLayout> SpreadAtSize(const QWidget& widget, const QFont& full, const QFont& font,
                                         const QString& units, const QString& cm, const QRect& room,
                                         const QRect& widest) {
@@ -93,8 +93,11 @@ std::optional<RatioLayout> SpreadAtSize(const QWidget& widget, const QFont& full
   for (int extra = widestExtra; extra >= 0; --extra) {
     const int needed = NeededWidth(metrics, units, cm, kInkGap + extra);
     if (needed > widest.width()) continue;
+    const QSize grown(needed, room.height());
     return Spread(widget, full, font, units, cm, extra,
-                  QRect(room.topLeft(), QSize(needed, room.height())));
+                  widest.left() < room.left()
+                      ? QRect(QPoint(room.right() + 1 - needed, room.top()), grown)
+                      : QRect(room.topLeft(), grown));
   }
   return std::nullopt;
 }
@@ -106,8 +109,8 @@ QString Shortened(const QString& text, qsizetype kept) {
 }  // namespace
 
 RatioLayout LayOutRatio(const QWidget& widget, const QFont& fullFont, const QString& units,
-                        const QString& cm, const QRect& room, int farthestRight) {
-  const QRect widest(room.topLeft(), QPoint(std::max(room.right(), farthestRight), room.bottom()));
+                        const QString& cm, const QRect& room, const QRect& widestRoom) {
+  const QRect widest = widestRoom.united(room);
   std::optional<RatioLayout> layout;
   LargestFittingFont(fullFont, [&](const QFont& font) {
     layout = SpreadAtSize(widget, fullFont, font, units, cm, room, widest);

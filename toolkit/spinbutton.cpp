@@ -1,6 +1,7 @@
 #include "toolkit/spinbutton.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,7 +10,7 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
-#include "toolkit/accessibility.h"
+#include "toolkit/screenreader.h"
 
 namespace tarvelo {
 
@@ -46,9 +47,42 @@ void PaintArrowButton(QPainter& painter, const QPalette& palette, const QRect& p
   painter.drawPolygon(arrow);
 }
 
+// A spin button reports the value its arrows change, read-only: the program sets it, never the
+// screen reader.
+class SpinAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit SpinAccessible(SpinButton* spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    return state;
+  }
+
+  QVariant currentValue() const override { return Spin()->ReportedValue(); }
+  void setCurrentValue(const QVariant& /*value*/) override {}
+  QVariant maximumValue() const override { return Spin()->ReportedMaximum(); }
+  QVariant minimumValue() const override { return Spin()->ReportedMinimum(); }
+  QVariant minimumStepSize() const override { return 1.0; }
+
+ private:
+  SpinButton* Spin() const { return static_cast<SpinButton*>(widget()); }
+};
+
+QAccessibleInterface* SpinAccessibleFor(const QString& /*className*/, QObject* object) {
+  auto* spin = qobject_cast<SpinButton*>(object);
+  return spin != nullptr ? new SpinAccessible(spin) : nullptr;
+}
+
 }  // namespace
 
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
+  static const bool served = (QAccessible::installFactory(&SpinAccessibleFor), true);
+  static_cast<void>(served);
   setFocusPolicy(Qt::StrongFocus);
   // It paints itself in the button colour, not the window's.
   setBackgroundRole(QPalette::Button);

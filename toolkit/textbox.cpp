@@ -25,7 +25,7 @@ void TextBox::RefuseIfTooLong() {
   const int cursor = lastCursor;
   setText(lastAccepted);
   setCursorPosition(cursor);
-  ShowMessageBox(this, QString::fromLatin1(kTextTooLongMessage));
+  ShowMessageBox(this, tr(kTextTooLongMessage));
 }
 
 }  // namespace tarvelo

@@ -9,8 +9,9 @@
 namespace tarvelo {
 
 inline constexpr int kTextBoxLimit = 32767;
-inline constexpr const char* kTextTooLongMessage =
-    "The text is too long for this box: it may have at most 32767 characters.";
+//: The message when a paste or typing would make a box's text longer than it can hold.
+inline constexpr const char* kTextTooLongMessage = QT_TRANSLATE_NOOP(
+    "tarvelo::TextBox", "The text is too long for this box: it may have at most 32767 characters.");
 
 class TextBox : public LineBox {
   Q_OBJECT

@@ -15,7 +15,9 @@ std::optional<QFont> LargestFittingFont(const QFont& fullFont,
                                         const std::function<bool(const QFont&)>& fits) {
   constexpr double kPointStep = 0.25;
   QFont font = fullFont;
-  for (double points = fullFont.pointSizeF(); points >= kSmallestPoints; points -= kPointStep) {
+  if (fits(font)) return font;
+  for (double points = fullFont.pointSizeF() - kPointStep; points >= kSmallestPoints;
+       points -= kPointStep) {
     font.setPointSizeF(points);
     if (fits(font)) return font;
   }

@@ -18,7 +18,8 @@ inline constexpr double kSmallestPoints = 7.5;
 double TextWidth(const QWidget& widget, const QFont& font, const QString& text);
 
 // The largest of the font's own size and the smaller ones, in quarter points down to
-// kSmallestPoints, that fits as the caller judges; none when not even the smallest fits.
+// kSmallestPoints, that fits as the caller judges; none when not even the smallest fits. This is
+// the program's one way of giving up font size.
 std::optional<QFont> LargestFittingFont(const QFont& fullFont,
                                         const std::function<bool(const QFont&)>& fits);
 

@@ -1,15 +1,26 @@
 #include "toolkit/transientnote.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "toolkit/accessibility.h"
-
 namespace tarvelo {
 
+namespace {
+
+// Of the notification role, so that Qt's own ObjectShow of the label is what a screen reader
+// speaks.
+QAccessibleInterface* NoteAccessible(const QString& /*className*/, QObject* object) {
+  auto* note = qobject_cast<TransientNote*>(object);
+  return note != nullptr ? new QAccessibleWidget(note, QAccessible::Notification) : nullptr;
+}
+
+}  // namespace
+
 TransientNote::TransientNote(QWidget& window) : QLabel(&window) {
-  UseProgramAccessibility();
+  static const bool served = (QAccessible::installFactory(&NoteAccessible), true);
+  static_cast<void>(served);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   // A thin frame tells it from the window's captions.

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "model/numbers.h"
+#include "toolkit/captionfit.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/handlerguard.h"
 #include "toolkit/messagebox.h"
@@ -33,17 +34,22 @@ constexpr std::array<OptionPlace, 4> kOptions{{
 }  // namespace
 
 AccuracyWindow::AccuracyWindow(AccuracySetting& setting) : accuracy(setting) {
-  SetUpToolWindow(*this, "Form2", QStringLiteral("Accuracy"), 4545, 2430, 1560, 2310);
+  //: The window's caption, in a window 104 px wide.
+  SetUpToolWindow(*this, "Form2", tr("Accuracy"), 4545, 2430, 1560, 2310);
   setAttribute(Qt::WA_DeleteOnClose);
 
   // Created in tab order: the labels take no focus, so "OK" has it first and Tab leads into
   // the option group.
-  promptLabel = PlaceLabel(*this, "Label1", QStringLiteral("Give values to"), 120, 120, 1695, 255,
+  //: Above the four options 0 to 3; with "decimal places." below them it reads "Give values to
+  //: [2] decimal places.". One line of 96 px (shrinks to 7.5 points).
+  promptLabel = PlaceLabel(*this, "Label1", tr("Give values to"), 120, 120, 1695, 255,
                            Qt::AlignLeft | Qt::AlignVCenter);
-  okButton = new CommandButton(QStringLiteral("OK"), this);
+  okButton = new CommandButton(tr("OK"), this);
   PlaceControl(*okButton, "Command1", 120, 1920, 1215, 255);
-  decimalPlacesLabel = PlaceLabel(*this, "Label2", QStringLiteral("decimal places."), 120, 1560,
-                                  1455, 255, Qt::AlignLeft | Qt::AlignVCenter);
+  //: Below the four options 0 to 3: see "Give values to". One line of 96 px (shrinks to 7.5
+  //: points).
+  decimalPlacesLabel = PlaceLabel(*this, "Label2", tr("decimal places."), 120, 1560, 1455, 255,
+                                  Qt::AlignLeft | Qt::AlignVCenter);
 
   accuracyOptions = new QButtonGroup(this);
   accuracyOptions->setExclusive(true);
@@ -51,8 +57,8 @@ AccuracyWindow::AccuracyWindow(AccuracySetting& setting) : accuracy(setting) {
     const OptionPlace& place = kOptions[static_cast<std::size_t>(digit)];
     auto* option = new QRadioButton(QString::number(digit), this);
     // The caption is the digit alone; a screen reader says what it stands for.
-    option->setAccessibleName(digit == 1 ? QStringLiteral("1 decimal place")
-                                         : QStringLiteral("%1 decimal places").arg(digit));
+    //: What a screen reader says of the option of this many decimal places (0 to 3).
+    option->setAccessibleName(tr("%n decimal places", nullptr, digit));
     PlaceControl(*option, place.name, 120, place.top, place.width, 255);
     SetWhiteBackground(*option);
     accuracyOptions->addButton(option, digit);
@@ -67,6 +73,7 @@ AccuracyWindow::AccuracyWindow(AccuracySetting& setting) : accuracy(setting) {
   PlaceControl(*accuracyDigitsBox, "Text1", 2040, 600, 615, 975);
   accuracyDigitsBox->hide();
 
+  FitCaptions(*this);
   okButton->setFocus();
 
   // idToggled covers the pointer and the arrow keys alike; only the newly chosen option counts.
@@ -97,7 +104,7 @@ void AccuracyWindow::ConfirmAccuracy() {
   try {
     ParseNumber(accuracy.AccuracyDigits);
   } catch (const CalculationFailure&) {
-    ShowMessageBox(this, QString::fromLatin1(kAccuracyFailureMessage));
+    ShowMessageBox(this, tr(kAccuracyFailureMessage));
     return;
   }
   hide();

@@ -15,8 +15,9 @@ class QRadioButton;
 
 namespace tarvelo {
 
-inline constexpr const char* kAccuracyFailureMessage =
-    "You have entered an invalid value for the accuracy";
+//: The message of OK when no number of decimal places is chosen.
+inline constexpr const char* kAccuracyFailureMessage = QT_TRANSLATE_NOOP(
+    "tarvelo::AccuracyWindow", "You have entered an invalid value for the accuracy");
 
 class AccuracyWindow : public WindowBase {
   Q_OBJECT

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "toolkit/announcer.h"
+#include "toolkit/captionfit.h"
 #include "toolkit/fonts.h"
 #include "toolkit/textfit.h"
 #include "toolkit/toolwindow.h"
@@ -24,7 +25,8 @@ QLabel* HiddenLabel(QWidget& window, const char* name, int left, int top, int wi
 }  // namespace
 
 EquationWindow::EquationWindow() {
-  SetUpToolWindow(*this, "Form3", QStringLiteral("Equation"), 2280, 1545, 2430, 570);
+  //: The equation window's caption, in a window 162 px wide.
+  SetUpToolWindow(*this, "Form3", tr("Equation"), 2280, 1545, 2430, 570);
   PlaceClientArea(*this, 2280, 1545);
   setAttribute(Qt::WA_DeleteOnClose);
   // The focus stays in the main window, where the user goes on; the result is spoken instead.
@@ -40,6 +42,7 @@ EquationWindow::EquationWindow() {
   HiddenLabel(*this, "Label3", 120, 1320, 735, 375);
   equationInterceptLabel = HiddenLabel(*this, "Label4", 1560, 1320, 1095, 375);
   equationSignLabel = HiddenLabel(*this, "Label5", 960, 1800, 495, 255);
+  FitCaptions(*this);
 }
 
 void EquationWindow::ShowResult(const EquationResult& equation) {

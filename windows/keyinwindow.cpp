@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <exception>
 
+#include "toolkit/captionfit.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handlerguard.h"
@@ -29,8 +30,8 @@ QLineEdit* CoordinateBox(QWidget& window, const char* name, int left, int top) {
   return box;
 }
 
-QPushButton* Button(QWidget& window, const char* name, const char* caption, int left, int top) {
-  auto* button = new CommandButton(QString::fromLatin1(caption), &window);
+QPushButton* Button(QWidget& window, const char* name, const QString& caption, int left, int top) {
+  auto* button = new CommandButton(caption, &window);
   PlaceControl(*button, name, left, top, 1335, 375);
   return button;
 }
@@ -38,7 +39,8 @@ QPushButton* Button(QWidget& window, const char* name, const char* caption, int 
 }  // namespace
 
 KeyInWindow::KeyInWindow(KeyInTarget& target) : keyInTarget(target) {
-  SetUpToolWindow(*this, "Form5", QStringLiteral("Manualy enter values"), 2130, 1545, 5085, 1845);
+  //: The key-in window's caption ("Manually enter values"), in a window 339 px wide.
+  SetUpToolWindow(*this, "Form5", tr("Manualy enter values"), 2130, 1545, 5085, 1845);
   setAttribute(Qt::WA_DeleteOnClose);
 
   // Created in tab order; the labels take no focus, so the X1 box has it first.
@@ -55,13 +57,18 @@ KeyInWindow::KeyInWindow(KeyInTarget& target) : keyInTarget(target) {
   y1Caption->setBuddy(y1Box);
   x2Caption->setBuddy(x2Box);
   y2Caption->setBuddy(y2Box);
-  setPoint1Button = Button(*this, "Command1", "Set X1,Y1", 3720, 120);
-  setPoint2Button = Button(*this, "Command2", "Set X2,Y2", 3720, 840);
-  doneButton = Button(*this, "Command3", "Done", 1800, 1320);
+  //: Places point 1 at the X1 and Y1 typed beside it. A button of 89 x 25 px, one line; X1 and
+  //: Y1 stay as they are.
+  setPoint1Button = Button(*this, "Command1", tr("Set X1,Y1"), 3720, 120);
+  //: Places point 2 at the X2 and Y2 typed beside it. A button of 89 x 25 px, one line.
+  setPoint2Button = Button(*this, "Command2", tr("Set X2,Y2"), 3720, 840);
+  //: Closes the key-in window. A button of 89 x 25 px.
+  doneButton = Button(*this, "Command3", tr("Done"), 1800, 1320);
 
   // Only the X1 box is white; the others keep the usual text-box background.
   SetWhiteBackground(*x1Box);
 
+  FitCaptions(*this);
   x1Box->setFocus();
 
   connect(setPoint1Button, &QPushButton::clicked, this, [this] { SetPoint(1, *x1Box, *y1Box); });

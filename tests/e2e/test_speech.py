@@ -8,8 +8,9 @@ Starts the real-window test's private Xvfb, openbox, D-Bus session and accessibi
 makes no sound and only writes what it says to its debug file. It then uses the program and checks
 that Orca says each of these, in this order: two points placed with the pointer and one keyed in,
 the gradient and the equation (the focus staying in the main window), the line drawn, the grid
-shown, the scale after a spin press, the picture copied, and the plot cleared; and that moving the
-pointer says nothing. On a failure Orca's speech and debug file and the program's output are kept
+shown, the scale after a spin press and after quick presses (each message whole, no role word),
+the picture copied, the picture menu by its name with its entries' keys, and the plot cleared; and
+that moving the pointer says nothing. On a failure Orca's speech and debug file and the program's output are kept
 in ./e2e-speech-artifacts; TARVELO_E2E_KEEP=<dir> keeps them after a pass too.
 """
 
@@ -250,12 +251,34 @@ class Listening:
         self.orca.wait_to_say("Picture copied")
         self.screen.shot(os.path.join(self.work, "picture-copied.ppm"))
 
+    def quick_spin_presses(self):
+        """Quick presses of the focused spin button: each message Orca speaks is whole, the last
+        scale among them, and no utterance is an empty notification."""
+        before = len(self.orca.said())
+        for _ in range(4):
+            self.screen.key("Down")
+        self.orca.wait_to_say("Scale 6 : 1")
+        self.screen.key("Up")
+        self.screen.key("Up")
+        self.screen.key("Up")
+        self.screen.key("Up")
+        self.orca.wait_to_say("Scale 2 : 1")
+        said = self.orca.said_since(before)
+        empty = [line for line in said if line.strip(" .").lower() in ("", "notification")]
+        check(not empty, f"empty utterances after quick spin presses: {said}")
+        check(not any("notification" in line for line in said), f"Orca said the role word: {said}")
+
     def picture_menu(self):
-        """Shift+F10 opens the picture menu: Orca says its first entry, then the next; Escape closes it."""
+        """Shift+F10 opens the picture menu: Orca says its first entry with its keys and the menu's
+        name, then the next entry with its keys, and not the window again; Escape closes it."""
+        before = len(self.orca.said())
         self.screen.key("shift+F10")
-        self.orca.wait_to_say("Copy Picture")
+        self.orca.wait_to_say("Copy Picture Ctrl+Shift+C")
+        self.orca.wait_to_say("Picture menu")
         self.screen.key("Down")
-        self.orca.wait_to_say("Save Picture")
+        self.orca.wait_to_say("Save Picture... Ctrl+S")
+        said = self.orca.said_since(before)
+        check(not any("frame" in line for line in said), f"Orca said the window again in the menu: {said}")
         self.screen.key("Escape")
 
     def reset(self):
@@ -290,6 +313,7 @@ def run(executable, work):
         user.find_results()
         user.draw_and_show_grid()
         user.press_spin()
+        user.quick_spin_presses()
         user.copy_picture()
         user.picture_menu()
         user.reset()

@@ -57,9 +57,11 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libqt6printsuppo
 done
 
 recommends="$(field Recommends)"
-for face in fonts-liberation2 fonts-comic-neue; do
+for face in fonts-liberation2 fonts-comic-neue fonts-dejavu-core "fonts-wqy-microhei | fonts-noto-cjk"; do
   [[ ", $recommends, " == *", $face, "* ]] || fail "Recommends '$recommends' does not name $face"
 done
+# Qt's own dialogs and buttons in the user's language.
+[[ "$depended" == *" qt6-translations-l10n "* ]] || fail "Depends does not list qt6-translations-l10n"
 
 # --- lintian, with every tag it has, overrides shown by their reasons in the package.
 lintian_report="$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>&1 |
@@ -95,6 +97,18 @@ libraries="$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -E '^\./usr/lib/.+' ||
 [ -z "$libraries" ] || fail "the package carries libraries: $libraries"
 bash "$(dirname "${BASH_SOURCE[0]}")/check_libraries.sh" "$program" || fail "the program's libraries are not as linked"
 
+# --- Every language the program speaks, with its word for the gradient, as a school textbook
+# writes it, and the name of its man page's first section.
+languages=(
+  "de|Steigung|BEZEICHNUNG"
+  "fr|coefficient directeur|NOM"
+  "es|pendiente|NOMBRE"
+  "pt_BR|coeficiente angular|NOME"
+  "tr|eğim|İSİM"
+  "ar|ميل|الاسم"
+  "zh_CN|斜率|名称"
+)
+
 # --- The desktop entry, named for the id.
 entry="$root/usr/share/applications/$id.desktop"
 if [ -f "$entry" ]; then
@@ -102,6 +116,17 @@ if [ -f "$entry" ]; then
   grep -qx 'Exec=tarvelo' "$entry" || fail "the entry does not start tarvelo"
   grep -qx "Icon=$id" "$entry" || fail "the entry does not name the icon $id"
   grep -qx "StartupWMClass=$id" "$entry" || fail "the entry does not name the window class $id"
+  # The name stays; the kind of program, the comment and the search words are translated.
+  for row in "${languages[@]}"; do
+    IFS='|' read -r language gradient _ <<<"$row"
+    grep -qx "Name\[$language\]=Tarvelo" "$entry" || fail "the entry's name in $language is not Tarvelo"
+    for key in GenericName Comment Keywords; do
+      english="$(sed -n "s/^$key=//p" "$entry")"
+      translated="$(sed -n "s/^$key\[$language\]=//p" "$entry")"
+      [ -n "$translated" ] && [ "$translated" != "$english" ] || fail "the entry has no $key in $language"
+    done
+    grep -q "^Comment\[$language\]=.*$gradient" "$entry" || fail "the entry's comment in $language does not say '$gradient'"
+  done
 else
   fail "no desktop entry at /usr/share/applications/$id.desktop"
 fi
@@ -117,6 +142,34 @@ if [ -f "$metainfo" ]; then
     "<url type=\"homepage\">$address</url>" "<release version=\"$version\"" "<binary>tarvelo</binary>" \
     '<content_rating type="oars-1.1"' '<screenshot type="default">'; do
     grep -qF "$want" "$metainfo" || fail "the metainfo lacks $want"
+  done
+  # Each language's summary, description (as many paragraphs and points as in English),
+  # screenshot caption and keywords, and the language listed; the program's own translations named
+  # for AppStream.
+  grep -qF '<translation type="qt">tarvelo</translation>' "$metainfo" || fail "the metainfo names no Qt translations"
+  for row in "${languages[@]}"; do
+    IFS='|' read -r language gradient _ <<<"$row"
+    report="$(python3 - "$metainfo" "$language" "$gradient" <<'CHECK'
+import sys
+import xml.etree.ElementTree as ElementTree
+path, language, gradient = sys.argv[1:]
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+root = ElementTree.parse(path).getroot()
+def texts(path, wanted):
+    return ["".join(element.itertext()) for element in root.findall(path) if element.get(lang) == wanted]
+summary = texts("summary", language)
+if len(summary) != 1 or gradient not in summary[0]:
+    print(f"the summary in {language} is {summary}")
+for part in ("description/p", "description/ul/li", "screenshots/screenshot/caption"):
+    if len(texts(part, language)) != len(texts(part, None)):
+        print(f"{part}: {len(texts(part, language))} in {language}, {len(texts(part, None))} in English")
+if not texts("keywords/keyword", language):
+    print(f"no keywords in {language}")
+if language not in [element.text for element in root.findall("languages/lang")]:
+    print(f"{language} is not among the listed languages")
+CHECK
+)"
+    [ -z "$report" ] || fail "the metainfo: $report"
   done
 else
   fail "no AppStream metainfo at /usr/share/metainfo/$id.metainfo.xml"
@@ -147,6 +200,28 @@ if gzip -t "$manpage" 2>/dev/null; then
 else
   fail "no gzip man page at /usr/share/man/man1/tarvelo.1.gz"
 fi
+# Each translated page: in its language's folder, as clean, with the same sections as the English
+# one and this version and address.
+sections="$(zgrep -c '^\.SH ' "$manpage" 2>/dev/null || echo 0)"
+for row in "${languages[@]}"; do
+  IFS='|' read -r language gradient name <<<"$row"
+  translated="$root/usr/share/man/$language/man1/tarvelo.1.gz"
+  if ! gzip -t "$translated" 2>/dev/null; then
+    fail "no gzip man page at /usr/share/man/$language/man1/tarvelo.1.gz"
+    continue
+  fi
+  tool_clean "man --warnings ($language)" "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$translated" 2>&1 >/dev/null)"
+  page="$(zcat "$translated")"
+  shown="$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$translated" 2>/dev/null)"
+  grep -qx "\.SH $name" <<<"$page" || fail "the $language man page does not begin with the section $name"
+  [ "$(grep -c '^\.SH ' <<<"$page")" -eq "$sections" ] || fail "the $language man page has not the English page's $sections sections"
+  grep -qF "$gradient" <<<"$shown" || fail "the $language man page does not say '$gradient'"
+  grep -qF "tarvelo $version" <<<"$page" && grep -qF "$address" <<<"$page" ||
+    fail "the $language man page does not give version $version and the address $address"
+  # Every line fits the 80 columns it was set for (a Chinese character takes two).
+  widest="$(LC_ALL=C.UTF-8 wc -L <<<"$shown")"
+  [ "$widest" -le 80 ] || fail "the $language man page runs $widest columns wide, past 80"
+done
 
 # --- The package's copyright and changelog.
 doc="$root/usr/share/doc/tarvelo"

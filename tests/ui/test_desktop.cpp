@@ -25,6 +25,7 @@
 #include "tests/ui/palettes.h"
 #include "tests/ui/windowtesting.h"
 #include "toolkit/commandbutton.h"
+#include "toolkit/language.h"
 #include "toolkit/spinbutton.h"
 #include "toolkit/textfit.h"
 #include "toolkit/units.h"
@@ -691,6 +692,9 @@ void TestDesktop::controlNamesForAScreenReader() {
   QFETCH(QString, control);
   QFETCH(int, role);
   QFETCH(QString, name);
+  // English as the program speaks it from its start, its plural forms ("1 decimal place") too.
+  qputenv("LANGUAGE", "C");
+  UseUserLanguage();
   AllWindows all;
   QAccessibleInterface* accessible =
       QAccessible::queryAccessibleInterface(Find(all.Window(window), qPrintable(control)));

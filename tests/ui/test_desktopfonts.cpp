@@ -18,6 +18,7 @@
 #include <map>
 
 #include "tests/ui/desktoptesting.h"
+#include "tests/ui/wholetexts.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
 #include "toolkit/linebox.h"
@@ -34,86 +35,6 @@ namespace {
 
 const QStringList kWindows{u"Form1"_s, u"Form2"_s, u"Form3"_s,
                            u"Form4"_s, u"Form5"_s, u"AboutBox"_s};
-
-// The part of the control that can be seen in its window, in the control's coordinates.
-QRect VisiblePart(QWidget& control) {
-  const QRect onWindow(control.mapTo(control.window(), QPoint(0, 0)), control.size());
-  return onWindow.intersected(control.window()->rect()).translated(-onWindow.topLeft());
-}
-
-// Why the control's text does not read whole, or an empty text when it does.
-QString NotWhole(QWidget& control) {
-  const QRect visible = VisiblePart(control);
-  const auto fail = [&](const QString& text, const QString& why) {
-    return u"%1 \"%2\": %3"_s.arg(control.objectName(), text, why);
-  };
-  if (auto* shown = qobject_cast<ShownTextLabel*>(&control)) {
-    const QFontMetricsF metrics(shown->font(), shown);
-    const QRectF ink = metrics.tightBoundingRect(shown->ShownText())
-                           .translated(QPointF(shown->LineCorner()) + QPointF(0, metrics.ascent()));
-    if (!QRectF(visible).contains(ink)) return fail(shown->ShownText(), u"ink leaves its box"_s);
-    return {};
-  }
-  if (auto* label = qobject_cast<QLabel*>(&control)) {
-    if (label->text().isEmpty()) return {};
-    const QRect room = label->contentsRect().intersected(visible);
-    const QFontMetrics metrics(label->font(), label);
-    if (label->wordWrap()) {
-      const QRect needed =
-          metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
-      if (!room.contains(needed)) return fail(label->text(), u"wraps beyond its box"_s);
-      return {};
-    }
-    if (TextWidth(*label, label->font(), label->text()) > room.width()) {
-      return fail(label->text(), u"wider than its box"_s);
-    }
-    if (metrics.height() > room.height() + 1) return fail(label->text(), u"taller than its box"_s);
-    return {};
-  }
-  if (auto* button = qobject_cast<CommandButton*>(&control)) {
-    const QRect place = button->CaptionPlace().intersected(visible);
-    const QRect needed = QFontMetrics(button->font(), button)
-                             .boundingRect(place, CommandButton::kCaptionFlags, button->text());
-    if (!place.contains(needed)) return fail(button->text(), u"caption beyond the frame"_s);
-    return {};
-  }
-  if (qobject_cast<QCheckBox*>(&control) != nullptr ||
-      qobject_cast<QRadioButton*>(&control) != nullptr) {
-    auto& button = static_cast<QAbstractButton&>(control);
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.text = button.text();
-    const bool check = qobject_cast<QCheckBox*>(&control) != nullptr;
-    const QRect room =
-        control.style()
-            ->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
-                             &option, &control)
-            .intersected(visible);
-    if (TextWidth(control, control.font(), button.text()) > room.width()) {
-      return fail(button.text(), u"caption beyond the control"_s);
-    }
-    return {};
-  }
-  if (auto* box = qobject_cast<QLineEdit*>(&control)) {
-    // Two pixels of margin on either side of the text, as the box keeps them.
-    const QRect room = box->contentsRect().intersected(visible).adjusted(2, 0, -2, 0);
-    if (TextWidth(*box, box->font(), box->text()) > room.width()) {
-      return fail(box->text(), u"wider than the box"_s);
-    }
-    return {};
-  }
-  return {};
-}
-
-QStringList NotWholeIn(QWidget& window) {
-  QStringList problems;
-  for (QWidget* control : window.findChildren<QWidget*>()) {
-    if (control->window() != &window || !control->isVisible()) continue;
-    const QString problem = NotWhole(*control);
-    if (!problem.isEmpty()) problems << window.objectName() + u": "_s + problem;
-  }
-  return problems;
-}
 
 QImage Picture(QWidget& window) {
   if (QApplication::focusWidget() != nullptr) QApplication::focusWidget()->clearFocus();

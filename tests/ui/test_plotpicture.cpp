@@ -29,6 +29,7 @@
 #include "picture/plotfigures.h"
 #include "picture/plotpicture.h"
 #include "picture/plotprinter.h"
+#include "startup/qtsettings.h"
 #include "tests/ui/controls.h"
 #include "tests/ui/dialoganswerer.h"
 #include "tests/ui/pointerevents.h"
@@ -269,6 +270,8 @@ class TestPlotPicture : public QObject {
 void TestPlotPicture::initTestCase() {
   // The tests answer Qt's own dialogs, never the desktop's.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+  // As the program's start sets it.
+  KeepNoQtSettings();
   QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty(),
            "pdftoppm (poppler-utils) is needed");
 }

@@ -22,8 +22,8 @@
 #include "tests/ui/messagecatcher.h"
 #include "tests/ui/pointerevents.h"
 #include "tests/ui/windowtesting.h"
-#include "toolkit/accessibility.h"
 #include "toolkit/announcer.h"
+#include "toolkit/screenreader.h"
 #include "toolkit/transientnote.h"
 #include "toolkit/units.h"
 
@@ -205,11 +205,18 @@ void TestSpeech::eachStepSpeaksOnceAndDescribesThePlot() {
     QVERIFY2(PlotDescription() == step.description, qPrintable(PlotDescription()));
     // The focus stays where the user works, and a result window never takes it.
     QCOMPARE(QApplication::activeWindow(), form.get());
-    // Each message is a new notification among the main window's parts, made, then shown.
+    // Each message is a notification shown on the main window's status bar, one of its parts,
+    // so that Orca reads it without the word "notification".
     QAccessibleInterface* main = QAccessible::queryAccessibleInterface(form.get());
-    auto* current = form->findChild<Announcement*>();
-    QVERIFY(current != nullptr);
-    QVERIFY(main->indexOfChild(QAccessible::queryAccessibleInterface(current)) >= 0);
+    auto* line = form->findChild<SpokenLine*>();
+    QVERIFY(line != nullptr && line->Latest() != nullptr);
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(line);
+    QCOMPARE(status->role(), QAccessible::StatusBar);
+    QVERIFY(main->indexOfChild(status) >= 0);
+    QAccessibleInterface* current = QAccessible::queryAccessibleInterface(line->Latest());
+    QVERIFY(status->indexOfChild(current) >= 0);
+    QCOMPARE(current->parent()->object(), line);
+    QCOMPARE(current->text(QAccessible::Name), step.spoken);
     // A new description is told as it changes, an unchanged one is not told again.
     QStringList descriptionsTold;
     for (const Heard& event : Since(from)) {
@@ -249,6 +256,7 @@ void TestSpeech::failedCommandsSpeakNoResult() {
   QCOMPARE(PlotDescription(), u"No points"_s);
   // A gradient shown, then a vertical line: the window goes, and only the message box speaks.
   QVERIFY(test::KeyIn(*form, 1, u"1"_s, u"2"_s) && test::KeyIn(*form, 2, u"3"_s, u"5"_s));
+  Spoken();
   Click(form1::kFindGradient);
   QCOMPARE(Spoken().constLast(), u"The Gradient is 1.5"_s);
   QVERIFY(test::KeyIn(*form, 2, u"1"_s, u"5"_s));
@@ -338,11 +346,15 @@ void TestSpeech::noteAndMessagesGoByThemselves() {
   PressAt(note->geometry().center().x(), note->geometry().center().y());
   QCOMPARE(programState.Plot.PointCount, std::string("1"));
   QCOMPARE(Spoken().size(), 1);
-  QVERIFY(form->findChild<Announcement*>() != nullptr);
-  // The note and the spoken message leave the window's parts by themselves.
+  auto* line = form->findChild<SpokenLine*>();
+  QVERIFY(line != nullptr && line->Latest() != nullptr);
+  QAccessibleInterface* message = QAccessible::queryAccessibleInterface(line->Latest());
+  QVERIFY(!message->state().invisible);
+  // The note and the spoken message go by themselves.
   QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), TransientNote::kShownForMs + 2000);
-  QTRY_VERIFY_WITH_TIMEOUT(form->findChild<Announcement*>() == nullptr,
-                           Announcer::kHeardForMs + 2000);
+  QTRY_VERIFY_WITH_TIMEOUT(line->Latest() == nullptr, Announcer::kHeardForMs + 2000);
+  QVERIFY(message->state().invisible);
+  QCOMPARE(Since(heard.size() - 1).constFirst().type, QAccessible::ObjectHide);
   QAccessibleInterface* main = QAccessible::queryAccessibleInterface(form.get());
   for (int index = 0; index < main->childCount(); ++index) {
     QVERIFY(!main->child(index)->state().invisible);

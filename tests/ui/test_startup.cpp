@@ -1,12 +1,22 @@
 // The start-up window, the program's start and its end, each case with a fresh Program.
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -48,6 +58,37 @@ class UrlCatcher : public QObject {
   QList<QUrl> urls;
 };
 
+// Everything below the folder, hidden files too.
+QStringList EntriesBelow(const QString& folder) {
+  QDirIterator entries(folder,
+                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+  QStringList found;
+  while (entries.hasNext()) found << entries.next();
+  return found;
+}
+
+// An empty /dev, as in a container without device nodes: a tmpfs over /dev in a mount namespace
+// of the test's own (as root), taken off again when this goes.
+class EmptyDeviceFolder {
+ public:
+  EmptyDeviceFolder() {
+    if (::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0) {
+      whyNot = QStringLiteral("a mount namespace of the test's own needs root");
+    } else if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+               ::mount("tarvelo-nodev", "/dev", "tmpfs", 0, "size=64k,mode=755") != 0) {
+      whyNot = QStringLiteral("mount: ") + QString::fromLocal8Bit(std::strerror(errno));
+    }
+  }
+  ~EmptyDeviceFolder() {
+    if (whyNot.isEmpty()) ::umount("/dev");
+  }
+  EmptyDeviceFolder(const EmptyDeviceFolder&) = delete;
+  EmptyDeviceFolder& operator=(const EmptyDeviceFolder&) = delete;
+
+  QString whyNot;
+};
+
 }  // namespace
 
 class TestStartup : public QObject {
@@ -81,6 +122,8 @@ class TestStartup : public QObject {
 
   void programEnds_data();
   void programEnds();
+  void programKeepsNoQtSettings_data();
+  void programKeepsNoQtSettings();
 
  private:
   std::unique_ptr<QWidget> mainStandIn;
@@ -349,6 +392,54 @@ void TestStartup::programEnds() {
     form1.close();
     startup.close();
     QCOMPARE(ended.count(), 1);
+  }
+}
+
+void TestStartup::programKeepsNoQtSettings_data() {
+  QTest::addColumn<bool>("withoutDevNull");
+
+  QTest::newRow("with /dev/null") << false;
+  QTest::newRow("where /dev/null is missing") << true;
+}
+
+// Qt's file dialog writes its history to Qt's user settings as it goes; the program's start
+// points them where nothing is made.
+void TestStartup::programKeepsNoQtSettings() {
+  QFETCH(bool, withoutDevNull);
+
+  cleanup();
+  QTemporaryDir home;
+  QVERIFY(home.isValid());
+  const QByteArray oldHome = qgetenv("HOME");
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QFile::encodeName(home.path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u".config"_s)));
+  const auto restore = qScopeGuard([&] {
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+  });
+  std::unique_ptr<EmptyDeviceFolder> devices;
+  if (withoutDevNull) {
+    devices = std::make_unique<EmptyDeviceFolder>();
+    if (!devices->whyNot.isEmpty()) QSKIP(qPrintable(devices->whyNot));
+    QVERIFY(!QFileInfo::exists(u"/dev/null"_s));
+  }
+  {
+    Program program;
+    QFileDialog dialog(nullptr, u"Save Picture"_s);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(home.path());
+    dialog.setHistory({home.path()});
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  QCOMPARE(EntriesBelow(home.path()), QStringList());
+  if (withoutDevNull) {
+    QCOMPARE(EntriesBelow(u"/dev"_s), QStringList());
+  } else {
+    struct stat device {};
+    QCOMPARE(::stat("/dev/null", &device), 0);
+    QVERIFY(S_ISCHR(device.st_mode));
   }
 }
 

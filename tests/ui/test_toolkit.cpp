@@ -261,7 +261,7 @@ void TestToolkit::ratioLayout_data() {
   QTest::addColumn<QString>("units");
   QTest::addColumn<QString>("cm");
   QTest::addColumn<int>("roomWidth");
-  QTest::addColumn<int>("growth");  // how far the room may grow to the right
+  QTest::addColumn<int>("growth");  // how far the room may grow: to the right, or left below 0
   QTest::addColumn<bool>("grown");
   QTest::addColumn<bool>("fullSize");
   QTest::addColumn<bool>("unitsWhole");
@@ -270,6 +270,8 @@ void TestToolkit::ratioLayout_data() {
       << u"1"_s << u"1"_s << 60 << 30 << false << true << true << true;
   QTest::newRow("10 : 10, the room grown as it needs")
       << u"10"_s << u"10"_s << 30 << 60 << true << true << true << true;
+  QTest::newRow("10 : 10, the room grown to the left, right to left")
+      << u"10"_s << u"10"_s << 30 << -60 << true << true << true << true;
   QTest::newRow("10 : 10, no room to grow: smaller")
       << u"10"_s << u"10"_s << 36 << 0 << false << false << true << true;
   QTest::newRow("1234 : 1234 in the main window's room")
@@ -294,10 +296,14 @@ void TestToolkit::ratioLayout() {
   QWidget widget;
   const QFont full = NamedFont(QStringLiteral("MS Sans Serif"), 12);
   const QRect room(100, 64, roomWidth, 25);
-  const RatioLayout layout = LayOutRatio(widget, full, units, cm, room, room.right() + growth);
-  QCOMPARE(layout.room.topLeft(), room.topLeft());
+  const QRect widest =
+      growth >= 0 ? room.adjusted(0, 0, growth, 0) : room.adjusted(growth, 0, 0, 0);
+  const RatioLayout layout = LayOutRatio(widget, full, units, cm, room, widest);
+  // The side it may not grow on stays where it was.
+  QCOMPARE(growth >= 0 ? layout.room.topLeft() : layout.room.topRight(),
+           growth >= 0 ? room.topLeft() : room.topRight());
   QCOMPARE(layout.room.height(), room.height());
-  QVERIFY(layout.room.right() <= room.right() + growth);
+  QVERIFY(widest.contains(layout.room));
   QCOMPARE(layout.room.width() > room.width(), grown);
   QCOMPARE(layout.font.pointSizeF() == 12.0, fullSize);
   QVERIFY(layout.font.pointSizeF() >= kSmallestPoints);

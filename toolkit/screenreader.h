@@ -1,0 +1,31 @@
+// What tells a screen reader of the program's own changes: whether one listens, and the one way
+// the program's events reach it (and a tap that the window tests make to follow them).
+#pragma once
+
+#include <QObject>
+
+class QAccessibleEvent;
+
+namespace tarvelo {
+
+// Whether anything hears TellScreenReader: a screen reader on the accessibility bus, or a tap.
+bool ScreenReaderListens();
+
+// Sends one of the program's own accessibility events. Qt passes events on only while a screen
+// reader listens, and never on the offscreen platform; a ScreenReaderTap hears them there too.
+void TellScreenReader(QAccessibleEvent& event);
+
+// Hears every event of TellScreenReader while it exists, so that the window tests can follow what
+// a screen reader is told. A child of the application; one at a time.
+class ScreenReaderTap : public QObject {
+  Q_OBJECT
+
+ public:
+  ScreenReaderTap();
+
+ signals:
+  // Delivered before the event goes to the screen reader, while its object is as it was sent.
+  void Told(QAccessibleEvent* event);
+};
+
+}  // namespace tarvelo
