@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "mainwindow/axisline.h"
+#include "mainwindow/listeningcommands.h"
 #include "mainwindow/picturecommands.h"
 #include "mainwindow/picturekeys.h"
 #include "mainwindow/plotscreen.h"
@@ -135,6 +136,8 @@ MainWindow::MainWindow(ProgramState& programState)
       *this, "Plot", tr("Plot"), MirroredPlace(*this, units::TwipsRect(0, 0, 5669, 5669)),
       [this] { return ToQString(DescribePlot(state, showGridBox->isChecked(), wording)); });
   announcer = new Announcer(*this);
+  listening = new ListeningCommands(
+      *this, programState, [this] { return showGridBox->isChecked(); }, *announcer, wording);
   WireControls();
   // The texts come with the window's first showing or its first command: the start-up window
   // shows first, and measuring them now would load a font that it does not use.
@@ -269,6 +272,7 @@ void MainWindow::WireControls() {
           [this] { Run([&] { windows->OpenKeyInWindow(); }); });
 
   connect(pictureCommands, &PictureCommands::Done, pictureNote, &TransientNote::ShowNote);
+  connect(listening, &ListeningCommands::Note, pictureNote, &TransientNote::ShowNote);
 
   if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
     focusConnection = connect(application, &QApplication::focusChanged, this,
@@ -425,6 +429,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   // Only shows the picture; grab() and flushes after drawing must not rebuild it.
   QPainter painter(this);
   screen->Show(painter, event->region());
+  listening->PaintMarker(painter);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -24,6 +24,7 @@ namespace tarvelo {
 
 class AccessibleArea;
 class Announcer;
+class ListeningCommands;
 class AxisLine;
 class LineBox;
 class PictureCommands;
@@ -129,6 +130,7 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   std::unique_ptr<PlotScreen> screen;
   std::unique_ptr<SecondaryWindows> windows;
   PictureCommands* pictureCommands = nullptr;
+  ListeningCommands* listening = nullptr;
 };
 
 }  // namespace tarvelo

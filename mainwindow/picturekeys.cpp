@@ -43,6 +43,11 @@ QString PictureKeysHelp() {
               .arg(KeyText(kPictureMenuKeys[1], QKeySequence::PortableText));
   texts << QCoreApplication::translate(
       "tarvelo::PictureKeys", "Opens these three commands in a menu over the plotting area.");
+  for (const ListeningKey& command : kListeningKeys) {
+    keys << KeyText(command.keys, QKeySequence::PortableText);
+    texts << QCoreApplication::translate("tarvelo::PictureKeys", "%1: %2.")
+                 .arg(PictureKeysText(command.title), PictureKeysText(command.does));
+  }
   qsizetype width = 0;
   for (const QString& each : keys) width = std::max(width, each.size());
   QString help =

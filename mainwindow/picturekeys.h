@@ -33,6 +33,27 @@ inline constexpr std::array<PictureCommandKey, 3> kPictureCommandKeys{{
                        "prints the plotting area at its true size, 10 cm on paper")},
 }};
 
+// The keys that let a user hear the plot (listeningcommands), named in --help beside the picture's.
+struct ListeningKey {
+  const char* name;  // the action's objectName
+  const char* title;
+  QKeyCombination keys;
+  const char* does;
+};
+inline constexpr std::array<ListeningKey, 3> kListeningKeys{{
+    //: The name of a key that lets a user hear the plot, in the keys --help lists.
+    {"HearLine", QT_TRANSLATE_NOOP("tarvelo::PictureKeys", "Hear Line"), Qt::ALT | Qt::Key_H,
+     //: What --help says the key does, after its name.
+     QT_TRANSLATE_NOOP("tarvelo::PictureKeys", "plays the line as sound (pitch for Y, left to "
+                                               "right for X, static below the X axis)")},
+    {"TraceLine", QT_TRANSLATE_NOOP("tarvelo::PictureKeys", "Trace Line"), Qt::ALT | Qt::Key_T,
+     QT_TRANSLATE_NOOP("tarvelo::PictureKeys",
+                       "steps along the line with the arrows, Home and End, each point spoken")},
+    {"DescribePlot", QT_TRANSLATE_NOOP("tarvelo::PictureKeys", "Describe Plot"),
+     Qt::ALT | Qt::Key_D,
+     QT_TRANSLATE_NOOP("tarvelo::PictureKeys", "speaks the plot's description")},
+}};
+
 // A text of the table above in the user's language.
 QString PictureKeysText(const char* english);
 

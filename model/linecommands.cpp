@@ -40,6 +40,22 @@ Line LineThroughPoints(const PlotState& state) {
 
 }  // namespace
 
+RoundedLine DrawnLine(const PlotState& state, const AccuracySetting& accuracy) {
+  const double factor = AccuracyFactorOf(accuracy);
+  const Line line = LineThroughPoints(state);
+  return {RoundToAccuracy(line.gradient, factor), RoundToAccuracy(line.intercept, factor)};
+}
+
+EdgeHeights DrawnLineHeights(const PlotState& state, const ScaleRatio& scale,
+                             const AccuracySetting& accuracy) {
+  const RoundedLine line = DrawnLine(state, accuracy);
+  const double leftX = AreaToGraphX(scale, 0.0);
+  const double rightX = AreaToGraphX(scale, kAreaSideCm);
+  const double rightY = CheckedSum(CheckedProduct(line.gradient, rightX), line.intercept);
+  const double leftY = CheckedSum(CheckedProduct(line.gradient, leftX), line.intercept);
+  return {GraphToAreaY(scale, leftY), GraphToAreaY(scale, rightY)};
+}
+
 void FindGradient(const PlotState& state, const AccuracySetting& accuracy, GradientResult& gradient,
                   ResultWindows& windows, MessageSink& messages, const Wording& wording) {
   try {
@@ -103,18 +119,9 @@ void DrawLine(PlotState& state, const ScaleRatio& scale, const AccuracySetting& 
   }
   state.LineStatus = kLineDrawn;
   try {
-    const double factor = AccuracyFactorOf(accuracy);
-    const Line line = LineThroughPoints(state);
-    const double gradient = RoundToAccuracy(line.gradient, factor);
-    const double intercept = RoundToAccuracy(line.intercept, factor);
-    const double leftX = AreaToGraphX(scale, 0.0);
-    const double rightX = AreaToGraphX(scale, kAreaSideCm);
-    const double rightY = CheckedSum(CheckedProduct(gradient, rightX), intercept);
-    const double leftY = CheckedSum(CheckedProduct(gradient, leftX), intercept);
-    const double leftAreaY = GraphToAreaY(scale, leftY);
-    const double rightAreaY = GraphToAreaY(scale, rightY);
-    state.LineLeftY = NumberText(leftAreaY);
-    state.LineRightY = NumberText(rightAreaY);
+    const EdgeHeights heights = DrawnLineHeights(state, scale, accuracy);
+    state.LineLeftY = NumberText(heights.leftAreaY);
+    state.LineRightY = NumberText(heights.rightAreaY);
     DrawStoredLine(surface, state);
   } catch (const CalculationFailure&) {
     messages.ShowMessage(kLineFailureMessage);

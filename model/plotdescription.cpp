@@ -51,4 +51,31 @@ std::string DescribePlot(const PlotState& state, bool gridShown, const Wording& 
   return description;
 }
 
+std::string DescribeWholePlot(const PlotState& state, const ScaleRatio& scale,
+                              const LineResults& results, bool gridShown, const Wording& wording) {
+  const std::string ended = wording.Translated(kPlotDescriptionWords, "%1.");
+  const std::string joined = wording.Translated(kPlotDescriptionWords, "%1 %2");
+  std::string description = DescribePlot(state, gridShown, wording);
+  // "No points" alone comes without its full stop.
+  if (state.PointCount != "1" && state.PointCount != "2" && !LineIsDrawn(state) && !gridShown) {
+    description = Filled(ended, {description});
+  }
+  const auto add = [&](const std::string& sentence) {
+    description = Filled(joined, {description, Filled(ended, {sentence})});
+  };
+  add(Filled(wording.Translated("tarvelo::PlotCaption", "Scale %1 : %2"),
+             {scale.ScaleUnits, scale.ScaleCm}));
+  const EquationResult& equation = results.Equation;
+  if (equation.WindowShown && FoundFromPointsNow(equation.FoundFrom, state)) {
+    //: In the plot's description read aloud: the equation found, as its window shows it.
+    const char* pattern = QT_TRANSLATE_NOOP("tarvelo::PlotDescription", "The equation is %1");
+    add(Filled(wording.Translated(kPlotDescriptionWords, pattern), {equation.EquationText}));
+  }
+  const GradientResult& gradient = results.Gradient;
+  if (gradient.WindowShown && FoundFromPointsNow(gradient.FoundFrom, state)) {
+    add(gradient.GradientText);
+  }
+  return description;
+}
+
 }  // namespace tarvelo

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "model/lineresults.h"
 #include "model/plotstate.h"
+#include "model/scale.h"
 #include "model/wording.h"
 
 namespace tarvelo {
@@ -29,5 +31,12 @@ std::string DescribePoint(const PlotState& state, int point,
 // when the count is 0 and nothing else lies on the plot.
 std::string DescribePlot(const PlotState& state, bool gridShown,
                          const Wording& wording = EnglishWording());
+
+// The description, then the scale and the results while their windows show them and they were
+// found from the points now on the plot: "... The grid is shown. Scale 1 : 1. The equation is
+// Y = 1 X + 0.08. The Gradient is 1."
+std::string DescribeWholePlot(const PlotState& state, const ScaleRatio& scale,
+                              const LineResults& results, bool gridShown,
+                              const Wording& wording = EnglishWording());
 
 }  // namespace tarvelo

@@ -9,6 +9,8 @@ set -euo pipefail
 run_packages=(
   # build
   g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+  # build: the sound goes to the desktop's sound server through PulseAudio's client library
+  libpulse-dev
   # build: the man page in every language, from its English source and the PO files
   po4a
   # build: the desktop's icons are rendered from their SVG drawing
@@ -42,6 +44,9 @@ test_packages=(
   weston qt6-wayland qt6-gtk-platformtheme
   # the accessibility bus a screen reader reads
   dbus dbus-x11 at-spi2-core python3-pyatspi
+  # the sound test: a private sound server with a null sink (PulseAudio, and PipeWire's pulse
+  # server), its recorder, the recording analysed, and sox for its spectrogram by hand
+  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber python3-numpy sox
   # the screen reader the speech test listens to (it runs it without a synthesizer)
   orca
   # the desktop fonts the windows must look the same under (GNOME's Cantarell); a font that draws

@@ -121,6 +121,49 @@
         </message>
     </context>
     <context>
+        <name>tarvelo::LineSound</name>
+        <message>
+            <source>X %1, Y %2</source>
+            <extracomment>A point of the trace along the line: its X and Y rounded to the accuracy. X and Y stay as they are.</extracomment>
+            <translation>X ⁦%1⁩، Y ⁦%2⁩</translation>
+        </message>
+        <message>
+            <source>X %1, Y %2, off the plot</source>
+            <extracomment>A point of the trace that lies beyond the plotting area's top or bottom edge.</extracomment>
+            <translation>X ⁦%1⁩، Y ⁦%2⁩، خارج الرسم البياني</translation>
+        </message>
+        <message>
+            <source>Place two points to hear a line</source>
+            <extracomment>Said when Alt+H is pressed before two points are on the plot.</extracomment>
+            <translation>ضع نقطتين لسماع مستقيم</translation>
+        </message>
+        <message>
+            <source>Place two points to trace a line</source>
+            <extracomment>Said when Alt+T is pressed before two points are on the plot.</extracomment>
+            <translation>ضع نقطتين لتتبّع مستقيم</translation>
+        </message>
+        <message>
+            <source>The line does not cross the plot</source>
+            <extracomment>Said when the line through the two points lies wholly above or below the plotting area.</extracomment>
+            <translation>المستقيم لا يمر بالرسم البياني</translation>
+        </message>
+        <message>
+            <source>Trace on</source>
+            <extracomment>Said when the trace along the line starts (Alt+T), before the first point's coordinates.</extracomment>
+            <translation>التتبّع مُفعّل</translation>
+        </message>
+        <message>
+            <source>Trace off</source>
+            <extracomment>Said when the trace along the line ends.</extracomment>
+            <translation>التتبّع متوقف</translation>
+        </message>
+        <message>
+            <source>No sound output</source>
+            <extracomment>Said when the line's sound could not be played: no sound server, or one that does not answer.</extracomment>
+            <translation>لا يوجد إخراج صوت</translation>
+        </message>
+    </context>
+    <context>
         <name>tarvelo::MainWindow</name>
         <message>
             <location filename="../mainwindow/mainwindow.cpp" line="+139" />
@@ -313,6 +356,32 @@ The Menu key or %4 opens them in a menu.</source>
             <source>prints the plotting area at its true size, 10 cm on paper</source>
             <translation>يطبع منطقة الرسم بحجمها الحقيقي، 10 سم على الورق</translation>
         </message>
+        <message>
+            <source>Hear Line</source>
+            <extracomment>The name of a key that lets a user hear the plot, in the keys --help lists.</extracomment>
+            <translation>الاستماع إلى المستقيم</translation>
+        </message>
+        <message>
+            <source>plays the line as sound (pitch for Y, left to right for X, static below the X axis)</source>
+            <extracomment>What --help says the key does, after its name.</extracomment>
+            <translation>يشغّل المستقيم صوتًا (درجة الصوت لـ Y، ومن اليسار إلى اليمين لـ X، وتشويش تحت المحور X)</translation>
+        </message>
+        <message>
+            <source>Trace Line</source>
+            <translation>تتبّع المستقيم</translation>
+        </message>
+        <message>
+            <source>steps along the line with the arrows, Home and End, each point spoken</source>
+            <translation>يتنقّل على المستقيم بالأسهم وHome وEnd وينطق كل نقطة</translation>
+        </message>
+        <message>
+            <source>Describe Plot</source>
+            <translation>وصف الرسم البياني</translation>
+        </message>
+        <message>
+            <source>speaks the plot's description</source>
+            <translation>ينطق وصف الرسم البياني</translation>
+        </message>
     </context>
     <context>
         <name>tarvelo::PictureOutput</name>
@@ -402,6 +471,11 @@ The Menu key or %4 opens them in a menu.</source>
             <location line="+2" />
             <source>Plot cleared</source>
             <translation>مُسح الرسم البياني</translation>
+        </message>
+        <message>
+            <source>The equation is %1</source>
+            <extracomment>In the plot's description read aloud: the equation found, as its window shows it.</extracomment>
+            <translation>المعادلة ⁦%1⁩</translation>
         </message>
     </context>
     <context>

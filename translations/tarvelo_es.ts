@@ -117,6 +117,49 @@
         </message>
     </context>
     <context>
+        <name>tarvelo::LineSound</name>
+        <message>
+            <source>X %1, Y %2</source>
+            <extracomment>A point of the trace along the line: its X and Y rounded to the accuracy. X and Y stay as they are.</extracomment>
+            <translation>X %1, Y %2</translation>
+        </message>
+        <message>
+            <source>X %1, Y %2, off the plot</source>
+            <extracomment>A point of the trace that lies beyond the plotting area's top or bottom edge.</extracomment>
+            <translation>X %1, Y %2, fuera de la gráfica</translation>
+        </message>
+        <message>
+            <source>Place two points to hear a line</source>
+            <extracomment>Said when Alt+H is pressed before two points are on the plot.</extracomment>
+            <translation>Coloque dos puntos para oír una recta</translation>
+        </message>
+        <message>
+            <source>Place two points to trace a line</source>
+            <extracomment>Said when Alt+T is pressed before two points are on the plot.</extracomment>
+            <translation>Coloque dos puntos para recorrer una recta</translation>
+        </message>
+        <message>
+            <source>The line does not cross the plot</source>
+            <extracomment>Said when the line through the two points lies wholly above or below the plotting area.</extracomment>
+            <translation>La recta no atraviesa la gráfica</translation>
+        </message>
+        <message>
+            <source>Trace on</source>
+            <extracomment>Said when the trace along the line starts (Alt+T), before the first point's coordinates.</extracomment>
+            <translation>Recorrido activado</translation>
+        </message>
+        <message>
+            <source>Trace off</source>
+            <extracomment>Said when the trace along the line ends.</extracomment>
+            <translation>Recorrido desactivado</translation>
+        </message>
+        <message>
+            <source>No sound output</source>
+            <extracomment>Said when the line's sound could not be played: no sound server, or one that does not answer.</extracomment>
+            <translation>Sin salida de sonido</translation>
+        </message>
+    </context>
+    <context>
         <name>tarvelo::MainWindow</name>
         <message>
             <location filename="../mainwindow/mainwindow.cpp" line="+139" />
@@ -315,6 +358,32 @@ La tecla Menú o %4 abre estas órdenes en un menú.</translation>
             <source>prints the plotting area at its true size, 10 cm on paper</source>
             <translation>imprime el área de trazado a tamaño real, 10 cm en el papel</translation>
         </message>
+        <message>
+            <source>Hear Line</source>
+            <extracomment>The name of a key that lets a user hear the plot, in the keys --help lists.</extracomment>
+            <translation>Escuchar la recta</translation>
+        </message>
+        <message>
+            <source>plays the line as sound (pitch for Y, left to right for X, static below the X axis)</source>
+            <extracomment>What --help says the key does, after its name.</extracomment>
+            <translation>reproduce la recta como sonido (tono para Y, de izquierda a derecha para X, ruido bajo el eje X)</translation>
+        </message>
+        <message>
+            <source>Trace Line</source>
+            <translation>Recorrer la recta</translation>
+        </message>
+        <message>
+            <source>steps along the line with the arrows, Home and End, each point spoken</source>
+            <translation>avanza por la recta con las flechas, Inicio y Fin, y dice cada punto</translation>
+        </message>
+        <message>
+            <source>Describe Plot</source>
+            <translation>Describir la gráfica</translation>
+        </message>
+        <message>
+            <source>speaks the plot's description</source>
+            <translation>dice la descripción de la gráfica</translation>
+        </message>
     </context>
     <context>
         <name>tarvelo::PictureOutput</name>
@@ -404,6 +473,11 @@ La tecla Menú o %4 abre estas órdenes en un menú.</translation>
             <location line="+2" />
             <source>Plot cleared</source>
             <translation>Gráfica borrada</translation>
+        </message>
+        <message>
+            <source>The equation is %1</source>
+            <extracomment>In the plot's description read aloud: the equation found, as its window shows it.</extracomment>
+            <translation>La ecuación es %1</translation>
         </message>
     </context>
     <context>

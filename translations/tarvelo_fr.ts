@@ -120,6 +120,49 @@
         </message>
     </context>
     <context>
+        <name>tarvelo::LineSound</name>
+        <message>
+            <source>X %1, Y %2</source>
+            <extracomment>A point of the trace along the line: its X and Y rounded to the accuracy. X and Y stay as they are.</extracomment>
+            <translation>X %1, Y %2</translation>
+        </message>
+        <message>
+            <source>X %1, Y %2, off the plot</source>
+            <extracomment>A point of the trace that lies beyond the plotting area's top or bottom edge.</extracomment>
+            <translation>X %1, Y %2, hors du graphique</translation>
+        </message>
+        <message>
+            <source>Place two points to hear a line</source>
+            <extracomment>Said when Alt+H is pressed before two points are on the plot.</extracomment>
+            <translation>Placez deux points pour entendre une droite</translation>
+        </message>
+        <message>
+            <source>Place two points to trace a line</source>
+            <extracomment>Said when Alt+T is pressed before two points are on the plot.</extracomment>
+            <translation>Placez deux points pour parcourir une droite</translation>
+        </message>
+        <message>
+            <source>The line does not cross the plot</source>
+            <extracomment>Said when the line through the two points lies wholly above or below the plotting area.</extracomment>
+            <translation>La droite ne traverse pas le graphique</translation>
+        </message>
+        <message>
+            <source>Trace on</source>
+            <extracomment>Said when the trace along the line starts (Alt+T), before the first point's coordinates.</extracomment>
+            <translation>Parcours activé</translation>
+        </message>
+        <message>
+            <source>Trace off</source>
+            <extracomment>Said when the trace along the line ends.</extracomment>
+            <translation>Parcours désactivé</translation>
+        </message>
+        <message>
+            <source>No sound output</source>
+            <extracomment>Said when the line's sound could not be played: no sound server, or one that does not answer.</extracomment>
+            <translation>Aucune sortie audio</translation>
+        </message>
+    </context>
+    <context>
         <name>tarvelo::MainWindow</name>
         <message>
             <location filename="../mainwindow/mainwindow.cpp" line="+139" />
@@ -318,6 +361,32 @@ La touche Menu ou %4 les ouvre dans un menu.</translation>
             <source>prints the plotting area at its true size, 10 cm on paper</source>
             <translation>imprime la zone de tracé en taille réelle, 10 cm sur le papier</translation>
         </message>
+        <message>
+            <source>Hear Line</source>
+            <extracomment>The name of a key that lets a user hear the plot, in the keys --help lists.</extracomment>
+            <translation>Écouter la droite</translation>
+        </message>
+        <message>
+            <source>plays the line as sound (pitch for Y, left to right for X, static below the X axis)</source>
+            <extracomment>What --help says the key does, after its name.</extracomment>
+            <translation>joue la droite sous forme de son (hauteur du son pour Y, de gauche à droite pour X, grésillement sous l'axe des abscisses)</translation>
+        </message>
+        <message>
+            <source>Trace Line</source>
+            <translation>Parcourir la droite</translation>
+        </message>
+        <message>
+            <source>steps along the line with the arrows, Home and End, each point spoken</source>
+            <translation>avance le long de la droite avec les flèches, Début et Fin, en énonçant chaque point</translation>
+        </message>
+        <message>
+            <source>Describe Plot</source>
+            <translation>Décrire le graphique</translation>
+        </message>
+        <message>
+            <source>speaks the plot's description</source>
+            <translation>énonce la description du graphique</translation>
+        </message>
     </context>
     <context>
         <name>tarvelo::PictureOutput</name>
@@ -407,6 +476,11 @@ La touche Menu ou %4 les ouvre dans un menu.</translation>
             <location line="+2" />
             <source>Plot cleared</source>
             <translation>Graphique effacé</translation>
+        </message>
+        <message>
+            <source>The equation is %1</source>
+            <extracomment>In the plot's description read aloud: the equation found, as its window shows it.</extracomment>
+            <translation>L'équation est %1</translation>
         </message>
     </context>
     <context>

@@ -119,6 +119,49 @@
         </message>
     </context>
     <context>
+        <name>tarvelo::LineSound</name>
+        <message>
+            <source>X %1, Y %2</source>
+            <extracomment>A point of the trace along the line: its X and Y rounded to the accuracy. X and Y stay as they are.</extracomment>
+            <translation>X %1, Y %2</translation>
+        </message>
+        <message>
+            <source>X %1, Y %2, off the plot</source>
+            <extracomment>A point of the trace that lies beyond the plotting area's top or bottom edge.</extracomment>
+            <translation>X %1, Y %2, grafiğin dışında</translation>
+        </message>
+        <message>
+            <source>Place two points to hear a line</source>
+            <extracomment>Said when Alt+H is pressed before two points are on the plot.</extracomment>
+            <translation>Bir doğruyu duymak için iki nokta koyun</translation>
+        </message>
+        <message>
+            <source>Place two points to trace a line</source>
+            <extracomment>Said when Alt+T is pressed before two points are on the plot.</extracomment>
+            <translation>Bir doğru boyunca ilerlemek için iki nokta koyun</translation>
+        </message>
+        <message>
+            <source>The line does not cross the plot</source>
+            <extracomment>Said when the line through the two points lies wholly above or below the plotting area.</extracomment>
+            <translation>Doğru grafikten geçmiyor</translation>
+        </message>
+        <message>
+            <source>Trace on</source>
+            <extracomment>Said when the trace along the line starts (Alt+T), before the first point's coordinates.</extracomment>
+            <translation>İzleme açık</translation>
+        </message>
+        <message>
+            <source>Trace off</source>
+            <extracomment>Said when the trace along the line ends.</extracomment>
+            <translation>İzleme kapalı</translation>
+        </message>
+        <message>
+            <source>No sound output</source>
+            <extracomment>Said when the line's sound could not be played: no sound server, or one that does not answer.</extracomment>
+            <translation>Ses çıkışı yok</translation>
+        </message>
+    </context>
+    <context>
         <name>tarvelo::MainWindow</name>
         <message>
             <location filename="../mainwindow/mainwindow.cpp" line="+139" />
@@ -311,6 +354,32 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
             <source>prints the plotting area at its true size, 10 cm on paper</source>
             <translation>çizim alanını gerçek boyutunda, kâğıtta 10 cm olarak yazdırır</translation>
         </message>
+        <message>
+            <source>Hear Line</source>
+            <extracomment>The name of a key that lets a user hear the plot, in the keys --help lists.</extracomment>
+            <translation>Doğruyu dinle</translation>
+        </message>
+        <message>
+            <source>plays the line as sound (pitch for Y, left to right for X, static below the X axis)</source>
+            <extracomment>What --help says the key does, after its name.</extracomment>
+            <translation>doğruyu ses olarak çalar (Y için perde, X için soldan sağa, X ekseninin altında cızırtı)</translation>
+        </message>
+        <message>
+            <source>Trace Line</source>
+            <translation>Doğruyu izle</translation>
+        </message>
+        <message>
+            <source>steps along the line with the arrows, Home and End, each point spoken</source>
+            <translation>ok tuşları, Home ve End ile doğru boyunca ilerler ve her noktayı söyler</translation>
+        </message>
+        <message>
+            <source>Describe Plot</source>
+            <translation>Grafiği betimle</translation>
+        </message>
+        <message>
+            <source>speaks the plot's description</source>
+            <translation>grafiğin betimlemesini söyler</translation>
+        </message>
     </context>
     <context>
         <name>tarvelo::PictureOutput</name>
@@ -400,6 +469,11 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
             <location line="+2" />
             <source>Plot cleared</source>
             <translation>Grafik temizlendi</translation>
+        </message>
+        <message>
+            <source>The equation is %1</source>
+            <extracomment>In the plot's description read aloud: the equation found, as its window shows it.</extracomment>
+            <translation>Denklem: %1</translation>
         </message>
     </context>
     <context>

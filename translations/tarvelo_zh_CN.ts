@@ -110,6 +110,49 @@
         </message>
     </context>
     <context>
+        <name>tarvelo::LineSound</name>
+        <message>
+            <source>X %1, Y %2</source>
+            <extracomment>A point of the trace along the line: its X and Y rounded to the accuracy. X and Y stay as they are.</extracomment>
+            <translation>X %1，Y %2</translation>
+        </message>
+        <message>
+            <source>X %1, Y %2, off the plot</source>
+            <extracomment>A point of the trace that lies beyond the plotting area's top or bottom edge.</extracomment>
+            <translation>X %1，Y %2，在坐标图之外</translation>
+        </message>
+        <message>
+            <source>Place two points to hear a line</source>
+            <extracomment>Said when Alt+H is pressed before two points are on the plot.</extracomment>
+            <translation>请放置两个点以收听直线</translation>
+        </message>
+        <message>
+            <source>Place two points to trace a line</source>
+            <extracomment>Said when Alt+T is pressed before two points are on the plot.</extracomment>
+            <translation>请放置两个点以追踪直线</translation>
+        </message>
+        <message>
+            <source>The line does not cross the plot</source>
+            <extracomment>Said when the line through the two points lies wholly above or below the plotting area.</extracomment>
+            <translation>直线不经过坐标图</translation>
+        </message>
+        <message>
+            <source>Trace on</source>
+            <extracomment>Said when the trace along the line starts (Alt+T), before the first point's coordinates.</extracomment>
+            <translation>追踪已开启</translation>
+        </message>
+        <message>
+            <source>Trace off</source>
+            <extracomment>Said when the trace along the line ends.</extracomment>
+            <translation>追踪已关闭</translation>
+        </message>
+        <message>
+            <source>No sound output</source>
+            <extracomment>Said when the line's sound could not be played: no sound server, or one that does not answer.</extracomment>
+            <translation>没有声音输出</translation>
+        </message>
+    </context>
+    <context>
         <name>tarvelo::MainWindow</name>
         <message>
             <location filename="../mainwindow/mainwindow.cpp" line="+139" />
@@ -299,6 +342,32 @@ The Menu key or %4 opens them in a menu.</source>
             <source>prints the plotting area at its true size, 10 cm on paper</source>
             <translation>按实际尺寸打印绘图区，纸上为 10 厘米</translation>
         </message>
+        <message>
+            <source>Hear Line</source>
+            <extracomment>The name of a key that lets a user hear the plot, in the keys --help lists.</extracomment>
+            <translation>收听直线</translation>
+        </message>
+        <message>
+            <source>plays the line as sound (pitch for Y, left to right for X, static below the X axis)</source>
+            <extracomment>What --help says the key does, after its name.</extracomment>
+            <translation>将直线作为声音播放（音高表示 Y，从左到右表示 X，X 轴下方有杂音）</translation>
+        </message>
+        <message>
+            <source>Trace Line</source>
+            <translation>追踪直线</translation>
+        </message>
+        <message>
+            <source>steps along the line with the arrows, Home and End, each point spoken</source>
+            <translation>用方向键、Home 和 End 沿直线移动，并读出每个点</translation>
+        </message>
+        <message>
+            <source>Describe Plot</source>
+            <translation>描述坐标图</translation>
+        </message>
+        <message>
+            <source>speaks the plot's description</source>
+            <translation>读出坐标图的描述</translation>
+        </message>
     </context>
     <context>
         <name>tarvelo::PictureOutput</name>
@@ -388,6 +457,11 @@ The Menu key or %4 opens them in a menu.</source>
             <location line="+2" />
             <source>Plot cleared</source>
             <translation>坐标图已清除</translation>
+        </message>
+        <message>
+            <source>The equation is %1</source>
+            <extracomment>In the plot's description read aloud: the equation found, as its window shows it.</extracomment>
+            <translation>方程为 %1</translation>
         </message>
     </context>
     <context>

@@ -6,11 +6,12 @@ Usage: test_speech.py <tarvelo executable>
 Starts the real-window test's private Xvfb, openbox, D-Bus session and accessibility bus
 (test_e2e.py), then Orca with its settings in a private home and no speech synthesizer, so that it
 makes no sound and only writes what it says to its debug file. It then uses the program and checks
-that Orca says each of these, in this order: two points placed with the pointer and one keyed in,
+that Orca says each of these, in this order: what Alt+H needs before any point, two points placed with the pointer and one keyed in,
 the gradient and the equation (the focus staying in the main window), the line drawn, the grid
-shown, the scale after a spin press and after quick presses (each message whole, no role word),
-the picture copied, the picture menu by its name with its entries' keys, and the plot cleared; and
-that moving the pointer says nothing. On a failure Orca's speech and debug file and the program's output are kept
+shown, the plot described (Alt+D) and the line traced (Alt+T), the scale after a spin press and
+after quick presses (each message whole, no role word), the picture copied, the picture menu by its
+name with its entries' keys, and the plot cleared; and that moving the pointer says nothing. On a
+failure Orca's speech and debug file and the program's output are kept
 in ./e2e-speech-artifacts; TARVELO_E2E_KEEP=<dir> keeps them after a pass too.
 """
 
@@ -34,6 +35,13 @@ from test_e2e import Failure, check, log, wait_for  # noqa: E402
 PRESSES = (desktop.PRESS_1, desktop.PRESS_2)
 KEYED_IN = ("-1.49", "-1.41")
 RESULTS = (("Find Gradient", "The Gradient is 1"), ("Find Equation", "Y = 1 X + 0.08"))
+# The trace along that line, from the grid line nearest point 1, and its end.
+TRACE_STEPS = (
+    ("alt+t", "Trace on. X -2, Y -1.92"),
+    ("Right", "X -1, Y -0.92"),
+    ("End", "X 5, Y 5.08, off the plot"),
+    ("Escape", "Trace off"),
+)
 # How long Orca may take to speak after the program has told it something.
 SPEECH_TIMEOUT = 10
 
@@ -187,6 +195,11 @@ class Listening:
         self.origin = self.screen.geometry(self.form1)[:2]
         self.orca.wait_to_say("Show Grid check box")
 
+    def hear_without_points(self):
+        """Alt+H before any point is placed says what it needs, through the note beside the plot."""
+        self.screen.key("alt+h")
+        self.orca.wait_to_say("Place two points to hear a line")
+
     def place_points(self):
         ox, oy = self.origin
         for index, (px, py) in enumerate(PRESSES):
@@ -233,6 +246,22 @@ class Listening:
         # On its box: a check box takes clicks on its box and caption.
         self.screen.click_at(extents.x + extents.height // 2, extents.y + extents.height // 2)
         self.orca.wait_to_say("The grid is shown")
+
+    def trace_and_describe(self):
+        """Alt+D speaks the whole plot; Alt+T traces the line, each step spoken, and Escape ends
+        it with the focus where it was (Show Grid, which an arrow would otherwise leave)."""
+        self.screen.key("alt+d")
+        self.orca.wait_to_say(
+            f"Point 1 at X {desktop.WORKED_TEXTS[0]}, Y {desktop.WORKED_TEXTS[1]}. "
+            f"Point 2 at X {KEYED_IN[0]}, Y {KEYED_IN[1]}. A line is drawn. The grid is shown. "
+            "Scale 1 : 1. The equation is Y = 1 X + 0.08. The Gradient is 1."
+        )
+        before = len(self.orca.said())
+        for key, said in TRACE_STEPS:
+            self.screen.key(key)
+            self.orca.wait_to_say(said)
+        said = self.orca.said_since(before)
+        check(not any("check box" in line for line in said), f"the focus moved in the trace: Orca said {said}")
 
     def press_spin(self):
         spins = self.reader.find(
@@ -308,10 +337,12 @@ def run(executable, work):
         orca = Orca(session, work)
         user = Listening(session, session.start_program(executable), orca, work)
         user.start()
+        user.hear_without_points()
         user.place_points()
         user.key_in_point()
         user.find_results()
         user.draw_and_show_grid()
+        user.trace_and_describe()
         user.press_spin()
         user.quick_spin_presses()
         user.copy_picture()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Usage: check_libraries.sh <program>
 # The program links the Qt libraries it uses, Qt Svg and Qt PrintSupport among them, and loads no
-# library of its own at run time: it calls no dlopen, and needs nothing of the build tree.
+# library of its own at run time, and needs nothing of the build tree. The one library it opens
+# itself is PulseAudio's client library, by its system name at the first sound: linked, it and its
+# codecs cost every start a millisecond (docs/performance.md).
 set -euo pipefail
 program="${1:?usage: check_libraries.sh <program>}"
 
@@ -16,6 +18,10 @@ for library in libQt6Widgets libQt6Svg libQt6PrintSupport; do
   grep -q "^$library\\.so" <<<"$needs" || fail "the program does not need $library"
 done
 ! grep -q 'tarvelo' <<<"$needs" || fail "the program needs a library of its own"
-! nm -D --undefined-only "$program" | grep -Eqw 'dlopen(@.*)?' || fail "the program calls dlopen"
+! grep -q '^libpulse' <<<"$needs" || fail "the program links the sound library, which it opens at the first sound"
+opened="$(strings -a "$program" | grep -E '^[A-Za-z0-9_.+-]+\.so(\.[0-9]+)*$' | sort -u | grep -vxF -f <(sort -u <<<"$needs") || true)"
+if nm -D --undefined-only "$program" | grep -Eqw 'dlopen(@.*)?'; then
+  [ "$opened" = "libpulse.so.0" ] || fail "the program opens libraries other than libpulse.so.0: $opened"
+fi
 [ "$failures" -eq 0 ] || exit 1
-echo "libraries: Widgets, Svg and PrintSupport linked; nothing loaded by the program itself"
+echo "libraries: Widgets, Svg and PrintSupport linked; only the sound library opened by the program itself"

@@ -52,7 +52,7 @@ depends="$(field Depends)"
 echo "Depends: $depends"
 # Read off the linked libraries by dpkg-shlibdeps, so the Qt libraries and the C++ runtime are named.
 depended=" $(sed -E 's/ *\([^)]*\)//g; s/ *\| */ /g; s/,/ /g' <<<"$depends") "
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libqt6printsupport6 libstdc++6 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libqt6printsupport6 libstdc++6 libc6 libpulse0; do
   [[ "$depended" == *" $library "* ]] || fail "Depends does not list $library"
 done
 

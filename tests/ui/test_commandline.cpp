@@ -222,9 +222,11 @@ class CommandLineTest : public QObject {
     const qsizetype keys = help.indexOf(u"Keys of the main window"_s);
     QVERIFY2(options > 0 && keys > options, qPrintable(help));
     const QStringList lines = help.mid(keys).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.size(), 8);
     const QStringList expected{u"Ctrl+Shift+C Copy Picture"_s, u"Ctrl+S Save Picture..."_s,
-                               u"Ctrl+P Print..."_s, u"Menu, Shift+F10 Opens"_s};
+                               u"Ctrl+P Print..."_s,           u"Menu, Shift+F10 Opens"_s,
+                               u"Alt+H Hear Line"_s,           u"Alt+T Trace Line"_s,
+                               u"Alt+D Describe Plot"_s};
     for (qsizetype at = 0; at < expected.size(); ++at) {
       QVERIFY2(lines[at + 1].simplified().startsWith(expected[at]), qPrintable(lines[at + 1]));
     }
