@@ -24,7 +24,8 @@ QImage PlotPixels(const PlotPicture& picture, double pixelRatio) {
   // and the picture shows its first rows, in the canvas's own memory.
   const QRect window(0, 0, static_cast<int>(std::ceil(picture.windowSize.width() * pixelRatio)),
                      static_cast<int>(std::ceil(picture.windowSize.height() * pixelRatio)));
-  const int side = static_cast<int>(std::lround(units::CmToPixels(kAreaSideCm) * pixelRatio)) + 1;
+  // With the column and the row past the area, which the figures along its far edges touch.
+  const int side = units::WholePixels(kAreaSideCm, pixelRatio) + 1;
   auto* canvas = new QImage(side, std::max(side, window.height()), QImage::Format_RGB32);
   canvas->fill(Qt::white);
   QPainter painter(canvas);

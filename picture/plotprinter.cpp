@@ -1,13 +1,16 @@
 #include "picture/plotprinter.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "picture/plotpage.h"
 #include "picture/plotpicture.h"
@@ -62,6 +65,36 @@ void TryOnlyRegularFiles(QPrintDialog& dialog) {
   }
 }
 
+// Return prints from wherever the focus is in the dialog. Under GNOME's theme Return opens a
+// focused list box's choices, as GTK's do, so that from the printer's list it would never print.
+// It presses the dialog's own Print button, so the output file is tried as a click would try it.
+class PrintOnReturn : public QObject {
+ public:
+  explicit PrintOnReturn(QDialog& printDialog) : QObject(&printDialog), dialog(printDialog) {
+    for (QComboBox* list : dialog.findChildren<QComboBox*>()) list->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      return false;
+    }
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+      if (QPushButton* print = buttons->button(QDialogButtonBox::Ok)) {
+        print->click();
+        return true;
+      }
+    }
+    dialog.accept();
+    return true;
+  }
+
+ private:
+  QDialog& dialog;
+};
+
 }  // namespace
 
 PlotPrinter::PlotPrinter() = default;
@@ -77,6 +110,7 @@ PrintOutcome PlotPrinter::Print(QWidget& parent, const PlotPicture& picture) {
   // One page; no page ranges, selection or current page to choose.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   TryOnlyRegularFiles(dialog);
+  new PrintOnReturn(dialog);
   if (dialog.exec() != QDialog::Accepted) {
     return {};
   }
