@@ -61,7 +61,7 @@ void PictureCommands::OpenMenu() {
   if (menu->isVisible()) return;
   // From the middle of the plotting area, within it as far as it fits, so that it covers none of
   // the boxes beside it; with its first command chosen, as a menu opened from the keyboard starts.
-  const int side = static_cast<int>(units::CmToPixels(kAreaSideCm));
+  const int side = units::WholePixels(kAreaSideCm);
   const int middle = side / 2;
   const int left = std::max(0, std::min(middle, side - menu->sizeHint().width()));
   // Where the window's layout puts the plotting area: at its right in a right-to-left language.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "toolkit/commandbutton.h"
 #include "toolkit/shownlabel.h"
@@ -41,46 +42,34 @@ void ShowForm(QWidget& control, const QString& text, const Fitted& fitted) {
   }
 }
 
-// Where the widths are given (a text on one line), the smaller sizes are tried from a little above
-// the size at which the shortest form's width, which grows with the size, meets the room: each
-// size tried makes a font of its own, and the sizes above that one cannot fit.
+// Where the widths are given (a text on one line), no size is tried above a little more than the
+// one at which the shortest form's width, which grows with the size, meets the room: each size
+// tried makes a font of its own, and the sizes above that one cannot fit.
 Fitted FittedForm(const QFont& fullFont, const QString& text, const Fits& fits,
                   double widthOfShortest, double roomWidth) {
   const QStringList forms = LengthVariants(text);
-  for (const QString& form : forms) {
-    if (fits(fullFont, form)) return {fullFont, form};
-  }
-  QFont font = fullFont;
-  double start = fullFont.pointSizeF() - 0.25;
+  double largestPossible = 0;
   if (widthOfShortest > 0 && roomWidth > 0) {
     const double meets = fullFont.pointSizeF() * roomWidth / widthOfShortest;
-    start = std::min(start, std::ceil(meets * 4) / 4 + 0.5);
+    largestPossible = std::ceil(meets * 4) / 4 + 0.5;
   }
-  // The largest size, in quarter points from the start down, at which a form fits: a text that
-  // fits at a size fits at every smaller one, so a halving search finds it in a few fonts made.
-  const auto formAt = [&](int quarters) -> qsizetype {
-    font.setPointSizeF(quarters / 4.0);
-    for (qsizetype at = 0; at < forms.size(); ++at) {
-      if (fits(font, forms[at])) return at;
+  QString chosen;
+  const auto anyFormFits = [&](const QFont& font) {
+    for (const QString& form : forms) {
+      if (fits(font, form)) {
+        chosen = form;
+        return true;
+      }
     }
-    return -1;
+    return false;
   };
-  int fitting = static_cast<int>(std::lround(kSmallestPoints * 4)) - 1;
-  int failing = static_cast<int>(std::floor(start * 4)) + 1;
-  while (failing - fitting > 1) {
-    const int middle = (failing + fitting) / 2;
-    if (formAt(middle) >= 0) {
-      fitting = middle;
-    } else {
-      failing = middle;
-    }
+  if (const std::optional<QFont> font =
+          LargestFittingFont(fullFont, anyFormFits, largestPossible)) {
+    return {*font, chosen};
   }
-  if (fitting >= kSmallestPoints * 4) {
-    const qsizetype form = formAt(fitting);
-    return {font, forms[form]};
-  }
-  font.setPointSizeF(kSmallestPoints);
-  return {font, forms.constLast()};
+  QFont smallest = fullFont;
+  smallest.setPointSizeF(kSmallestPoints);
+  return {smallest, forms.constLast()};
 }
 
 bool FitsLines(const QWidget& widget, const QRect& room, int flags, const QFont& font,

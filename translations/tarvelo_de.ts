@@ -446,6 +446,12 @@ Die Menütaste oder %4 öffnet diese Befehle in einem Menü.</translation>
             <source>the printer did not take the page</source>
             <translation>Der Drucker hat die Seite nicht angenommen</translation>
         </message>
+        <message>
+            <location filename="../picture/wholefile.cpp" line="+170" />
+            <source>%1 is not a regular file</source>
+            <extracomment>Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a folder, which is never written over.</extracomment>
+            <translation>%1 ist keine reguläre Datei</translation>
+        </message>
     </context>
     <context>
         <name>tarvelo::PlotCaption</name>

@@ -443,6 +443,12 @@ La tecla Menú o %4 abre estas órdenes en un menú.</translation>
             <source>the printer did not take the page</source>
             <translation>la impresora no aceptó la página</translation>
         </message>
+        <message>
+            <location filename="../picture/wholefile.cpp" line="+170" />
+            <source>%1 is not a regular file</source>
+            <extracomment>Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a folder, which is never written over.</extracomment>
+            <translation>%1 no es un archivo normal</translation>
+        </message>
     </context>
     <context>
         <name>tarvelo::PlotCaption</name>

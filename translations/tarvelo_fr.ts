@@ -446,6 +446,12 @@ La touche Menu ou %4 les ouvre dans un menu.</translation>
             <source>the printer did not take the page</source>
             <translation>l'imprimante n'a pas accepté la page</translation>
         </message>
+        <message>
+            <location filename="../picture/wholefile.cpp" line="+170" />
+            <source>%1 is not a regular file</source>
+            <extracomment>Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a folder, which is never written over.</extracomment>
+            <translation>%1 n'est pas un fichier ordinaire</translation>
+        </message>
     </context>
     <context>
         <name>tarvelo::PlotCaption</name>

@@ -446,6 +446,12 @@ A tecla Menu ou %4 abre esses comandos em um menu.</translation>
             <source>the printer did not take the page</source>
             <translation>a impressora não aceitou a página</translation>
         </message>
+        <message>
+            <location filename="../picture/wholefile.cpp" line="+170" />
+            <source>%1 is not a regular file</source>
+            <extracomment>Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a folder, which is never written over.</extracomment>
+            <translation>%1 não é um arquivo comum</translation>
+        </message>
     </context>
     <context>
         <name>tarvelo::PlotCaption</name>

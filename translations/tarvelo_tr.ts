@@ -439,6 +439,12 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
             <source>the printer did not take the page</source>
             <translation>yazıcı sayfayı kabul etmedi</translation>
         </message>
+        <message>
+            <location filename="../picture/wholefile.cpp" line="+170" />
+            <source>%1 is not a regular file</source>
+            <extracomment>Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a folder, which is never written over.</extracomment>
+            <translation>%1 normal bir dosya değil</translation>
+        </message>
     </context>
     <context>
         <name>tarvelo::PlotCaption</name>

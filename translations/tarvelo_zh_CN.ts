@@ -427,6 +427,12 @@ The Menu key or %4 opens them in a menu.</source>
             <source>the printer did not take the page</source>
             <translation>打印机未接受该页</translation>
         </message>
+        <message>
+            <location filename="../picture/wholefile.cpp" line="+170" />
+            <source>%1 is not a regular file</source>
+            <extracomment>Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a folder, which is never written over.</extracomment>
+            <translation>%1 不是普通文件</translation>
+        </message>
     </context>
     <context>
         <name>tarvelo::PlotCaption</name>

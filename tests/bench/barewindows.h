@@ -16,22 +16,32 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 
 namespace bare {
 
-// Stands in for a spin button: an up and a down arrow, painted.
+// Stands in for a spin button: an up and a down arrow, painted; a press on the lower one counts
+// up, on the upper one down, never below 1.
 class ArrowPair : public QWidget {
  public:
-  using QWidget::QWidget;
+  explicit ArrowPair(QLabel* value = nullptr) : value(value) {}
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (value == nullptr) return;
+    const int now = value->text().toInt() + (event->position().y() >= height() / 2 ? 1 : -1);
+    value->setText(QString::number(std::max(1, now)));
+  }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     const int half = height() / 2;
     painter.drawRect(0, 0, width() - 1, half - 1);
     painter.drawRect(0, half, width() - 1, height() - half - 1);
   }
+
+ private:
+  QLabel* value;
 };
 
 template <typename Control>
@@ -57,8 +67,9 @@ class MainWindow : public QWidget {
     setAutoFillBackground(true);
     grid = Place(*this, new QCheckBox(QStringLiteral("Show Grid")), "Check1", 392, 0, 153, 20);
     Place(*this, new QLabel(QStringLiteral("Scale")), "Label3", 392, 64, 49, 25);
-    Place(*this, new ArrowPair, "SpinButton2", 456, 64, 17, 25);
-    Place(*this, new QLabel(QStringLiteral("1")), "Label2", 472, 64, 9, 25);
+    auto* units = new QLabel(QStringLiteral("1"));
+    Place(*this, new ArrowPair(units), "SpinButton2", 456, 64, 17, 25);
+    Place(*this, units, "Label2", 472, 64, 9, 25);
     Place(*this, new QLabel(QStringLiteral(":")), "Label13", 488, 64, 9, 25);
     Place(*this, new QLabel(QStringLiteral("1")), "Label1", 496, 64, 17, 25);
     Place(*this, new ArrowPair, "SpinButton1", 512, 64, 17, 25);

@@ -356,6 +356,10 @@ class Listening:
         empty = [line for line in said if line.strip(" .").lower() in ("", notification.lower())]
         check(not empty, f"empty utterances after quick spin presses: {said}")
         check(not any(notification in line for line in said), f"Orca said the role word: {said}")
+        # In the order of the presses, each at most once: no message read with a later one's text.
+        scales = [int(m.group(1)) for line in said for m in [re.search(r"(\d+) : 1\b", line)] if m]
+        pressed = iter([3, 4, 5, 6, 5, 4, 3, 2])
+        check(all(scale in pressed for scale in scales), f"the scales heard out of order: {said}")
 
     def picture_menu(self):
         """Shift+F10 opens the picture menu: Orca says its first entry with its keys and the menu's
