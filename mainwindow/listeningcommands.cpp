@@ -22,8 +22,9 @@ namespace {
 constexpr double kMarkerRadiusCm = 0.2;
 constexpr double kMarkerPenPixels = 2;
 
-QString Text(const char* text) {
-  return QString::fromUtf8(text);
+// A text of the sound and the trace in the user's language.
+QString Text(const char* english) {
+  return TranslatedText(kLineSoundWords, english);
 }
 QString Text(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

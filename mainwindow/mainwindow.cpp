@@ -128,7 +128,6 @@ MainWindow::MainWindow(ProgramState& programState)
   // The picture covers the whole window, so the background under it is never filled first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   BuildControls();
-  FitCaptions(*this);
   // 2835 and 5669 twips are 5 and 10 cm; held in centimetres, the very segments DrawAxes paints.
   xAxisLine = new AxisLine(this, "Line1", kXAxisCm);
   yAxisLine = new AxisLine(this, "Line2", kYAxisCm);
@@ -383,8 +382,11 @@ void MainWindow::FocusMoved(QWidget* now) {
 }
 
 PlotPicture MainWindow::PictureNow() const {
-  return {screen->Figures().Figures(), screen->ForeColour(), size(),
-          ToQString(PlotCaption(state, scale, results, wording))};
+  QStringList caption;
+  for (const std::string& part : PlotCaption(state, scale, results, wording)) {
+    caption << ToQString(part);
+  }
+  return {screen->Figures().Figures(), screen->ForeColour(), size(), caption, layoutDirection()};
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -414,6 +416,11 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
+  // Fitted here, not when made, for the reason the texts are shown here (see the constructor).
+  if (!captionsFitted) {
+    FitCaptions(*this);
+    captionsFitted = true;
+  }
   Guarded([&] { ShowTexts(); });
   // The window system's handle exists from the first showing on; its exposes rebuild the picture.
   WatchWindowHandle();

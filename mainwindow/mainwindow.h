@@ -116,6 +116,8 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
 
   // What each box and scale label shows now, so that a pointer move writes only what changed.
   std::array<std::string, 4> shownBoxTexts;
+  // The captions are fitted to their controls at the first showing (toolkit/captionfit).
+  bool captionsFitted = false;
   std::string shownScaleUnits;
   std::string shownScaleCm;
   // The coordinate box that holds the window's focus, or -1; kept while another window is active.

@@ -40,7 +40,8 @@ PictureCommands::PictureCommands(QWidget& target, std::function<PlotPicture()> p
     : QObject(&target), window(target), takePicture(std::move(picture)), saveDialog(target) {
   const std::array<void (PictureCommands::*)(), 3> runs{
       &PictureCommands::CopyPicture, &PictureCommands::SavePicture, &PictureCommands::PrintPicture};
-  menu = new KeyedMenu(QStringLiteral("Picture"), window);
+  //: The picture menu's name, which a screen reader says with its first entry.
+  menu = new KeyedMenu(tr("Picture"), window);
   menu->setObjectName(QStringLiteral("PictureMenu"));
   for (std::size_t at = 0; at < runs.size(); ++at) {
     QAction* action = AddCommand(window, kPictureCommandKeys[at]);

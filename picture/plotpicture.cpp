@@ -1,7 +1,6 @@
 #include "picture/plotpicture.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -17,20 +16,6 @@ QString PlotDocumentTitle() {
   //: The title of a saved or printed picture's document, as a viewer or the print queue shows it.
   return QCoreApplication::translate("tarvelo::PlotPicture", kPlotDocumentTitle);
 }
-
-namespace {
-
-// Between the plot and its caption.
-constexpr double kCaptionGapCm = 0.4;
-constexpr double kCaptionPoints = 10.0;
-
-QFont CaptionFont() {
-  QFont font;
-  font.setPointSizeF(kCaptionPoints);
-  return font;
-}
-
-}  // namespace
 
 QImage PlotPixels(const PlotPicture& picture, double pixelRatio) {
   // Long figures are cut at the window's edges, exactly as the screen cuts them: a line that
@@ -92,25 +77,6 @@ void PaintPlotVectors(const PlotPicture& picture, QPainter& painter, double unit
       }
     }
   }
-  painter.restore();
-}
-
-QSizeF PlotPageSize(const PlotPicture& picture, const QPaintDevice& device, double unitsPerCm) {
-  // QFontMetricsF takes a non-const device only to read its resolution.
-  const QFontMetricsF metrics(CaptionFont(), const_cast<QPaintDevice*>(&device));
-  const double side = kAreaSideCm * unitsPerCm;
-  return {std::max(side, metrics.horizontalAdvance(picture.caption)),
-          side + kCaptionGapCm * unitsPerCm + metrics.height()};
-}
-
-void PaintPlotPage(const PlotPicture& picture, QPainter& painter, double unitsPerCm) {
-  PaintPlotVectors(picture, painter, unitsPerCm);
-  painter.save();
-  painter.setFont(CaptionFont());
-  painter.setPen(picture.fore);
-  const QFontMetricsF metrics(painter.font(), painter.device());
-  const double baseline = kAreaSideCm * unitsPerCm + kCaptionGapCm * unitsPerCm + metrics.ascent();
-  painter.drawText(QPointF(0.0, baseline), picture.caption);
   painter.restore();
 }
 

@@ -2,14 +2,16 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QPainter>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "picture/pictureoutput.h"
+#include "picture/plotpage.h"
 #include "picture/plotpicture.h"
-#include "toolkit/units.h"
+#include "picture/wholefile.h"
 
 namespace tarvelo {
 
@@ -37,21 +39,30 @@ QString PrintToFile(const QPrinter& printer, const PlotPicture& picture) {
   return WriteWholeFile(printer.outputFileName(), made.data());
 }
 
-}  // namespace
-
-QString PrintPage(QPaintDevice& device, int resolution, const PlotPicture& picture) {
-  QPainter painter;
-  if (!painter.begin(&device)) {
-    return QCoreApplication::translate("tarvelo::PictureOutput",
-                                       "the printer could not be started");
+// Before it accepts, Qt's print dialog tries the output file by opening it for writing, which
+// waits for ever on a FIFO that no one reads. A name that stands for anything but a regular file
+// goes past that try, to the writing, which refuses it and says why; any other name is tried as
+// Qt tries it. Where the dialog is not built as Qt 6.4 builds it, it is left as it is.
+void TryOnlyRegularFiles(QPrintDialog& dialog) {
+  auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (fileName == nullptr) return;
+  for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+    if (!QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) {
+      continue;
+    }
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName] {
+      const QFileInfo named(fileName->text());
+      if (fileName->isEnabled() && named.exists() && !named.isFile()) {
+        dialog.accept();
+      } else {
+        QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+      }
+    });
+    return;
   }
-  PaintPlotPage(picture, painter, resolution / units::kCmPerInch);
-  if (!painter.end()) {
-    return QCoreApplication::translate("tarvelo::PictureOutput",
-                                       "the printer did not take the page");
-  }
-  return {};
 }
+
+}  // namespace
 
 PlotPrinter::PlotPrinter() = default;
 
@@ -65,6 +76,7 @@ PrintOutcome PlotPrinter::Print(QWidget& parent, const PlotPicture& picture) {
   QPrintDialog dialog(printer.get(), &parent);
   // One page; no page ranges, selection or current page to choose.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  TryOnlyRegularFiles(dialog);
   if (dialog.exec() != QDialog::Accepted) {
     return {};
   }

@@ -89,6 +89,15 @@ taskset -c "$cpus" "$bench/tarvelo_screenlatency" startup "$start_rounds" "$tarv
   "$build/startup/tarvelo" "$bench/tarvelo_bare"
 echo "   goals: time and memory at most 1.05 times the bare program's"
 
+echo "== The same in each language, against the bare program loading the same translators"
+for language in de fr es pt_BR tr ar zh_CN; do
+  echo "-- $language"
+  LANGUAGE=$language TARVELO_BARE_TRANSLATIONS="$build/startup" taskset -c "$cpus" \
+    "$bench/tarvelo_screenlatency" startup "$start_rounds" "$tarvelo_display" \
+    "$build/startup/tarvelo" "$bench/tarvelo_bare"
+done
+echo "   goal: time at most 1.10 times the bare program's in every language"
+
 # QBENCHMARK's lines name the case and give the time per iteration on the line after.
 summarise() { grep -E '^(RESULT|QINFO|FAIL)|per iteration' | sed -E 's/^(RESULT|QINFO) *: *//; s/^ +/    /'; }
 quick=()

@@ -9,6 +9,8 @@ set -euo pipefail
 run_packages=(
   # build
   g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+  # build: the requests on the windows' own Wayland objects (Qt's platform header hands them out)
+  libwayland-dev wayland-protocols qt6-base-private-dev
   # build: the sound goes to the desktop's sound server through PulseAudio's client library
   libpulse-dev
   # build: the man page in every language, from its English source and the PO files
@@ -42,6 +44,9 @@ test_packages=(
   libgl1-mesa-dri
   # a Wayland compositor, Qt's Wayland platform and its GTK theme, whose file chooser would be GTK's
   weston qt6-wayland qt6-gtk-platformtheme
+  # a tiling Wayland compositor that draws the windows' frames, and its screen read back; GNOME's
+  # shell, which draws none
+  sway grim gnome-shell
   # the accessibility bus a screen reader reads
   dbus dbus-x11 at-spi2-core python3-pyatspi
   # the sound test: a private sound server with a null sink (PulseAudio, and PipeWire's pulse
@@ -85,7 +90,7 @@ fi
 
 if [ "${#missing[@]}" -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  "${as_root[@]}" apt-get update -q
+  "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -q \
     --no-install-recommends "${missing[@]}"
 fi

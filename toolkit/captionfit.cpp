@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "toolkit/commandbutton.h"
@@ -28,17 +30,54 @@ struct Fitted {
 
 // The first form that fits in the full font, else the first that fits in a smaller one, else the
 // shortest at the smallest size.
-Fitted FittedForm(const QFont& fullFont, const QString& text, const Fits& fits) {
+Fitted FittedForm(const QFont& fullFont, const QString& text, const Fits& fits,
+                  double widthOfShortest = 0, double roomWidth = 0);
+
+// Shows the fitted form; a screen reader still hears the whole one.
+void ShowForm(QWidget& control, const QString& text, const Fitted& fitted) {
+  control.setFont(fitted.font);
+  if (fitted.text != FullForm(text) && control.accessibleName().isEmpty()) {
+    control.setAccessibleName(FullForm(text));
+  }
+}
+
+// Where the widths are given (a text on one line), the smaller sizes are tried from a little above
+// the size at which the shortest form's width, which grows with the size, meets the room: each
+// size tried makes a font of its own, and the sizes above that one cannot fit.
+Fitted FittedForm(const QFont& fullFont, const QString& text, const Fits& fits,
+                  double widthOfShortest, double roomWidth) {
   const QStringList forms = LengthVariants(text);
   for (const QString& form : forms) {
     if (fits(fullFont, form)) return {fullFont, form};
   }
   QFont font = fullFont;
-  for (double points = fullFont.pointSizeF() - 0.25; points >= kSmallestPoints; points -= 0.25) {
-    font.setPointSizeF(points);
-    for (const QString& form : forms) {
-      if (fits(font, form)) return {font, form};
+  double start = fullFont.pointSizeF() - 0.25;
+  if (widthOfShortest > 0 && roomWidth > 0) {
+    const double meets = fullFont.pointSizeF() * roomWidth / widthOfShortest;
+    start = std::min(start, std::ceil(meets * 4) / 4 + 0.5);
+  }
+  // The largest size, in quarter points from the start down, at which a form fits: a text that
+  // fits at a size fits at every smaller one, so a halving search finds it in a few fonts made.
+  const auto formAt = [&](int quarters) -> qsizetype {
+    font.setPointSizeF(quarters / 4.0);
+    for (qsizetype at = 0; at < forms.size(); ++at) {
+      if (fits(font, forms[at])) return at;
     }
+    return -1;
+  };
+  int fitting = static_cast<int>(std::lround(kSmallestPoints * 4)) - 1;
+  int failing = static_cast<int>(std::floor(start * 4)) + 1;
+  while (failing - fitting > 1) {
+    const int middle = (failing + fitting) / 2;
+    if (formAt(middle) >= 0) {
+      fitting = middle;
+    } else {
+      failing = middle;
+    }
+  }
+  if (fitting >= kSmallestPoints * 4) {
+    const qsizetype form = formAt(fitting);
+    return {font, forms[form]};
   }
   font.setPointSizeF(kSmallestPoints);
   return {font, forms.constLast()};
@@ -60,13 +99,18 @@ QRect VisibleRoom(const QWidget& control, const QRect& room) {
 void FitLabel(QLabel& label) {
   if (qobject_cast<ShownTextLabel*>(&label) != nullptr || label.text().isEmpty()) return;
   const QRect room = VisibleRoom(label, label.contentsRect());
-  const Fitted fitted =
-      FittedForm(label.font(), label.text(), [&](const QFont& font, const QString& text) {
+  const double shortest =
+      label.wordWrap() ? 0
+                       : TextWidth(label, label.font(), LengthVariants(label.text()).constLast());
+  const Fitted fitted = FittedForm(
+      label.font(), label.text(),
+      [&](const QFont& font, const QString& text) {
         if (label.wordWrap()) return FitsLines(label, room, Qt::TextWordWrap, font, text);
         return TextWidth(label, font, text) <= room.width() &&
                QFontMetricsF(font, &label).height() <= room.height() + 1;
-      });
-  label.setFont(fitted.font);
+      },
+      shortest, room.width());
+  ShowForm(label, label.text(), fitted);
   label.setText(fitted.text);
 }
 
@@ -80,7 +124,7 @@ void FitIndicatorButton(QAbstractButton& button, QStyle::SubElement contents) {
       FittedForm(button.font(), button.text(), [&](const QFont& font, const QString& text) {
         return TextWidth(button, font, text) <= room.width();
       });
-  button.setFont(fitted.font);
+  ShowForm(button, button.text(), fitted);
   button.setText(fitted.text);
 }
 
@@ -90,7 +134,7 @@ void FitCommandButton(CommandButton& button) {
       FittedForm(button.font(), button.text(), [&](const QFont& font, const QString& text) {
         return FitsLines(button, room, CommandButton::kCaptionFlags, font, text);
       });
-  button.setFont(fitted.font);
+  ShowForm(button, button.text(), fitted);
   button.setText(fitted.text);
 }
 
@@ -107,12 +151,15 @@ QString FullForm(const QString& text) {
 }
 
 void FitCaptions(QWidget& window) {
-  // The caption bar leaves the title the window's width less its close box.
-  const int titleRoom = window.width() - 40;
+  // A window manager's caption bar leaves the title the window's width less its icon and its
+  // boxes (openbox shows three whatever the window asks), in a bold face.
+  const int titleRoom = window.width() - 80;
+  QFont titleFont = window.font();
+  titleFont.setBold(true);
   const QStringList titles = LengthVariants(window.windowTitle());
   QString title = titles.constLast();
   for (const QString& form : titles) {
-    if (QFontMetricsF(window.font()).horizontalAdvance(form) <= titleRoom) {
+    if (QFontMetricsF(titleFont).horizontalAdvance(form) <= titleRoom) {
       title = form;
       break;
     }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "toolkit/waylandrequests.h"
 #include "toolkit/windowsystem.h"
 
 namespace tarvelo {
@@ -41,8 +42,15 @@ class NormalState : public QObject {
   void Watch() {
     QWindow* handle = window.windowHandle();
     if (handle == nullptr || !window.isVisible()) return;
-    // The widget keeps its fixed size; its window system window may take another for a moment.
-    handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    // The widget keeps its fixed size; its window system window may take another for a moment,
+    // where the compositor may hold it to one (weston). The compositor is told the fixed size
+    // again at once, so that it offers no maximise. Elsewhere the window system window keeps
+    // the fixed size too: a size the compositor gives a window in its normal state (GNOME Shell
+    // gives the declared size, caption included) is then no size the window takes.
+    if (CompositorHoldsStatesToSize()) {
+      handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+      DeclareFixedSize(*handle, FixedSize());
+    }
     if (watchedHandle == handle) return;
     watchedHandle = handle;
     // Queued: the request is compared with the state the window system has applied, which it

@@ -19,7 +19,15 @@ void ShowMessageBox(QWidget* parent, const QString& message) {
   // Of fixed size too: a maximise from the compositor must not end the program, and on Wayland
   // it has the program's caption rather than Qt's frame with its maximise box.
   KeepNormalState(box);
-  if (OnWayland()) box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  if (ProgramDrawsCaptions()) {
+    box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  } else if (!OnWayland() && parent != nullptr && parent->window()->windowType() == Qt::Tool) {
+    // Over a tool window, a tool window too: weston's X11 window manager maps a tool window
+    // that stands over another as part of that one, and a dialog standing over such a window
+    // ends weston, and the whole session with it. Modal and over the window all the same.
+    box.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+  }
   AddWaylandCaption(box);
   box.exec();
   // The window that asked is active again, its texts and focus as they were; left to itself the

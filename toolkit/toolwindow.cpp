@@ -13,17 +13,18 @@
 #include "toolkit/screenfit.h"
 #include "toolkit/units.h"
 #include "toolkit/waylandcaption.h"
-#include "toolkit/windowsystem.h"
 
 namespace tarvelo {
 
 namespace {
 
-// A slim caption with a close box only. On Wayland the window system's frame would be Qt's own,
-// which offers minimise and maximise whatever the window asks for, so the window has none there
-// and the program draws its caption (waylandcaption); a close box would bring Qt's frame back.
+// A slim caption with a close box only. On Wayland where the compositor draws no frames the
+// window system's frame would be Qt's own, which offers minimise and maximise whatever the window
+// asks for, so the window has none there and the program draws its caption (waylandcaption); a
+// close box would bring Qt's frame back. Where the compositor draws them, the window asks for
+// its frame, as on X11.
 Qt::WindowFlags FrameFlags(Qt::WindowType type) {
-  if (OnWayland()) return type | Qt::FramelessWindowHint;
+  if (ProgramDrawsCaptions()) return type | Qt::FramelessWindowHint;
   return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 }
 

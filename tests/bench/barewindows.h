@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,22 +188,28 @@ class StartupWindow : public QWidget {
     move(8, 27);
     auto* title =
         Place(*this, new QLabel(QStringLiteral("          Bare")), "Label1", 16, 16, 257, 41);
-    auto* contact = Place(*this, new QLabel(QStringLiteral("e-mail : bare@example.org")), "Label2",
-                          16, 88, 249, 25);
+    // Tarvelo's own texts through the translators loaded, so that a start in another language
+    // draws that language's letters here too.
+    const auto words = [](const char* english) {
+      return QCoreApplication::translate("tarvelo::StartupWindow", english);
+    };
+    auto* contact = Place(*this, new QLabel(words("e-mail : %1").arg(u"bare@example.org")),
+                          "Label2", 16, 88, 249, 25);
     auto* link = Place(*this, new QLabel(QStringLiteral("https://bare.example.org/")), "Label3", 16,
                        115, 253, 17);
     auto* notice = Place(*this,
-                         new QLabel(QStringLiteral("A notice over a few lines, wrapped "
-                                                   "inside its label.")),
+                         new QLabel(words("Tarvelo is freeware: you may use it free of charge, "
+                                          "for as long as you like, at home, at school or at "
+                                          "work.")),
                          "Label4", 56, 144, 169, 113);
     notice->setWordWrap(true);
     auto* thanks = Place(*this,
-                         new QLabel(QStringLiteral("Another notice, also wrapped over a "
-                                                   "few lines.")),
+                         new QLabel(words("Thank you for using Tarvelo. You may give copies to "
+                                          "others, changed or not, under the MIT licence.")),
                          "Label5", 56, 264, 161, 89);
     thanks->setWordWrap(true);
     auto* start =
-        Place(*this, new QPushButton(QStringLiteral("Start")), "Command1", 96, 360, 81, 49);
+        Place(*this, new QPushButton(words("Start the Application")), "Command1", 96, 360, 81, 49);
     start->hide();
     auto* countdown = Place(*this, new QLabel(QStringLiteral("5")), "Label6", 120, 368, 33, 33);
     const StartupFaces faces;

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Tarvelo natively on Wayland, under weston, as a user of a session without X11 meets it.
 
-Usage: test_wayland.py <tarvelo executable> <desktop id>
+Usage: test_wayland.py <tarvelo executable> <desktop id> [xwayland]
 
 Starts weston (its X11 backend on a private Xvfb, which carries the keyboard to it), a private
 D-Bus session with the accessibility bus, then the program with no X display and no window system
@@ -13,7 +13,10 @@ caption of the program's own, the save dialog (Ctrl+S)
 is a child of the main window, the accuracy, key-in, equation and gradient windows open as its
 children, a failing Set's message box is a child of the key-in window, and a maximise and a
 full-screen request from the compositor (weston's Super+Shift+M and
-Super+Shift+F) leave every window at its size and the program running. Buttons are pressed and
+Super+Shift+F) leave every window at its size and the program running; a window so answered takes
+the keyboard on a click, a drag on its caption moves it, caption and all, and a click on its
+close box closes it. With "xwayland", the program runs on X11 through weston's XWayland instead,
+and a failing Set's message box over the key-in window leaves weston running. Buttons are pressed and
 boxes filled through AT-SPI, as a screen reader does. On a failure the logs and screenshots are kept in
 ./e2e-artifacts-wayland; TARVELO_E2E_KEEP=<dir> keeps them after a pass too.
 """
@@ -28,6 +31,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from test_e2e import (  # noqa: E402  (the shared session, reader and waits of the X11 test)
     START_BUTTON,
     Failure,
+    Picture,
     Reader,
     Session,
     check,
@@ -62,8 +66,11 @@ class Toplevel:
         self.title = None
         self.app_id = None
         self.parent = None
-        self.geometries = []  # every window geometry (width, height) the program set
+        self.geometries = []  # every window geometry (x, y, width, height) the program declared
         self.configures = []  # every size the compositor gave, (0, 0) for "yours to choose"
+        self.size_hints = []  # every set_min_size and set_max_size, as ("min" or "max", w, h)
+        self.fullscreen_answers = 0  # the program's requests to be normal again after a full-screen
+        self.frame_mode = None  # the compositor's answer on its frame: 1 the program's, 2 its own
         self.destroyed = False
 
 
@@ -79,6 +86,7 @@ class ProtocolLog:
     def toplevels(self):
         surfaces, wl_surfaces, toplevels, found = {}, {}, {}, []
         tied = set()  # the wl_surfaces that have a subsurface
+        decorations = {}  # zxdg_toplevel_decoration_v1 number: its toplevel
         with open(self.path, errors="replace") as source:
             for line in source:
                 line = line.rstrip("\n")
@@ -98,10 +106,17 @@ class ProtocolLog:
                         found.append(toplevel)
                     elif kind == "xdg_surface" and name == "set_window_geometry":
                         if surfaces.get(number):
-                            _, _, width, height = (int(word) for word in args.split(","))
-                            surfaces[number].geometries.append((width, height))
+                            surfaces[number].geometries.append(tuple(int(word) for word in args.split(",")))
+                    elif kind == "zxdg_decoration_manager_v1" and name == "get_toplevel_decoration":
+                        decoration, toplevel = re.findall(r"@(\d+)", args)
+                        decorations[decoration] = toplevels.get(toplevel)
                     elif kind == "xdg_toplevel" and number in toplevels:
                         toplevel = toplevels[number]
+                        if name == "unset_fullscreen":
+                            toplevel.fullscreen_answers += 1
+                        if name in ("set_min_size", "set_max_size"):
+                            width, height = (int(word) for word in args.split(","))
+                            toplevel.size_hints.append((name[4:7], width, height))
                         if name == "set_title":
                             toplevel.title = args.strip('"')
                         elif name == "set_app_id":
@@ -116,7 +131,9 @@ class ProtocolLog:
                 event = self.EVENT.match(line)
                 if event:
                     kind, number, name, args = event.groups()
-                    if kind == "xdg_toplevel" and name == "configure" and number in toplevels:
+                    if kind == "zxdg_toplevel_decoration_v1" and name == "configure" and decorations.get(number):
+                        decorations[number].frame_mode = int(args)
+                    elif kind == "xdg_toplevel" and name == "configure" and number in toplevels:
                         width, height = (int(word) for word in args.split(",")[:2])
                         toplevels[number].configures.append((width, height))
                     elif kind == "wl_keyboard" and name in ("enter", "leave"):
@@ -135,15 +152,39 @@ class ProtocolLog:
 class WestonSession(Session):
     """The private X server that carries the keyboard, weston on it, and the D-Bus buses."""
 
-    def start(self):
-        self.start_display_and_bus(f"{SCREEN[0]}x{SCREEN[1]}")
+    def start(self, xwayland=False):
+        # Larger than weston's window at its corner, so that the pointer can come into it from
+        # outside: weston takes the pointer's moves only once it has entered.
+        self.start_display_and_bus(f"{SCREEN[0] + 64}x{SCREEN[1] + 64}")
         self.start_accessibility_bus()
         self._start_service(
             ["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={SOCKET}"]
             + [f"--width={SCREEN[0]}", f"--height={SCREEN[1]}", "--idle-time=0"]
+            + (["--xwayland"] if xwayland else [])
         )
+        self.weston = self.services[-1]
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], SOCKET)
         wait_for("weston's socket", lambda: os.path.exists(socket), 20)
+        if xwayland:
+            self.log.flush()
+
+            def x_display():
+                with open(os.path.join(self.work, "services.log"), errors="replace") as source:
+                    found = re.search(r"xserver listening on display (:\d+)", source.read())
+                return found.group(1) if found else None
+
+            self.xwayland_display = wait_for("weston's X display", x_display, 20)
+
+    def start_x11_program(self, executable):
+        """The program as a user of a weston session starts it: on X11, through XWayland."""
+        env = dict(self.env, DISPLAY=self.xwayland_display, WAYLAND_DISPLAY=SOCKET)
+        env.pop("QT_QPA_PLATFORM", None)
+        env.update({"QT_ACCESSIBILITY": "1", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+        self.app_log = open(os.path.join(self.work, "tarvelo.log"), "wb")
+        self.app = subprocess.Popen(
+            [executable], env=env, start_new_session=True, stdout=self.app_log, stderr=self.app_log
+        )
+        return self.app
 
     def start_program(self, executable):
         env = dict(self.env)
@@ -156,6 +197,8 @@ class WestonSession(Session):
                 "WAYLAND_DEBUG": "client",
                 "QT_ACCESSIBILITY": "1",
                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                # GLib's own volume monitor: gvfs's would speak of itself on the program's output.
+                "GIO_USE_VOLUME_MONITOR": "unix",
             }
         )
         # The desktop's own file chooser would be GTK's, a Wayland client of its own.
@@ -219,9 +262,15 @@ class WaylandRun:
 
     def check_frame(self, toplevel, role):
         """No frame of Qt's (whose maximise box the window would offer): the window is its client
-        area, with the program's own caption tied to it."""
-        size = toplevel.geometries[0]
-        check(size == CLIENT_SIZES[role], f"the {role} window is {size}, not its client area {CLIENT_SIZES[role]}")
+        area with the program's own caption tied to it just above, and declares the two as the
+        window, so that the compositor places the caption with it and gives it its clicks."""
+        width, height = CLIENT_SIZES[role]
+
+        def declared():
+            x, y, w, h = self.toplevel(toplevel).geometries[-1]
+            return x == 0 and y < 0 and (w, h + y) == (width, height)
+
+        wait_for(f"the {role} window declared as its client area {width}x{height} and caption", declared, 10)
         check(toplevel.captioned, f"the {role} window has no caption of its own")
 
     def window(self, title, timeout=10):
@@ -264,7 +313,7 @@ class WaylandRun:
         self.running()
         # The main window has the keyboard again: the compositor maximises it first.
         wait_for("the keyboard in the main window again", lambda: self.toplevel(self.main).focused, 10)
-        self.main_size = self.main.geometries[-1]
+        self.main_size = self.toplevel(self.main).geometries[-1]
         self.main_given = len(self.toplevel(self.main).configures)
         self.request_states()
 
@@ -281,7 +330,13 @@ class WaylandRun:
         self.press("Set X1,Y1")
         self.press("Set X2,Y2")
         self.press("Find Equation")
+        self.window("Equation")
+        before = self.settled_shot("before-gradient.ppm")
         self.press("Find Gradient")
+        self.window("Gradient")
+        # Where the compositor put the Gradient window, caption and all: what its coming changed.
+        self.gradient_place = changed_box(before, self.settled_shot("gradient.ppm"))
+        check(self.gradient_place, "the Gradient window changed nothing on the screen")
         self.secondary = {}
         for title in SECONDARY_TITLES:
             window = self.window(title)
@@ -313,7 +368,7 @@ class WaylandRun:
         check(box.parent and box.parent.index == key_in_window.index, "the message box is not a child of the key-in window")
         wait_for("the keyboard in the message box", lambda: self.toplevel(box).focused, 10)
         # A message box is of fixed size too.
-        size = box.geometries[-1]
+        size = self.toplevel(box).geometries[-1]
         self.request_states()
         wait_for("the message box back at its size", lambda: self.toplevel(box).geometries[-1] == size, 10)
         check(
@@ -324,6 +379,67 @@ class WaylandRun:
         wait_for("the message box gone", lambda: self.toplevel(box).destroyed or not self.toplevel(box).geometries, 10)
         log("the failing Set's message box was a child of the key-in window")
         self.shot("windows.png")
+
+    def settled_shot(self, name):
+        """The screen once two screenshots in a row are the same."""
+        path = os.path.join(self.session.work, name)
+        shots = []
+
+        def settled():
+            check(self.session.run(["import", "-window", "root", "-depth", "8", f"ppm:{path}"], timeout=30).returncode == 0, "screenshot failed")
+            shots.append(Picture(path))
+            return len(shots) > 1 and shots[-1].pixels == shots[-2].pixels
+
+        wait_for(f"the screen settled ({name})", settled, 10)
+        return shots[-1]
+
+    def caption_by_pointer(self):
+        """The Gradient window's caption, by the pointer: a drag moves the window, with the caption
+        whole at its new place; a click on its close box closes it, and the program goes on."""
+        left, top, right, bottom = self.gradient_place
+        width, height = CLIENT_SIZES["Gradient"]
+        check(right - left + 1 == width, f"the Gradient window is {right - left + 1} px wide on the screen, not {width}")
+        caption = bottom - top + 1 - height
+        check(caption >= 16, f"the Gradient window's caption is {caption} px high on the screen")
+        # weston draws its pointer where it last was inside: in the corner, away from the windows.
+        outside = [str(SCREEN[0] + 32), str(SCREEN[1] + 32)]
+        aside = [str(SCREEN[0] - 4), str(SCREEN[1] - 4)]
+        self.session.run(["xdotool", "mousemove", *outside, "sleep", "0.2", "mousemove", *aside])
+        # Maximised and full-screened, and answered, a window still takes the keyboard on a click.
+        # (weston hands a click on a window that has children, as the main window has, to its
+        # last child instead.)
+        gradient = self.secondary["Gradient"]
+        self.session.run(["xdotool", "mousemove", str(left + 20), str(top + caption + 10), "sleep", "0.2", "click", "1"])
+        wait_for("the keyboard in the Gradient window after a click", lambda: self.toplevel(gradient).focused, 10)
+        self.session.run(["xdotool", "mousemove", *aside])
+        log("after the compositor's maximise and full-screen, a click gives the Gradient window the keyboard")
+        before = self.settled_shot("before-move.ppm")
+        shift = (-120, 90) if left > 300 else (120, 90)
+        start = (left + 30, top + caption // 2)
+        steps = [(start[0] + shift[0] * k // 4, start[1] + shift[1] * k // 4) for k in range(1, 5)]
+        script = ["mousemove", *outside, "sleep", "0.2", "mousemove", str(start[0]), str(start[1]), "sleep", "0.2", "mousedown", "1"]
+        for x, y in steps:
+            script += ["sleep", "0.1", "mousemove", str(x), str(y)]
+        # The pointer away again, so that it covers nothing of the window on the screenshot.
+        script += ["sleep", "0.2", "mouseup", "1", "sleep", "0.2", "mousemove", *aside]
+        check(self.session.run(["xdotool", *script]).returncode == 0, "xdotool drag failed")
+        left2, top2 = left + shift[0], top + shift[1]
+
+        def moved():
+            after = self.settled_shot("after-move.ppm")
+            return all(
+                before.pixels[3 * (y * before.width + left) : 3 * (y * before.width + right + 1)]
+                == after.pixels[3 * ((y + shift[1]) * after.width + left2) : 3 * ((y + shift[1]) * after.width + left2 + width)]
+                for y in range(top, bottom + 1)
+            )
+
+        wait_for("the Gradient window, caption and all, moved with the drag", moved, 10)
+        log(f"a drag on the Gradient window's caption moved it by {shift}")
+        self.session.run(["xdotool", "mousemove", str(left2 + width - caption // 2), str(top2 + caption // 2), "sleep", "0.2", "click", "1"])
+        wait_for("the Gradient window closed by its close box", lambda: self.toplevel(gradient).destroyed or not self.toplevel(gradient).geometries, 10)
+        self.running()
+        check(self.reader.window_node("Tarvelo") is not None, "the main window is gone")
+        log("a click on the Gradient window's close box closed it; the program goes on")
 
     def shot(self, name):
         """The compositor's screen, kept with the logs."""
@@ -341,7 +457,7 @@ class WaylandRun:
         """The compositor maximises and full-screens the active window, then each window in turn:
         each time the window is normal again at its own size, and the program goes on."""
         windows = [self.main, *self.secondary.values()]
-        sizes = {w.index: w.geometries[-1] for w in windows}
+        sizes = {w.index: self.toplevel(w).geometries[-1] for w in windows}
         given = {w.index: len(w.configures) for w in windows}
         sizes[self.main.index], given[self.main.index] = self.main_size, self.main_given
         for turn in range(len(windows)):
@@ -371,6 +487,20 @@ class WaylandRun:
         self.shot("after-maximise.png")
 
 
+def changed_box(before, after, from_row=0):
+    """The smallest box (left, top, right, bottom) holding every pixel that differs from the row
+    given down, or None."""
+    rows = [y for y in range(from_row, before.height) if before.pixels[3 * y * before.width : 3 * (y + 1) * before.width] != after.pixels[3 * y * after.width : 3 * (y + 1) * after.width]]
+    if not rows:
+        return None
+    columns = [
+        x
+        for x in range(before.width)
+        if any(before.rgb(x, y) != after.rgb(x, y) for y in rows)
+    ]
+    return columns[0], rows[0], columns[-1], rows[-1]
+
+
 def run(executable, desktop_id, work):
     session = WestonSession(work)
     try:
@@ -381,6 +511,7 @@ def run(executable, desktop_id, work):
         user.save_dialog()
         user.secondary_windows()
         user.maximise_requests()
+        user.caption_by_pointer()
         said = user.said()
         check(not said, f"the program said on its output: {said}")
         log("the program said nothing on its output")
@@ -388,14 +519,50 @@ def run(executable, desktop_id, work):
         session.stop()
 
 
+def run_xwayland(executable, work):
+    """Through XWayland: a failing Set's message box, over the key-in window, which stands over
+    the main window, leaves weston running, and the program with it."""
+    session = WestonSession(work)
+    try:
+        session.start(xwayland=True)
+        log(f"weston with XWayland on {session.xwayland_display} up")
+        user = WaylandRun(session, session.start_x11_program(executable), None)
+        user.press(START_BUTTON)
+        user.press("Key in X,Y values")
+        reader = user.reader
+        key_in = wait_for("the key-in window", lambda: reader.frames("Manualy enter values"), 10)[0]
+        boxes = {n.name: n for n in reader.find(lambda n: reader.role(n) == "text", root=key_in)}
+        boxes["X1"].queryEditableText().setTextContents("x")
+        user.press("Set X1,Y1")
+
+        def message_box():
+            check(session.weston.poll() is None, f"weston ended with status {session.weston.returncode} at the message box")
+            user.running()
+            return [w for w in reader.frames("Tarvelo") if reader.showing(w) and reader.find(lambda n: n.name == "You have entered invalid values for the X and Y coordinates.", root=w)]
+
+        wait_for("the message box over the key-in window", message_box, 10)
+        user.shot("message-box.png")
+        check(session.weston.poll() is None, f"weston ended with status {session.weston.returncode} at the message box")
+        user.press("OK")
+        wait_for("the message box gone", lambda: not message_box(), 10)
+        user.running()
+        log("the message box came and went; weston and the program go on")
+    finally:
+        session.stop()
+
+
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4) or sys.argv[3:] not in ([], ["xwayland"]):
         print(__doc__, file=sys.stderr)
         return 2
     executable = os.path.abspath(sys.argv[1])
+    if sys.argv[3:] == ["xwayland"]:
+        body = lambda work: run_xwayland(executable, work)  # noqa: E731
+    else:
+        body = lambda work: run(executable, sys.argv[2], work)  # noqa: E731
     return run_test(
         ("Xvfb", "weston", "dbus-daemon", "xdotool", "import"),
-        lambda work: run(executable, sys.argv[2], work),
+        body,
         "tarvelo-wayland-",
         "e2e-artifacts-wayland",
         "logs",

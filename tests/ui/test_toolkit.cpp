@@ -4,6 +4,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QRasterWindow>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "toolkit/textfit.h"
 #include "toolkit/toolwindow.h"
 #include "toolkit/units.h"
+#include "toolkit/waylandcaption.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +42,10 @@ class TestToolkit : public QObject {
   void fonts_data();
   void fonts();
   void messageBox();
+  void captionShowsTheTitle_data();
+  void captionShowsTheTitle();
+  void captionCloseBox_data();
+  void captionCloseBox();
   void fittingFont_data();
   void fittingFont();
 
@@ -225,6 +232,73 @@ void TestToolkit::messageBox() {
   QVERIFY(modal);
   QCOMPARE(buttons, 1);
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+namespace {
+
+QImage CaptionPicture(const QString& title, const char* objectName) {
+  QWidget window;
+  SetUpToolWindow(window, objectName, title, 0, 0, 2460, 510);
+  QImage picture(window.width(), 24, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&picture);
+  PaintCaption(painter, picture.rect(), window);
+  return picture;
+}
+
+}  // namespace
+
+void TestToolkit::captionShowsTheTitle_data() {
+  QTest::addColumn<QString>("otherTitle");
+  QTest::addColumn<QByteArray>("otherName");
+  QTest::addColumn<bool>("same");
+  QTest::newRow("the title, not the object name") << u"Gradient"_s << "Form4"_ba << true;
+  QTest::newRow("another title") << u"Equation"_s << "Form5"_ba << false;
+}
+
+void TestToolkit::captionShowsTheTitle() {
+  // The caption of Form5 "Gradient" against that of another window.
+  QFETCH(QString, otherTitle);
+  QFETCH(QByteArray, otherName);
+  QFETCH(bool, same);
+  const QImage gradient = CaptionPicture(u"Gradient"_s, "Form5");
+  QCOMPARE(CaptionPicture(otherTitle, otherName.constData()) == gradient, same);
+}
+
+void TestToolkit::captionCloseBox_data() {
+  QTest::addColumn<QPoint>("press");
+  QTest::addColumn<QPoint>("release");
+  QTest::addColumn<bool>("closes");
+  // The caption is 300 px wide: its close box is its last square.
+  const QPoint closeBox(290, 10);
+  const QPoint title(40, 10);
+  QTest::newRow("press and release on the close box") << closeBox << closeBox << true;
+  QTest::newRow("a drag from the title ending on the close box") << title << closeBox << false;
+  QTest::newRow("pressed on the close box, released on the title") << closeBox << title << false;
+  QTest::newRow("a click on the title") << title << title << false;
+}
+
+void TestToolkit::captionCloseBox() {
+  QFETCH(QPoint, press);
+  QFETCH(QPoint, release);
+  QFETCH(bool, closes);
+  QWidget window;
+  SetUpToolWindow(window, "FormX", u"Caption"_s, 0, 0, 4500, 1500);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  std::unique_ptr<QRasterWindow> caption(MakeCaption(window));
+  caption->setGeometry(0, 0, 300, 20);
+  caption->show();
+  QTest::mousePress(caption.get(), Qt::LeftButton, {}, press);
+  QTest::mouseMove(caption.get(), release);
+  QTest::mouseRelease(caption.get(), Qt::LeftButton, {}, release);
+  if (closes) {
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 2000);
+  } else {
+    // The close comes, if it comes, once the release is over: the queued events are let through.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(window.isVisible());
+  }
 }
 
 void TestToolkit::fittingFont_data() {
