@@ -22,9 +22,9 @@ namespace {
 constexpr double kMarkerRadiusCm = 0.2;
 constexpr double kMarkerPenPixels = 2;
 
-// A text of the sound and the trace in the user's language.
-QString Text(const char* english) {
-  return TranslatedText(kLineSoundWords, english);
+// One of the sound's marked texts (model/linesound.h), in the user's language.
+QString Text(const char* text) {
+  return TranslatedText(kLineSoundWords, text);
 }
 QString Text(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -3,6 +3,7 @@
 // answers (--help, --version, no display) are run on the installed program by tests/release.
 #include <QApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QtTest>
@@ -230,6 +231,37 @@ class CommandLineTest : public QObject {
     for (qsizetype at = 0; at < expected.size(); ++at) {
       QVERIFY2(lines[at + 1].simplified().startsWith(expected[at]), qPrintable(lines[at + 1]));
     }
+  }
+
+  // The command line is answered before any window system, in the user's language too.
+  void answersInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("says");  // a pattern
+    QTest::newRow("--help in German") << u"de"_s << u"--help"_s << u"Steigung"_s;
+    QTest::newRow("--help right to left, in Arabic") << u"ar"_s << u"--help"_s << u"الميل"_s;
+    QTest::newRow("--version in Arabic") << u"ar"_s << u"--version"_s << u"\\S"_s;
+    QTest::newRow("--help in Chinese") << u"zh_CN"_s << u"--help"_s << u"斜率"_s;
+  }
+  void answersInTheUsersLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, option);
+    QFETCH(QString, says);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s}) {
+      environment.remove(name);
+    }
+    environment.insert(u"LANGUAGE"_s, language);
+    environment.insert(u"LANG"_s, u"C.UTF-8"_s);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kAnswerArgument), option});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    QVERIFY2(output.contains(QRegularExpression(says)), qPrintable(output));
   }
 
   void displayLine() {
