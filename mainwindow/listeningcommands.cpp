@@ -22,8 +22,9 @@ namespace {
 constexpr double kMarkerRadiusCm = 0.2;
 constexpr double kMarkerPenPixels = 2;
 
+// One of the sound's marked texts (model/linesound.h), in the user's language.
 QString Text(const char* text) {
-  return QString::fromUtf8(text);
+  return TranslatedText(kLineSoundWords, text);
 }
 QString Text(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -150,7 +151,7 @@ void ListeningCommands::StepTrace(void (LineTrace::*step)()) {
 
 void ListeningCommands::DescribePlotAloud() {
   announcer.Announce(
-      Text(DescribeWholePlot(program.Plot, program.Scale, program.Results, gridShown())));
+      Text(DescribeWholePlot(program.Plot, program.Scale, program.Results, gridShown(), wording)));
 }
 
 void ListeningCommands::MoveMarker(std::optional<QPointF> to) {

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -106,12 +105,8 @@ QString ToQString(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void ShowText(QLineEdit& box, std::string& shown, const std::string& text) {
-  if (Changed(shown, text)) {
-    box.setText(ToQString(text));
-    // A number wider than the box shows its leading digits, also while the box has the focus.
-    box.home(false);
-  }
+void ShowText(LineBox& box, std::string& shown, const std::string& text) {
+  if (Changed(shown, text)) box.ShowText(ToQString(text));
 }
 
 }  // namespace
@@ -128,7 +123,6 @@ MainWindow::MainWindow(ProgramState& programState)
   // The picture covers the whole window, so the background under it is never filled first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   BuildControls();
-  FitCaptions(*this);
   // 2835 and 5669 twips are 5 and 10 cm; held in centimetres, the very segments DrawAxes paints.
   xAxisLine = new AxisLine(this, "Line1", kXAxisCm);
   yAxisLine = new AxisLine(this, "Line2", kYAxisCm);
@@ -174,6 +168,7 @@ void MainWindow::BuildControls() {
   //: What a screen reader says of the spin button that changes the scale ratio's centimetres.
   scaleCmSpin = ScaleSpin(*this, "SpinButton1", 7680,
                           tr("Scale centimetres: down arrow increases, up arrow decreases"));
+  scaleCmSpinPlace = scaleCmSpin->geometry();
   for (QLabel* part : {scaleUnitsLabel, ratioColonLabel, scaleCmLabel}) SpokenWithItsCaption(*part);
   for (SpinButton* spin : {scaleUnitsSpin, scaleCmSpin}) spin->ReportRange(1, kLargestScaleValue);
 
@@ -236,6 +231,20 @@ void MainWindow::WireControls() {
           [this] { SpinPressed([&] { IncrementScaleValue(scale.ScaleCm); }); });
   connect(scaleCmSpin, &SpinButton::SpinUp, this,
           [this] { SpinPressed([&] { DecrementScaleValue(scale.ScaleCm); }); });
+  // Page Down and Page Up step as the arrows below and above, ten steps at once.
+  for (auto [spin, value] :
+       {std::pair{scaleUnitsSpin, &scale.ScaleUnits}, std::pair{scaleCmSpin, &scale.ScaleCm}}) {
+    connect(spin, &SpinButton::PageDown, this, [this, value] {
+      SpinPressed([&] {
+        for (int step = 0; step < SpinButton::kPageSteps; ++step) IncrementScaleValue(*value);
+      });
+    });
+    connect(spin, &SpinButton::PageUp, this, [this, value] {
+      SpinPressed([&] {
+        for (int step = 0; step < SpinButton::kPageSteps; ++step) DecrementScaleValue(*value);
+      });
+    });
+  }
 
   connect(drawButton, &QPushButton::clicked, this, [this] {
     // With two points the line is drawn, or the command fails with its message.
@@ -326,13 +335,22 @@ void MainWindow::ShowScaleRatio() {
 void MainWindow::LayOutScaleRatio(const QString& units, const QString& cm) {
   // Label2, Label13 and Label1 have their places from 7080 to 7695 twips, but the first overlaps
   // SpinButton2 and even "1" in the 12-point font is wider than Label2 with a clear pixel beside
-  // the spin button: the three share the room between the spin buttons.
+  // the spin button: the three share the room between the spin buttons, whichever side each
+  // stands, as a right-to-left language mirrors them. A wider ratio takes room on SpinButton1's
+  // side, which moves no farther out than the panel's buttons reach.
   const QRect unitsSpin = scaleUnitsSpin->geometry();
-  // Between them whichever side each stands, as a right-to-left language mirrors them.
-  const QRect cmSpin = scaleCmSpin->geometry();
-  const QRect room(QPoint(std::min(unitsSpin.right(), cmSpin.right()) + 1, unitsSpin.top()),
-                   QPoint(std::max(unitsSpin.left(), cmSpin.left()) - 1, unitsSpin.bottom()));
-  const RatioLayout layout = LayOutRatio(*this, LargeFont(), units, cm, room);
+  const QRect cmPlace = scaleCmSpinPlace;
+  const QRect room(QPoint(std::min(unitsSpin.right(), cmPlace.right()) + 1, unitsSpin.top()),
+                   QPoint(std::max(unitsSpin.left(), cmPlace.left()) - 1, unitsSpin.bottom()));
+  const QRect buttons = accuracyButton->geometry();
+  const bool cmOnTheRight = cmPlace.left() > unitsSpin.left();
+  const QRect widest =
+      cmOnTheRight
+          ? QRect(room.topLeft(), QPoint(buttons.right() - cmPlace.width(), room.bottom()))
+          : QRect(QPoint(buttons.left() + cmPlace.width(), room.top()), room.bottomRight());
+  const RatioLayout layout = LayOutRatio(*this, LargeFont(), units, cm, room, widest);
+  scaleCmSpin->move(cmOnTheRight ? layout.room.right() + 1 : layout.room.left() - cmPlace.width(),
+                    cmPlace.top());
   const std::array<ShownTextLabel*, kRatioParts> labels{scaleUnitsLabel, ratioColonLabel,
                                                         scaleCmLabel};
   for (std::size_t at = 0; at < labels.size(); ++at) {
@@ -383,8 +401,11 @@ void MainWindow::FocusMoved(QWidget* now) {
 }
 
 PlotPicture MainWindow::PictureNow() const {
-  return {screen->Figures().Figures(), screen->ForeColour(), size(),
-          ToQString(PlotCaption(state, scale, results, wording))};
+  QStringList caption;
+  for (const std::string& part : PlotCaption(state, scale, results, wording)) {
+    caption << ToQString(part);
+  }
+  return {screen->Figures().Figures(), screen->ForeColour(), size(), caption, layoutDirection()};
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -414,6 +435,11 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
+  // Fitted here, not when made, for the reason the texts are shown here (see the constructor).
+  if (!captionsFitted) {
+    FitCaptions(*this);
+    captionsFitted = true;
+  }
   Guarded([&] { ShowTexts(); });
   // The window system's handle exists from the first showing on; its exposes rebuild the picture.
   WatchWindowHandle();
@@ -441,7 +467,7 @@ bool MainWindow::event(QEvent* event) {
   // The plotting area tells of the picture commands when the pointer rests over it.
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
-    const int side = static_cast<int>(std::lround(units::CmToPixels(kAreaSideCm)));
+    const int side = units::WholePixels(kAreaSideCm);
     const QRect area = MirroredPlace(*this, QRect(0, 0, side, side));
     if (area.contains(help->pos())) {
       // Kept over the plotting area, so that it never covers the readout in the boxes beside it.

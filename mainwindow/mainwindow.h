@@ -17,7 +17,6 @@
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QWindow;
 
@@ -27,6 +26,7 @@ class AccessibleArea;
 class Announcer;
 class ListeningCommands;
 class AxisLine;
+class LineBox;
 class PictureCommands;
 class PlotScreen;
 struct PlotPicture;
@@ -95,9 +95,11 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   ShownTextLabel* ratioColonLabel = nullptr;
   ShownTextLabel* scaleCmLabel = nullptr;
   SpinButton* scaleCmSpin = nullptr;
+  // Where SpinButton1 stands while the ratio fits beside it; a wider ratio moves it right.
+  QRect scaleCmSpinPlace;
   std::array<QLabel*, 4> boxCaptions{};
   // Text1 to Text4: X1, Y1, X2, Y2.
-  std::array<QLineEdit*, 4> coordinateBoxes{};
+  std::array<LineBox*, 4> coordinateBoxes{};
   QPushButton* findEquationButton = nullptr;
   QPushButton* drawButton = nullptr;
   QPushButton* resetButton = nullptr;
@@ -116,6 +118,8 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
 
   // What each box and scale label shows now, so that a pointer move writes only what changed.
   std::array<std::string, 4> shownBoxTexts;
+  // The captions are fitted to their controls at the first showing (toolkit/captionfit).
+  bool captionsFitted = false;
   std::string shownScaleUnits;
   std::string shownScaleCm;
   // The coordinate box that holds the window's focus, or -1; kept while another window is active.

@@ -40,7 +40,8 @@ PictureCommands::PictureCommands(QWidget& target, std::function<PlotPicture()> p
     : QObject(&target), window(target), takePicture(std::move(picture)), saveDialog(target) {
   const std::array<void (PictureCommands::*)(), 3> runs{
       &PictureCommands::CopyPicture, &PictureCommands::SavePicture, &PictureCommands::PrintPicture};
-  menu = new KeyedMenu(QStringLiteral("Picture"), window);
+  //: The picture menu's name, which a screen reader says with its first entry.
+  menu = new KeyedMenu(tr("Picture"), window);
   menu->setObjectName(QStringLiteral("PictureMenu"));
   for (std::size_t at = 0; at < runs.size(); ++at) {
     QAction* action = AddCommand(window, kPictureCommandKeys[at]);
@@ -60,7 +61,7 @@ void PictureCommands::OpenMenu() {
   if (menu->isVisible()) return;
   // From the middle of the plotting area, within it as far as it fits, so that it covers none of
   // the boxes beside it; with its first command chosen, as a menu opened from the keyboard starts.
-  const int side = static_cast<int>(units::CmToPixels(kAreaSideCm));
+  const int side = units::WholePixels(kAreaSideCm);
   const int middle = side / 2;
   const int left = std::max(0, std::min(middle, side - menu->sizeHint().width()));
   // Where the window's layout puts the plotting area: at its right in a right-to-left language.

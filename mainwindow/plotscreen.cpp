@@ -19,13 +19,13 @@ namespace {
 // grid's outer segments.
 QRect PlotZone(const QWidget& window) {
   constexpr int kReach = 4;
-  const int side = static_cast<int>(std::ceil(units::CmToPixels(kAreaSideCm)));
+  const int side = units::WholePixels(kAreaSideCm);
   return MirroredPlace(window, QRect(0, 0, side, side)).adjusted(-kReach, -kReach, kReach, kReach);
 }
 
 // The device pixel of the window's picture where the plotting area's left edge stands.
 int AreaLeftDevice(const QWidget& window, double pixelRatio) {
-  const int side = static_cast<int>(std::lround(units::CmToPixels(kAreaSideCm)));
+  const int side = units::WholePixels(kAreaSideCm);
   return static_cast<int>(
       std::lround(MirroredPlace(window, QRect(0, 0, side, side)).x() * pixelRatio));
 }

@@ -1,35 +1,33 @@
 #include "model/plotcaption.h"
 
-#include <array>
-#include <utility>
-
 namespace tarvelo {
 
-std::string PlotCaption(const PlotState& state, const ScaleRatio& scale, const LineResults& results,
-                        const Wording& wording) {
-  constexpr const char* kGap = "    ";
-  const std::array<std::pair<const char*, const std::string*>, 4> coordinates{
-      {{"X1", &state.X1}, {"Y1", &state.Y1}, {"X2", &state.X2}, {"Y2", &state.Y2}}};
-  std::string caption;
-  for (const auto& [name, text] : coordinates) {
-    caption += name;
-    caption += " = ";
-    caption += *text;
-    caption += kGap;
+std::vector<std::string> PlotCaption(const PlotState& state, const ScaleRatio& scale,
+                                     const LineResults& results, const Wording& wording) {
+  const bool firstShown = state.PointCount == "1" || state.PointCount == "2";
+  const bool bothShown = state.PointCount == "2";
+  std::vector<std::string> parts;
+  if (firstShown) {
+    parts.push_back("X1 = " + state.X1);
+    parts.push_back("Y1 = " + state.Y1);
+  }
+  if (bothShown) {
+    parts.push_back("X2 = " + state.X2);
+    parts.push_back("Y2 = " + state.Y2);
   }
   //: The scale ratio in the caption under a printed or saved plot: graph units to centimetres.
   const char* scalePattern = QT_TRANSLATE_NOOP("tarvelo::PlotCaption", "Scale %1 : %2");
-  caption += Filled(wording.Translated("tarvelo::PlotCaption", scalePattern),
-                    {scale.ScaleUnits, scale.ScaleCm});
+  parts.push_back(Filled(wording.Translated("tarvelo::PlotCaption", scalePattern),
+                         {scale.ScaleUnits, scale.ScaleCm}));
   const EquationResult& equation = results.Equation;
-  if (equation.WindowShown && FoundFromPointsNow(equation.FoundFrom, state)) {
-    caption += kGap + equation.EquationText;
+  if (bothShown && equation.WindowShown && FoundFromPointsNow(equation.FoundFrom, state)) {
+    parts.push_back(equation.EquationText);
   }
   const GradientResult& gradient = results.Gradient;
-  if (gradient.WindowShown && FoundFromPointsNow(gradient.FoundFrom, state)) {
-    caption += kGap + gradient.GradientText;
+  if (bothShown && gradient.WindowShown && FoundFromPointsNow(gradient.FoundFrom, state)) {
+    parts.push_back(gradient.GradientText);
   }
-  return caption;
+  return parts;
 }
 
 }  // namespace tarvelo

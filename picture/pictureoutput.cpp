@@ -1,7 +1,5 @@
 #include "picture/pictureoutput.h"
 
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,12 +9,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 
+#include "picture/plotpage.h"
+#include "picture/wholefile.h"
 #include "toolkit/units.h"
 
 namespace tarvelo {
@@ -63,9 +60,11 @@ QString WritePdf(const PlotPicture& picture, QIODevice& file) {
   writer.setTitle(PlotDocumentTitle());
   writer.setCreator(QStringLiteral("Tarvelo"));
   constexpr double kUnitsPerCm = kPdfDotsPerInch / kCmPerInch;
-  const QSizeF content = PlotPageSize(picture, writer, kUnitsPerCm);
-  const QSizeF pageMm(content.width() * 10.0 / kUnitsPerCm + 2 * kPdfMarginMm,
-                      content.height() * 10.0 / kUnitsPerCm + 2 * kPdfMarginMm);
+  // As wide as the plot, the caption broken into lines within it; as tall as they need.
+  const PlotPageContent content =
+      LayOutPlotPage(picture, writer, kUnitsPerCm, kAreaSideCm * kUnitsPerCm);
+  const QSizeF pageMm(content.size.width() * 10.0 / kUnitsPerCm + 2 * kPdfMarginMm,
+                      content.size.height() * 10.0 / kUnitsPerCm + 2 * kPdfMarginMm);
   const QPageLayout layout(
       QPageSize(pageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
       QPageLayout::Portrait, QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
@@ -78,7 +77,7 @@ QString WritePdf(const PlotPicture& picture, QIODevice& file) {
     return QCoreApplication::translate("tarvelo::PictureOutput",
                                        "the document could not be started");
   }
-  PaintPlotPage(picture, painter, kUnitsPerCm);
+  PaintPlotPage(picture, content, painter, kUnitsPerCm);
   painter.end();
   return {};
 }
@@ -103,36 +102,6 @@ QString ExtensionOf(PictureFormat format) {
       return QStringLiteral("svg");
     case PictureFormat::Pdf:
       return QStringLiteral("pdf");
-  }
-  return {};
-}
-
-QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  // Unbuffered, so that each write reaches the system and fails there, with its reason.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return file.errorString();
-  }
-  // Qt's QSaveFile::commit() reports success after a write that failed on a full disk, and
-  // replaces the old file with the cut one: every write and the sync to the disk are checked
-  // first, and on a failure the temporary file goes and the old one stays. A short write is
-  // followed by the rest, whose failure tells why.
-  for (qint64 done = 0; done < bytes.size();) {
-    const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-    if (written <= 0) {
-      const QString why = file.errorString();
-      file.cancelWriting();
-      return why;
-    }
-    done += written;
-  }
-  if (::fsync(file.handle()) != 0) {
-    const QString why = QString::fromLocal8Bit(std::strerror(errno));
-    file.cancelWriting();
-    return why;
-  }
-  if (!file.commit()) {
-    return file.errorString();
   }
   return {};
 }

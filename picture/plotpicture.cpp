@@ -1,7 +1,6 @@
 #include "picture/plotpicture.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -18,20 +17,6 @@ QString PlotDocumentTitle() {
   return QCoreApplication::translate("tarvelo::PlotPicture", kPlotDocumentTitle);
 }
 
-namespace {
-
-// Between the plot and its caption.
-constexpr double kCaptionGapCm = 0.4;
-constexpr double kCaptionPoints = 10.0;
-
-QFont CaptionFont() {
-  QFont font;
-  font.setPointSizeF(kCaptionPoints);
-  return font;
-}
-
-}  // namespace
-
 QImage PlotPixels(const PlotPicture& picture, double pixelRatio) {
   // Long figures are cut at the window's edges, exactly as the screen cuts them: a line that
   // leaves the area through its top or bottom edge goes on to the window's, and the painter's
@@ -39,7 +24,8 @@ QImage PlotPixels(const PlotPicture& picture, double pixelRatio) {
   // and the picture shows its first rows, in the canvas's own memory.
   const QRect window(0, 0, static_cast<int>(std::ceil(picture.windowSize.width() * pixelRatio)),
                      static_cast<int>(std::ceil(picture.windowSize.height() * pixelRatio)));
-  const int side = static_cast<int>(std::lround(units::CmToPixels(kAreaSideCm) * pixelRatio)) + 1;
+  // With the column and the row past the area, which the figures along its far edges touch.
+  const int side = units::WholePixels(kAreaSideCm, pixelRatio) + 1;
   auto* canvas = new QImage(side, std::max(side, window.height()), QImage::Format_RGB32);
   canvas->fill(Qt::white);
   QPainter painter(canvas);
@@ -92,25 +78,6 @@ void PaintPlotVectors(const PlotPicture& picture, QPainter& painter, double unit
       }
     }
   }
-  painter.restore();
-}
-
-QSizeF PlotPageSize(const PlotPicture& picture, const QPaintDevice& device, double unitsPerCm) {
-  // QFontMetricsF takes a non-const device only to read its resolution.
-  const QFontMetricsF metrics(CaptionFont(), const_cast<QPaintDevice*>(&device));
-  const double side = kAreaSideCm * unitsPerCm;
-  return {std::max(side, metrics.horizontalAdvance(picture.caption)),
-          side + kCaptionGapCm * unitsPerCm + metrics.height()};
-}
-
-void PaintPlotPage(const PlotPicture& picture, QPainter& painter, double unitsPerCm) {
-  PaintPlotVectors(picture, painter, unitsPerCm);
-  painter.save();
-  painter.setFont(CaptionFont());
-  painter.setPen(picture.fore);
-  const QFontMetricsF metrics(painter.font(), painter.device());
-  const double baseline = kAreaSideCm * unitsPerCm + kCaptionGapCm * unitsPerCm + metrics.ascent();
-  painter.drawText(QPointF(0.0, baseline), picture.caption);
   painter.restore();
 }
 

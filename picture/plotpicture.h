@@ -1,11 +1,11 @@
 // The plot's picture taken out of the window: its figures as they stand, painted again as pixels
-// (matching the screen at the same resolution) or as vectors at true size, with a line of text
-// under it on a page.
+// (matching the screen at the same resolution) or as vectors at true size; a page adds the
+// caption under it (plotpage).
 #pragma once
 
 #include <QColor>
 #include <QSize>
-#include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "model/scale.h"
@@ -13,7 +13,6 @@
 
 class QImage;
 class QPainter;
-class QPaintDevice;
 
 namespace tarvelo {
 
@@ -22,8 +21,11 @@ struct PlotPicture {
   QColor fore;
   // The window's client area in logical pixels: the screen cuts long figures to it.
   QSize windowSize;
-  // The line printed under the plot.
-  QString caption;
+  // The parts of the caption printed under the plot.
+  QStringList caption;
+  // The way the user's language is written: right to left, the caption's parts go from the right
+  // edge, each written its own way.
+  Qt::LayoutDirection direction = Qt::LeftToRight;
 };
 
 // The title a saved or printed document carries.
@@ -38,10 +40,5 @@ QImage PlotPixels(const PlotPicture& picture, double pixelRatio);
 // Paints the plotting area with its top-left corner at the painter's origin, unitsPerCm device
 // units to the centimetre, cut to the 10 cm square.
 void PaintPlotVectors(const PlotPicture& picture, QPainter& painter, double unitsPerCm);
-
-// A page: the plotting area at true size with the caption under it, from the painter's origin.
-void PaintPlotPage(const PlotPicture& picture, QPainter& painter, double unitsPerCm);
-// The size in device units that the page's content takes.
-QSizeF PlotPageSize(const PlotPicture& picture, const QPaintDevice& device, double unitsPerCm);
 
 }  // namespace tarvelo

@@ -1,15 +1,20 @@
 #include "picture/plotprinter.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QCoreApplication>
-#include <QPainter>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
-#include "picture/pictureoutput.h"
+#include "picture/plotpage.h"
 #include "picture/plotpicture.h"
-#include "toolkit/units.h"
+#include "picture/wholefile.h"
 
 namespace tarvelo {
 
@@ -37,21 +42,60 @@ QString PrintToFile(const QPrinter& printer, const PlotPicture& picture) {
   return WriteWholeFile(printer.outputFileName(), made.data());
 }
 
-}  // namespace
-
-QString PrintPage(QPaintDevice& device, int resolution, const PlotPicture& picture) {
-  QPainter painter;
-  if (!painter.begin(&device)) {
-    return QCoreApplication::translate("tarvelo::PictureOutput",
-                                       "the printer could not be started");
+// Before it accepts, Qt's print dialog tries the output file by opening it for writing, which
+// waits for ever on a FIFO that no one reads. A name that stands for anything but a regular file
+// goes past that try, to the writing, which refuses it and says why; any other name is tried as
+// Qt tries it. Where the dialog is not built as Qt 6.4 builds it, it is left as it is.
+void TryOnlyRegularFiles(QPrintDialog& dialog) {
+  auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (fileName == nullptr) return;
+  for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+    if (!QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) {
+      continue;
+    }
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName] {
+      const QFileInfo named(fileName->text());
+      if (fileName->isEnabled() && named.exists() && !named.isFile()) {
+        dialog.accept();
+      } else {
+        QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+      }
+    });
+    return;
   }
-  PaintPlotPage(picture, painter, resolution / units::kCmPerInch);
-  if (!painter.end()) {
-    return QCoreApplication::translate("tarvelo::PictureOutput",
-                                       "the printer did not take the page");
-  }
-  return {};
 }
+
+// Return prints from wherever the focus is in the dialog. Under GNOME's theme Return opens a
+// focused list box's choices, as GTK's do, so that from the printer's list it would never print.
+// It presses the dialog's own Print button, so the output file is tried as a click would try it.
+class PrintOnReturn : public QObject {
+ public:
+  explicit PrintOnReturn(QDialog& printDialog) : QObject(&printDialog), dialog(printDialog) {
+    for (QComboBox* list : dialog.findChildren<QComboBox*>()) list->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      return false;
+    }
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+      if (QPushButton* print = buttons->button(QDialogButtonBox::Ok)) {
+        print->click();
+        return true;
+      }
+    }
+    dialog.accept();
+    return true;
+  }
+
+ private:
+  QDialog& dialog;
+};
+
+}  // namespace
 
 PlotPrinter::PlotPrinter() = default;
 
@@ -65,6 +109,8 @@ PrintOutcome PlotPrinter::Print(QWidget& parent, const PlotPicture& picture) {
   QPrintDialog dialog(printer.get(), &parent);
   // One page; no page ranges, selection or current page to choose.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  TryOnlyRegularFiles(dialog);
+  new PrintOnReturn(dialog);
   if (dialog.exec() != QDialog::Accepted) {
     return {};
   }

@@ -5,7 +5,6 @@
 #include <QString>
 #include <memory>
 
-class QPaintDevice;
 class QPrinter;
 class QWidget;
 
@@ -18,10 +17,6 @@ struct PrintOutcome {
   QString failure;        // empty when the page was printed
   QString destination;    // the printer's name, or the file printed to
 };
-
-// Paints the picture's page on the device, resolution dots to the inch: empty when the device
-// took the whole page, else why not, a page whose end failed included.
-QString PrintPage(QPaintDevice& device, int resolution, const PlotPicture& picture);
 
 class PlotPrinter {
  public:

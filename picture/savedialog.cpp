@@ -97,8 +97,12 @@ QFileDialog& SaveDialog::Dialog() {
     dialog->setDefaultSuffix(ExtensionOfFilter(chosen));
     ProposeName(chosen, false);
   });
-  QObject::connect(dialog, &QFileDialog::directoryEntered, dialog,
-                   [this] { ProposeName(dialog->selectedNameFilter(), false); });
+  // Giving the desktop's chooser a name sets its folder too, and it tells of that folder again:
+  // only a folder the user went to gets a name of its own.
+  QObject::connect(dialog, &QFileDialog::directoryEntered, dialog, [this](const QString& entered) {
+    if (QDir(entered).absolutePath() != proposedIn)
+      ProposeName(dialog->selectedNameFilter(), false);
+  });
   return *dialog;
 }
 
@@ -108,7 +112,8 @@ void SaveDialog::ProposeName(const QString& chosenFilter, bool always) {
   const QString current =
       selected.isEmpty() ? QString() : QFileInfo(selected[0]).completeBaseName();
   if (!always && current != QFileInfo(proposed).completeBaseName()) return;
-  proposed = FreePictureName(dialog->directory().absolutePath(), ExtensionOfFilter(chosenFilter));
+  proposedIn = dialog->directory().absolutePath();
+  proposed = FreePictureName(proposedIn, ExtensionOfFilter(chosenFilter));
   // While Qt's own dialog is shown, selectFile leaves its name box alone if that has the focus.
   if (auto* nameBox = NameBox(*dialog); nameBox != nullptr && dialog->isVisible()) {
     nameBox->setText(proposed);

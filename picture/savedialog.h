@@ -52,6 +52,7 @@ class SaveDialog {
   QString folder;  // of the last file saved; empty before the first
   QString filter;  // of the last file saved
   QString proposed;
+  QString proposedIn;  // the folder the proposed name is free in
 };
 
 // "plot.<extension>" when there is no such file in the folder, else "plot-2.<extension>",

@@ -9,7 +9,10 @@
 # the first complete picture of the start-up window and the peak memory by then, against the bare
 # program, which links the same Qt libraries and shows the same faces. Then the dispatch-only
 # figures: ParseNumber, the drawing flows on the surface, one pointer move's dispatch (offscreen,
-# no screen).
+# no screen). Between them, the input-to-screen run again with a screen reader listening: a
+# private accessibility bus and a listener that reads each event's object, Tarvelo against the
+# bare program (BENCH_LISTENER_TARVELO: another main-window program to time there, such as an
+# earlier build's; BENCH_LISTENER_ONLY=1: stop after it).
 #
 # Usage: scripts/bench.sh [rounds] [cycles a round] [start-up rounds]      (default 15 6 21)
 # The X servers, the programs and the driver share BENCH_CPUS (taskset; default: the last CPU),
@@ -34,7 +37,7 @@ cmake --build "$build" --parallel "$jobs" --target tarvelo tarvelo_mainwindow_sh
 
 # The earlier build: its own tree, with today's benchmark programs beside it.
 base_build="$build/base-$base"
-if [ ! -x "$base_build/build/tests/bench/tarvelo_mainwindow_shown" ]; then
+if [ "${BENCH_LISTENER_ONLY:-0}" != 1 ] && [ ! -x "$base_build/build/tests/bench/tarvelo_mainwindow_shown" ]; then
   rm -rf "$base_build"
   mkdir -p "$base_build/src"
   git archive "$base" | tar -x -C "$base_build/src"
@@ -56,16 +59,44 @@ start_xvfb 3
 base_display=$display
 
 echo "machine: $(nproc) CPUs ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)); the runs on CPU $cpus"
-echo "== Input to screen under Xvfb: Tarvelo's main window, the bare program's, and $base's"
+if [ "${BENCH_LISTENER_ONLY:-0}" != 1 ]; then
+  echo "== Input to screen under Xvfb: Tarvelo's main window, the bare program's, and $base's"
+  taskset -c "$cpus" "$bench/tarvelo_screenlatency" interact "$rounds" "$cycles" \
+    "tarvelo,$tarvelo_display,$bench/tarvelo_mainwindow_shown" "bare,$bare_display,$bench/tarvelo_bare_main" \
+    "$base,$base_display,$base_build/build/tests/bench/tarvelo_mainwindow_shown"
+  echo "   goals: every action at most 1.0 times the bare program's; Show Grid at most 0.6 times $base's"
+fi
+
+echo "== The same with a screen reader listening: one accessibility bus, a listener that reads each"
+echo "   event's object (tests/bench/listener.py); Tarvelo's main window against the bare program's"
+listener_tarvelo="${BENCH_LISTENER_TARVELO:-$bench/tarvelo_mainwindow_shown}"
+# shellcheck source=../tests/bench/screen-reader-bus.sh
+source tests/bench/screen-reader-bus.sh
+start_screen_reader_bus
+start_xvfb 4
+listened_tarvelo_display=$display
+start_xvfb 5
+listened_bare_display=$display
 taskset -c "$cpus" "$bench/tarvelo_screenlatency" interact "$rounds" "$cycles" \
-  "tarvelo,$tarvelo_display,$bench/tarvelo_mainwindow_shown" "bare,$bare_display,$bench/tarvelo_bare_main" \
-  "$base,$base_display,$base_build/build/tests/bench/tarvelo_mainwindow_shown"
-echo "   goals: every action at most 1.0 times the bare program's; Show Grid at most 0.6 times $base's"
+  "tarvelo,$listened_tarvelo_display,$listener_tarvelo" \
+  "bare,$listened_bare_display,$bench/tarvelo_bare_main"
+stop_screen_reader_bus
+echo "   goals: every action at most 1.15 times the bare program's with the same listener"
+if [ "${BENCH_LISTENER_ONLY:-0}" = 1 ]; then exit 0; fi
 
 echo "== Start to the first picture of the start-up window under Xvfb, and peak memory"
 taskset -c "$cpus" "$bench/tarvelo_screenlatency" startup "$start_rounds" "$tarvelo_display" \
   "$build/startup/tarvelo" "$bench/tarvelo_bare"
 echo "   goals: time and memory at most 1.05 times the bare program's"
+
+echo "== The same in each language, against the bare program loading the same translators"
+for language in de fr es pt_BR tr ar zh_CN; do
+  echo "-- $language"
+  LANGUAGE=$language TARVELO_BARE_TRANSLATIONS="$build/startup" taskset -c "$cpus" \
+    "$bench/tarvelo_screenlatency" startup "$start_rounds" "$tarvelo_display" \
+    "$build/startup/tarvelo" "$bench/tarvelo_bare"
+done
+echo "   goal: time at most 1.10 times the bare program's in every language"
 
 # QBENCHMARK's lines name the case and give the time per iteration on the line after.
 summarise() { grep -E '^(RESULT|QINFO|FAIL)|per iteration' | sed -E 's/^(RESULT|QINFO) *: *//; s/^ +/    /'; }

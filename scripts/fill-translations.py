@@ -46,6 +46,7 @@ TEXT_PLACEHOLDERS = {
     "%1.": {"%1"},
     "%1 %2": {"%1", "%2"},
     "%1: %2.": {"%1", "%2"},
+    "%1 menu": {"%1"},
     "Tarvelo could not save the picture as %1: %2.": {"%2"},
     "Tarvelo could not print the picture to %1: %2.": {"%2"},
 }

@@ -57,6 +57,9 @@ test_packages=(
   # the desktop fonts the windows must look the same under (GNOME's Cantarell); a font that draws
   # the Chinese translation (DejaVu draws the Arabic)
   fonts-cantarell fonts-wqy-microhei
+  # GNOME's volume monitors, which warn through GIO where their daemons are not running: the
+  # real-window tests judge the program's own output beside them
+  gvfs-daemons udisks2
   # release: desktop entry, AppStream and man page checks of the package
   desktop-file-utils lintian appstream man-db
   # benchmarks: peak memory of a run

@@ -34,7 +34,8 @@ Marked& ProgramWindows() {
   return windows;
 }
 
-Marked& SpokenWithCaptions() {
+// Spoken with a caption, or read under another part.
+Marked& NotListed() {
   static Marked& controls = *new Marked;
   return controls;
 }
@@ -69,7 +70,8 @@ class WindowAccessible : public QAccessibleWidget {
   }
 
  private:
-  // The controls a user can see: hidden ones and the numbers spoken with a caption left out,
+  // The controls a user can see: hidden ones, the numbers spoken with a caption and the controls
+  // read under another part left out,
   // and the owned windows, which are windows of their own, but the menu open over the window
   // kept, which the application does not list; then the parts that are no widgets.
   QList<QObject*> Spoken() const {
@@ -80,7 +82,7 @@ class WindowAccessible : public QAccessibleWidget {
         continue;
       }
       auto* control = static_cast<QWidget*>(child);
-      if (control->isHidden() || SpokenWithCaptions().Has(control)) continue;
+      if (control->isHidden() || NotListed().Has(control)) continue;
       if (control->isWindow() && control->windowType() != Qt::Popup) continue;
       spoken.append(control);
     }
@@ -108,7 +110,11 @@ void MarkProgramWindow(QWidget& window) {
 }
 
 void SpokenWithItsCaption(QWidget& control) {
-  SpokenWithCaptions().Add(control);
+  NotListed().Add(control);
+}
+
+void ReadUnderAnotherPart(QWidget& control) {
+  NotListed().Add(control);
 }
 
 }  // namespace tarvelo

@@ -18,4 +18,8 @@ void MarkProgramWindow(QWidget& window);
 // ratio's numbers in "Scale 10 : 1"), so that it is not read a second time on its own.
 void SpokenWithItsCaption(QWidget& control);
 
+// A control that a screen reader finds under another part of its window (the picture note on the
+// window's status bar), not among the window's own controls.
+void ReadUnderAnotherPart(QWidget& control);
+
 }  // namespace tarvelo

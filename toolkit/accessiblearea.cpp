@@ -60,13 +60,22 @@ QString AccessibleArea::Description() const {
 }
 
 void AccessibleArea::DescriptionMayHaveChanged() {
-  // Worked out only while something listens: every pointer move comes here.
-  if (!ScreenReaderListens()) return;
+  // Worked out only while something listens, once after a burst of events: every pointer move
+  // comes here.
+  if (checking || !ScreenReaderListens()) return;
+  checking = true;
+  PostScreenReaderTurn(*this);
+}
+
+bool AccessibleArea::event(QEvent* event) {
+  if (event->type() != ScreenReaderTurn()) return AccessiblePart::event(event);
+  checking = false;
   QString now = describe();
-  if (now == told) return;
+  if (now == told) return true;
   told = std::move(now);
   QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
   TellScreenReader(changed);
+  return true;
 }
 
 }  // namespace tarvelo

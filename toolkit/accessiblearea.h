@@ -25,8 +25,11 @@ class AccessibleArea : public AccessiblePart {
   QRect Place() const { return place; }
   QString Description() const;
 
-  // Tells a screen reader that the description changed, when it is no longer what it last heard.
+  // Tells a screen reader that the description changed, when it is no longer what it last heard,
+  // once the screen shows the change.
   void DescriptionMayHaveChanged();
+
+  bool event(QEvent* event) override;
 
  private:
   QWidget& window;
@@ -34,6 +37,7 @@ class AccessibleArea : public AccessiblePart {
   QRect place;
   std::function<QString()> describe;
   QString told;
+  bool checking = false;
 };
 
 }  // namespace tarvelo

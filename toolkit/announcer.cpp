@@ -19,14 +19,15 @@ class LineAccessible : public QAccessibleObject {
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(line->parent());
   }
-  int childCount() const override { return static_cast<int>(line->Messages().size()); }
+  int childCount() const override { return static_cast<int>(line->Parts().size()); }
   QAccessibleInterface* child(int index) const override {
-    if (index < 0 || index >= line->Messages().size()) return nullptr;
-    return QAccessible::queryAccessibleInterface(line->Messages().at(index));
+    const QList<QObject*> parts = line->Parts();
+    if (index < 0 || index >= parts.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(parts.at(index));
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     if (child == nullptr) return -1;
-    return static_cast<int>(line->Messages().indexOf(qobject_cast<Announcement*>(child->object())));
+    return static_cast<int>(line->Parts().indexOf(child->object()));
   }
   QAccessible::Role role() const override { return QAccessible::StatusBar; }
   QAccessible::State state() const override {
@@ -94,6 +95,19 @@ SpokenLine& SpokenLine::Of(QWidget& window) {
   return *line;
 }
 
+void SpokenLine::Carry(QWidget& control) {
+  carried << &control;
+}
+
+QList<QObject*> SpokenLine::Parts() const {
+  QList<QObject*> parts;
+  for (const QPointer<QWidget>& control : carried) {
+    if (!control.isNull()) parts << control.data();
+  }
+  for (Announcement* message : messages) parts << message;
+  return parts;
+}
+
 Announcement* SpokenLine::Latest() const {
   return !latest.isNull() && latest->Showing() ? latest.data() : nullptr;
 }
@@ -106,9 +120,13 @@ void SpokenLine::Say(Announcer& from, const QString& message) {
     }
   }
   collected.append({&from, message});
-  if (collected.size() == 1) {
-    QMetaObject::invokeMethod(this, &SpokenLine::SayCollected, Qt::QueuedConnection);
-  }
+  if (collected.size() == 1) PostScreenReaderTurn(*this);
+}
+
+bool SpokenLine::event(QEvent* event) {
+  if (event->type() != ScreenReaderTurn()) return AccessiblePart::event(event);
+  SayCollected();
+  return true;
 }
 
 Announcement& SpokenLine::Free() {

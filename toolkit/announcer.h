@@ -58,6 +58,7 @@ class SpokenLine : public AccessiblePart {
   static constexpr int kMostShown = 32;
 
   explicit SpokenLine(QWidget& window);
+  bool event(QEvent* event) override;
 
   // The line of the window, made if it has none yet.
   static SpokenLine& Of(QWidget& window);
@@ -66,6 +67,11 @@ class SpokenLine : public AccessiblePart {
   // later message of the same announcer before that replaces this one, and the messages of
   // several windows in that time are said as one, each once.
   void Say(Announcer& from, const QString& message);
+
+  // A control that stands on the line for a screen reader (a note that is heard as it shows),
+  // read before the messages.
+  void Carry(QWidget& control);
+  QList<QObject*> Parts() const;
 
   const QList<Announcement*>& Messages() const { return messages; }
   // The message said last while it is shown, or null.
@@ -81,6 +87,7 @@ class SpokenLine : public AccessiblePart {
     QString message;
   };
 
+  QList<QPointer<QWidget>> carried;
   QList<Announcement*> messages;
   QList<Collected> collected;
   QPointer<Announcement> latest;

@@ -7,7 +7,10 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 
 #include "toolkit/commandbutton.h"
 #include "toolkit/shownlabel.h"
@@ -28,20 +31,45 @@ struct Fitted {
 
 // The first form that fits in the full font, else the first that fits in a smaller one, else the
 // shortest at the smallest size.
-Fitted FittedForm(const QFont& fullFont, const QString& text, const Fits& fits) {
+Fitted FittedForm(const QFont& fullFont, const QString& text, const Fits& fits,
+                  double widthOfShortest = 0, double roomWidth = 0);
+
+// Shows the fitted form; a screen reader still hears the whole one.
+void ShowForm(QWidget& control, const QString& text, const Fitted& fitted) {
+  control.setFont(fitted.font);
+  if (fitted.text != FullForm(text) && control.accessibleName().isEmpty()) {
+    control.setAccessibleName(FullForm(text));
+  }
+}
+
+// Where the widths are given (a text on one line), no size is tried above a little more than the
+// one at which the shortest form's width, which grows with the size, meets the room: each size
+// tried makes a font of its own, and the sizes above that one cannot fit.
+Fitted FittedForm(const QFont& fullFont, const QString& text, const Fits& fits,
+                  double widthOfShortest, double roomWidth) {
   const QStringList forms = LengthVariants(text);
-  for (const QString& form : forms) {
-    if (fits(fullFont, form)) return {fullFont, form};
+  double largestPossible = 0;
+  if (widthOfShortest > 0 && roomWidth > 0) {
+    const double meets = fullFont.pointSizeF() * roomWidth / widthOfShortest;
+    largestPossible = std::ceil(meets * 4) / 4 + 0.5;
   }
-  QFont font = fullFont;
-  for (double points = fullFont.pointSizeF() - 0.25; points >= kSmallestPoints; points -= 0.25) {
-    font.setPointSizeF(points);
+  QString chosen;
+  const auto anyFormFits = [&](const QFont& font) {
     for (const QString& form : forms) {
-      if (fits(font, form)) return {font, form};
+      if (fits(font, form)) {
+        chosen = form;
+        return true;
+      }
     }
+    return false;
+  };
+  if (const std::optional<QFont> font =
+          LargestFittingFont(fullFont, anyFormFits, largestPossible)) {
+    return {*font, chosen};
   }
-  font.setPointSizeF(kSmallestPoints);
-  return {font, forms.constLast()};
+  QFont smallest = fullFont;
+  smallest.setPointSizeF(kSmallestPoints);
+  return {smallest, forms.constLast()};
 }
 
 bool FitsLines(const QWidget& widget, const QRect& room, int flags, const QFont& font,
@@ -60,13 +88,18 @@ QRect VisibleRoom(const QWidget& control, const QRect& room) {
 void FitLabel(QLabel& label) {
   if (qobject_cast<ShownTextLabel*>(&label) != nullptr || label.text().isEmpty()) return;
   const QRect room = VisibleRoom(label, label.contentsRect());
-  const Fitted fitted =
-      FittedForm(label.font(), label.text(), [&](const QFont& font, const QString& text) {
+  const double shortest =
+      label.wordWrap() ? 0
+                       : TextWidth(label, label.font(), LengthVariants(label.text()).constLast());
+  const Fitted fitted = FittedForm(
+      label.font(), label.text(),
+      [&](const QFont& font, const QString& text) {
         if (label.wordWrap()) return FitsLines(label, room, Qt::TextWordWrap, font, text);
         return TextWidth(label, font, text) <= room.width() &&
                QFontMetricsF(font, &label).height() <= room.height() + 1;
-      });
-  label.setFont(fitted.font);
+      },
+      shortest, room.width());
+  ShowForm(label, label.text(), fitted);
   label.setText(fitted.text);
 }
 
@@ -80,7 +113,7 @@ void FitIndicatorButton(QAbstractButton& button, QStyle::SubElement contents) {
       FittedForm(button.font(), button.text(), [&](const QFont& font, const QString& text) {
         return TextWidth(button, font, text) <= room.width();
       });
-  button.setFont(fitted.font);
+  ShowForm(button, button.text(), fitted);
   button.setText(fitted.text);
 }
 
@@ -90,7 +123,7 @@ void FitCommandButton(CommandButton& button) {
       FittedForm(button.font(), button.text(), [&](const QFont& font, const QString& text) {
         return FitsLines(button, room, CommandButton::kCaptionFlags, font, text);
       });
-  button.setFont(fitted.font);
+  ShowForm(button, button.text(), fitted);
   button.setText(fitted.text);
 }
 
@@ -107,12 +140,15 @@ QString FullForm(const QString& text) {
 }
 
 void FitCaptions(QWidget& window) {
-  // The caption bar leaves the title the window's width less its close box.
-  const int titleRoom = window.width() - 40;
+  // A window manager's caption bar leaves the title the window's width less its icon and its
+  // boxes (openbox shows three whatever the window asks), in a bold face.
+  const int titleRoom = window.width() - 80;
+  QFont titleFont = window.font();
+  titleFont.setBold(true);
   const QStringList titles = LengthVariants(window.windowTitle());
   QString title = titles.constLast();
   for (const QString& form : titles) {
-    if (QFontMetricsF(window.font()).horizontalAdvance(form) <= titleRoom) {
+    if (QFontMetricsF(titleFont).horizontalAdvance(form) <= titleRoom) {
       title = form;
       break;
     }

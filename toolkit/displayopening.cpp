@@ -79,6 +79,21 @@ QString DefaultWindowSystem(const QStringList& arguments) {
   return QString();
 }
 
+QString UnusableScaleLine(const QByteArray& scaleFactor) {
+  bool isNumber = false;
+  const double factor = scaleFactor.toDouble(&isNumber);
+  // Not a number Qt reads: Qt keeps scale 1 itself. NaN fails both comparisons.
+  if (!isNumber || (factor >= kSmallestScaleFactor && factor <= kLargestScaleFactor)) {
+    return QString();
+  }
+  return QStringLiteral(
+             "tarvelo: QT_SCALE_FACTOR=%1 is not a scale from %2 to %3; the windows open "
+             "at scale 1")
+      .arg(QString::fromLocal8Bit(scaleFactor))
+      .arg(kSmallestScaleFactor)
+      .arg(kLargestScaleFactor);
+}
+
 QString DisplayFailureLine(const QStringList& arguments) {
   const QString platform = ChosenPlatform(arguments);
   const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
@@ -117,6 +132,13 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[], const QString
   // from here keeps its own.
   const bool gtkBridgeChosen = qEnvironmentVariableIsSet("NO_AT_BRIDGE");
   if (!gtkBridgeChosen) qputenv("NO_AT_BRIDGE", "1");
+  // Qt reads the scale while it opens; set aside for the opening only, like the others.
+  const QByteArray scaleFactor = qgetenv("QT_SCALE_FACTOR");
+  const QString unusableScale = UnusableScaleLine(scaleFactor);
+  if (!unusableScale.isEmpty()) {
+    std::fprintf(stderr, "%s\n", unusableScale.toLocal8Bit().constData());
+    qunsetenv("QT_SCALE_FACTOR");
+  }
   opening = &guard;
   guard.previous = qInstallMessageHandler(&HoldMessage);
   auto application = std::make_unique<QApplication>(argc, argv);
@@ -124,6 +146,7 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[], const QString
   opening = nullptr;
   if (!windowSystem.isEmpty()) qunsetenv("QT_QPA_PLATFORM");
   if (!gtkBridgeChosen) qunsetenv("NO_AT_BRIDGE");
+  if (!unusableScale.isEmpty()) qputenv("QT_SCALE_FACTOR", scaleFactor);
   for (const HeldMessage& message : guard.held) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
     qt_message_output(message.type, context, message.text);

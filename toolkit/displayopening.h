@@ -1,6 +1,6 @@
 // Opening the window system. When Qt cannot open a display it aborts with a core dump and a hint
 // to reinstall; the program instead says in one line which display it could not open and ends
-// with status 1.
+// with status 1. A QT_SCALE_FACTOR that UnusableScaleLine names is set aside, with that line.
 #pragma once
 
 #include <QString>
@@ -22,6 +22,15 @@ QString NoDisplayLine(const QStringList& arguments);
 // position and Wayland lets no program place its windows; native Wayland only where it is the
 // one display there is. Empty when the user chose one or there is none.
 QString DefaultWindowSystem(const QStringList& arguments);
+
+// The scales the windows open at, from QT_SCALE_FACTOR: at 0 or below Qt's geometry divides by
+// zero or turns over, and far above the screen's coordinates leave their range.
+inline constexpr double kSmallestScaleFactor = 0.5;
+inline constexpr double kLargestScaleFactor = 8.0;
+
+// The line for a QT_SCALE_FACTOR of Qt's reading outside those scales, which the program sets
+// aside to open at scale 1; empty for none, one within them, or one Qt does not read as a number.
+QString UnusableScaleLine(const QByteArray& scaleFactor);
 
 // The line for a display that Qt could not open, naming it as the user set it.
 QString DisplayFailureLine(const QStringList& arguments);

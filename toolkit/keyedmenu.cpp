@@ -4,6 +4,7 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QPointer>
 #include <QWindow>
@@ -67,7 +68,9 @@ class EntryAccessible : public QAccessibleInterface, public QAccessibleActionInt
     if (kind == QAccessible::Accelerator) return Keys();
     // Orca says no popup menu's name or role with its entries.
     if (kind == QAccessible::Description && menu->OpenedOn() == action.data()) {
-      return QStringLiteral("%1 menu").arg(menu->title());
+      //: What a screen reader says after the first entry of a menu: the menu's name, such as
+      //: "Picture".
+      return QCoreApplication::translate("tarvelo::KeyedMenu", "%1 menu").arg(menu->title());
     }
     return {};
   }

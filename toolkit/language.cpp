@@ -43,6 +43,14 @@ std::unique_ptr<QTranslator> LoadedTranslator(const QString& file, const QString
   return translator;
 }
 
+// The windows' direction follows the language; the command line is answered before there is a
+// window system at all, when Qt cannot be told it.
+void SetLayoutDirection(Qt::LayoutDirection direction) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    QGuiApplication::setLayoutDirection(direction);
+  }
+}
+
 }  // namespace
 
 QStringList TranslatedLanguages() {
@@ -97,14 +105,14 @@ QString UseUserLanguage() {
   if (language.isEmpty()) {
     // English needs only its plural forms ("1 decimal place"), which the source texts cannot give.
     installed.program = LoadedTranslator(QStringLiteral("tarvelo_en"), QStringLiteral(":/i18n"));
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    SetLayoutDirection(Qt::LeftToRight);
     return language;
   }
   installed.program =
       LoadedTranslator(QStringLiteral("tarvelo_") + language, QStringLiteral(":/i18n"));
   installed.qt = LoadedTranslator(QStringLiteral("qtbase_") + language,
                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
+  SetLayoutDirection(QLocale(language).textDirection());
   return language;
 }
 

@@ -14,6 +14,11 @@ void LineBox::ShowStart() {
   home(false);
 }
 
+void LineBox::ShowText(const QString& text) {
+  setText(text);
+  ShowStart();
+}
+
 void LineBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // A context menu over the box leaves it at work.

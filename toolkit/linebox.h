@@ -1,7 +1,7 @@
-// A single-line box that shows the start of its text, sign first, when the focus leaves it: a
-// number wider than the box reads by its leading digits, never by its tail. (A text the program
-// writes into a box without the focus is shown from its start by the writer.) A box left for
-// another window gets its cursor and selection back when the window is active again.
+// A single-line box that shows the start of its text, sign first, when the focus leaves it and
+// when the program writes it: a number wider than the box reads by its leading digits, never by
+// its tail. A box left for another window gets its cursor and selection back when the window is
+// active again.
 #pragma once
 
 #include <QLineEdit>
@@ -13,6 +13,9 @@ class LineBox : public QLineEdit {
 
  public:
   explicit LineBox(QWidget* parent = nullptr);
+
+  // The program's text for the box, shown from its start, also while the box has the focus.
+  void ShowText(const QString& text);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

@@ -14,7 +14,6 @@ namespace {
 
 // At least one pixel of the ratio's ink apart: a number and the colon, the ink and a neighbour.
 constexpr int kInkGap = 1;
-constexpr double kPointStep = 0.25;
 const QString kColon = QStringLiteral(":");
 const QString kEllipsis = QStringLiteral("\u2026");
 
@@ -35,28 +34,31 @@ int Drop(const QWidget& widget, const QFont& full, const QFont& font) {
       std::lround(QFontMetricsF(full, &widget).ascent() - QFontMetricsF(font, &widget).ascent()));
 }
 
+// The room's width the three parts take side by side, each number gap columns from the colon's
+// ink, with a clear column at either end.
+int NeededWidth(const QFontMetricsF& metrics, const QString& units, const QString& cm, int gap) {
+  const Ink unitsInk = InkOf(metrics, units);
+  const Ink colonInk = InkOf(metrics, kColon);
+  const Ink cmInk = InkOf(metrics, cm);
+  return kInkGap + (unitsInk.end - unitsInk.start) + gap + (colonInk.end - colonInk.start) + gap +
+         (cmInk.end - cmInk.start) + kInkGap;
+}
+
 // The three parts side by side, each number a pixel or more from the colon, centred in the room;
 // nullopt when they do not fit it.
 std::optional<RatioLayout> Spread(const QWidget& widget, const QFont& full, const QFont& font,
                                   const QString& units, const QString& cm, int extraGap,
                                   const QRect& room) {
   const QFontMetricsF metrics(font, &widget);
-  // The columns the ink may take, a clear one inside each end of the room.
-  const int inkStart = room.left() + kInkGap;
-  const int inkEnd = room.right() + 1 - kInkGap;
+  const int gap = kInkGap + extraGap;
+  const int spare = room.width() - NeededWidth(metrics, units, cm, gap);
+  if (spare < 0) return std::nullopt;
   const Ink unitsInk = InkOf(metrics, units);
   const Ink colonInk = InkOf(metrics, kColon);
   const Ink cmInk = InkOf(metrics, cm);
-  const int gap = kInkGap + extraGap;
-  int unitsOrigin = inkStart - unitsInk.start;
-  int colonOrigin = unitsOrigin + unitsInk.end + gap - colonInk.start;
-  int cmOrigin = colonOrigin + colonInk.end + gap - cmInk.start;
-  const int end = cmOrigin + cmInk.end;
-  if (end > inkEnd) return std::nullopt;
-  const int shift = (inkEnd - end) / 2;
-  unitsOrigin += shift;
-  colonOrigin += shift;
-  cmOrigin += shift;
+  const int unitsOrigin = room.left() + kInkGap + spare / 2 - unitsInk.start;
+  const int colonOrigin = unitsOrigin + unitsInk.end + gap - colonInk.start;
+  const int cmOrigin = colonOrigin + colonInk.end + gap - cmInk.start;
   // Each box but the last ends where its ink does.
   const int top = room.top();
   const int height = room.height();
@@ -66,6 +68,7 @@ std::optional<RatioLayout> Spread(const QWidget& widget, const QFont& full, cons
   const int drop = Drop(widget, full, font);
   RatioLayout layout;
   layout.font = font;
+  layout.room = room;
   layout.parts[0] = RatioPart{QRect(unitsStart, top, colonStart - unitsStart, height),
                               unitsOrigin - unitsStart, drop, units};
   layout.parts[1] = RatioPart{QRect(colonStart, top, cmStart - colonStart, height),
@@ -75,14 +78,26 @@ std::optional<RatioLayout> Spread(const QWidget& widget, const QFont& full, cons
   return layout;
 }
 
-// The widest gap that fits, up to a space: the ratio reads "10 : 25" where it can.
-std::optional<RatioLayout> SpreadWithWidestGap(const QWidget& widget, const QFont& full,
-                                               const QFont& font, const QString& units,
-                                               const QString& cm, const QRect& room) {
-  const int space = static_cast<int>(
-      std::lround(QFontMetricsF(font, &widget).horizontalAdvance(QStringLiteral(" "))));
-  for (int extra = std::max(0, space - kInkGap); extra >= 0; --extra) {
+// In this font: in the room as it is, with the widest gap that fits there, up to a space (the
+// ratio reads "10 : 25" where it can); else in the room grown as far as the widest gap that fits
+// the widest room needs, on the side the widest room reaches beyond it.
+std::optional<RatioLayout> SpreadAtSize(const QWidget& widget, const QFont& full, const QFont& font,
+                                        const QString& units, const QString& cm, const QRect& room,
+                                        const QRect& widest) {
+  const QFontMetricsF metrics(font, &widget);
+  const int space = static_cast<int>(std::lround(metrics.horizontalAdvance(QStringLiteral(" "))));
+  const int widestExtra = std::max(0, space - kInkGap);
+  for (int extra = widestExtra; extra >= 0; --extra) {
     if (auto layout = Spread(widget, full, font, units, cm, extra, room)) return layout;
+  }
+  for (int extra = widestExtra; extra >= 0; --extra) {
+    const int needed = NeededWidth(metrics, units, cm, kInkGap + extra);
+    if (needed > widest.width()) continue;
+    const QSize grown(needed, room.height());
+    return Spread(widget, full, font, units, cm, extra,
+                  widest.left() < room.left()
+                      ? QRect(QPoint(room.right() + 1 - needed, room.top()), grown)
+                      : QRect(room.topLeft(), grown));
   }
   return std::nullopt;
 }
@@ -94,16 +109,17 @@ QString Shortened(const QString& text, qsizetype kept) {
 }  // namespace
 
 RatioLayout LayOutRatio(const QWidget& widget, const QFont& fullFont, const QString& units,
-                        const QString& cm, const QRect& room) {
+                        const QString& cm, const QRect& room, const QRect& widestRoom) {
+  const QRect widest = widestRoom.united(room);
+  std::optional<RatioLayout> layout;
+  LargestFittingFont(fullFont, [&](const QFont& font) {
+    layout = SpreadAtSize(widget, fullFont, font, units, cm, room, widest);
+    return layout.has_value();
+  });
+  if (layout) return *layout;
+  // Too wide even at the smallest size in the widest room: the wider number gives up its last
+  // digits, one at a time, to an ellipsis that shows where digits are left out.
   QFont font = fullFont;
-  for (double points = fullFont.pointSizeF(); points >= kSmallestPoints; points -= kPointStep) {
-    font.setPointSizeF(points);
-    if (auto layout = SpreadWithWidestGap(widget, fullFont, font, units, cm, room)) {
-      return *layout;
-    }
-  }
-  // Too wide even at the smallest size: the wider number gives up its last digits, one at a
-  // time, to an ellipsis that shows where digits are left out.
   font.setPointSizeF(kSmallestPoints);
   const QFontMetricsF metrics(font, &widget);
   qsizetype unitsKept = units.size();
@@ -111,10 +127,10 @@ RatioLayout LayOutRatio(const QWidget& widget, const QFont& fullFont, const QStr
   while (unitsKept > 0 || cmKept > 0) {
     const QString unitsShown = Shortened(units, unitsKept);
     const QString cmShown = Shortened(cm, cmKept);
-    if (auto layout = Spread(widget, fullFont, font, unitsShown, cmShown, 0, room);
-        layout && (unitsKept < units.size() || cmKept < cm.size())) {
-      layout->shortened = true;
-      return *layout;
+    if (auto shortened = Spread(widget, fullFont, font, unitsShown, cmShown, 0, widest);
+        shortened && (unitsKept < units.size() || cmKept < cm.size())) {
+      shortened->shortened = true;
+      return *shortened;
     }
     const bool unitsWider =
         metrics.horizontalAdvance(unitsShown) >= metrics.horizontalAdvance(cmShown);
@@ -124,8 +140,8 @@ RatioLayout LayOutRatio(const QWidget& widget, const QFont& fullFont, const QStr
       --cmKept;
     }
   }
-  RatioLayout last = Spread(widget, fullFont, font, kEllipsis, kEllipsis, 0, room)
-                         .value_or(RatioLayout{font, {}, true});
+  RatioLayout last = Spread(widget, fullFont, font, kEllipsis, kEllipsis, 0, widest)
+                         .value_or(RatioLayout{font, {}, true, widest});
   last.shortened = true;
   return last;
 }

@@ -1,7 +1,8 @@
 // Where a ratio "units : cm" stands between two controls: side by side in the room between them,
-// in as large a font as fits there, and shortened with an ellipsis when even the smallest font is
-// too wide. Its ink keeps a clear pixel from the controls on either side, and no glyph is cut by
-// its box.
+// centred, in as large a font as fits there. A ratio too wide for it at a size takes room on one
+// side, as far as it needs and may, moving the control there; a ratio too wide for all of that
+// even in the smallest font is shortened with an ellipsis. Its ink keeps a clear pixel from the
+// controls on either side, and no glyph is cut by its box.
 #pragma once
 
 #include <QFont>
@@ -31,11 +32,15 @@ struct RatioLayout {
   QFont font;
   std::array<RatioPart, kRatioParts> parts;
   bool shortened = false;
+  // The room the parts take: the one given, or that grown on the side it may grow; the control
+  // on that side stands in the column beyond it.
+  QRect room;
 };
 
-// The room is the rectangle between the two controls, in the window's logical pixels: from the
-// column after the left one to the column before the right one.
+// The room is the rectangle between the two controls at their places, in the window's logical
+// pixels: from the column after the left one to the column before the right one. It may grow up
+// to widest, which holds it and reaches beyond it on one side, left or right.
 RatioLayout LayOutRatio(const QWidget& widget, const QFont& fullFont, const QString& units,
-                        const QString& cm, const QRect& room);
+                        const QString& cm, const QRect& room, const QRect& widest);
 
 }  // namespace tarvelo

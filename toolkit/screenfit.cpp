@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <climits>
 
 namespace tarvelo {
 
@@ -12,9 +13,26 @@ namespace {
 
 // One axis: the start moved as little as it must for [start, start + length) to lie within
 // [low, high); an extent longer than the range starts at its low end.
-int FittedStart(int start, int length, int low, int high) {
-  if (start + length > high) start = high - length;
-  return std::max(start, low);
+int FittedStart(int start, int length, int low, qint64 high) {
+  // In 64 bits: a screen of absurd logical size has edges near the ends of int's range.
+  const auto fitted = std::max<qint64>(std::min<qint64>(start, high - length), qint64{low});
+  return static_cast<int>(std::clamp<qint64>(fitted, INT_MIN, INT_MAX));
+}
+
+// The frame round the window where its place puts it.
+QRect OuterFrame(const WindowPlace& place, const QMargins& frame) {
+  if (place.placedBy == PlacedBy::ClientArea) return place.client.marginsAdded(frame);
+  // A window placed by its outer corner stands there even before the frame is drawn round it.
+  return QRect(place.outerCorner, place.client.size().grownBy(frame));
+}
+
+// How far the frame moves to lie within the available area; nothing when it stays.
+std::optional<QPoint> Shift(const WindowPlace& place, const QMargins& frame) {
+  if (place.available.isEmpty()) return std::nullopt;
+  const QRect outer = OuterFrame(place, frame);
+  const QPoint shift = FittedFrameCorner(outer, place.available) - outer.topLeft();
+  if (shift.isNull()) return std::nullopt;
+  return shift;
 }
 
 bool HasKnownFrame(const QWidget& window) {
@@ -55,16 +73,12 @@ class ScreenFit : public QObject {
     if (watched != &window) return false;
     switch (event->type()) {
       case QEvent::Show:
-        frameKnown = HasKnownFrame(window);
-        Fit();
+        Apply(passes.Shown(Place()));
         break;
       case QEvent::Move:
       case QEvent::Resize:
         // The window manager's frame arrives after the window is mapped.
-        if (!frameKnown && window.isVisible() && HasKnownFrame(window)) {
-          frameKnown = true;
-          Fit();
-        }
+        if (window.isVisible()) Apply(passes.Changed(Place()));
         break;
       default:
         break;
@@ -73,39 +87,52 @@ class ScreenFit : public QObject {
   }
 
  private:
-  QRect Frame() const {
-    const QMargins frame = frameKnown ? FrameMargins(window) : LikelyFrame(window);
-    if (placedBy == PlacedBy::ClientArea) return window.geometry().marginsAdded(frame);
-    // A window placed by its outer corner stands there even before the frame is drawn round it.
-    return QRect(window.pos(), window.size().grownBy(frame));
+  WindowPlace Place() const {
+    WindowPlace place{window.geometry(), window.pos(), placedBy, std::nullopt, {}, {}};
+    if (HasKnownFrame(window)) {
+      place.frame = FrameMargins(window);
+    } else {
+      place.standIn = LikelyFrame(window);
+    }
+    const QRect outer = OuterFrame(place, place.frame.value_or(place.standIn));
+    QScreen* screen = QGuiApplication::screenAt(outer.center());
+    if (screen == nullptr) screen = window.screen();
+    if (screen != nullptr) place.available = screen->availableGeometry();
+    return place;
   }
 
-  void Fit() {
-    const QRect frame = Frame();
-    QScreen* screen = QGuiApplication::screenAt(frame.center());
-    if (screen == nullptr) screen = window.screen();
-    if (screen == nullptr) return;
-    const QPoint shift = FittedFrameCorner(frame, screen->availableGeometry()) - frame.topLeft();
-    if (shift.isNull()) return;
+  void Apply(const std::optional<QPoint>& shift) {
+    if (!shift) return;
     if (placedBy == PlacedBy::ClientArea) {
-      window.setGeometry(window.geometry().translated(shift));
+      window.setGeometry(window.geometry().translated(*shift));
     } else {
-      window.move(window.pos() + shift);
+      window.move(window.pos() + *shift);
     }
   }
 
   QWidget& window;
   PlacedBy placedBy;
-  bool frameKnown = false;
+  ScreenFitPasses passes;
 };
 
 }  // namespace
 
+std::optional<QPoint> ScreenFitPasses::Shown(const WindowPlace& place) {
+  frameKnown = place.frame.has_value();
+  return Shift(place, place.frame.value_or(place.standIn));
+}
+
+std::optional<QPoint> ScreenFitPasses::Changed(const WindowPlace& place) {
+  if (frameKnown || !place.frame) return std::nullopt;
+  frameKnown = true;
+  return Shift(place, *place.frame);
+}
+
 QPoint FittedFrameCorner(const QRect& frame, const QRect& available) {
   return QPoint(FittedStart(frame.left(), frame.width(), available.left(),
-                            available.left() + available.width()),
+                            qint64{available.left()} + available.width()),
                 FittedStart(frame.top(), frame.height(), available.top(),
-                            available.top() + available.height()));
+                            qint64{available.top()} + available.height()));
 }
 
 void KeepOnScreen(QWidget& window, PlacedBy placedBy) {

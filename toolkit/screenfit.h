@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <optional>
 
 class QWidget;
 
@@ -18,6 +19,31 @@ enum class PlacedBy { OuterCorner, ClientArea };
 // available area. A frame larger than the area keeps its top-left corner in it, so that its
 // caption and its close box stay within reach.
 QPoint FittedFrameCorner(const QRect& frame, const QRect& available);
+
+// A window's place as a fit sees it.
+struct WindowPlace {
+  QRect client;        // the client area on the screen
+  QPoint outerCorner;  // where the window's place puts the frame's corner
+  PlacedBy placedBy = PlacedBy::OuterCorner;
+  // The window manager's frame, once it has drawn one; else a framed window of the program's,
+  // whose frame stands in for it.
+  std::optional<QMargins> frame;
+  QMargins standIn;
+  QRect available;  // of the screen the window is on
+};
+
+// The fit's two passes over a window: once when it is shown, with the frame it has or else the
+// stand-in, and once more when the window manager's frame first arrives. Each gives how far the
+// window moves; nothing when it stays.
+class ScreenFitPasses {
+ public:
+  std::optional<QPoint> Shown(const WindowPlace& place);
+  // At each move or resize of the shown window.
+  std::optional<QPoint> Changed(const WindowPlace& place);
+
+ private:
+  bool frameKnown = false;
+};
 
 // Keeps the window within its screen each time it is shown, and once more when the window
 // manager has framed it and the frame's true size is known. A second call only changes what

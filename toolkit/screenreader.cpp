@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace tarvelo {
 
@@ -23,6 +24,25 @@ bool ScreenReaderListens() {
 void TellScreenReader(QAccessibleEvent& event) {
   if (ScreenReaderTap* tap = Tap()) emit tap->Told(&event);
   QAccessible::updateAccessibility(&event);
+}
+
+QEvent::Type ScreenReaderTurn() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+void PostScreenReaderTurn(QObject& receiver) {
+  // A tap takes the turn with the posted events, so that a test follows it without running the
+  // event loop.
+  if (Tap() != nullptr) {
+    QCoreApplication::postEvent(&receiver, new QEvent(ScreenReaderTurn()), Qt::LowEventPriority);
+    return;
+  }
+  // Not 0 ms: Qt makes that a posted call, which comes before the repaint.
+  QTimer::singleShot(1, &receiver, [&receiver] {
+    QEvent turn(ScreenReaderTurn());
+    QCoreApplication::sendEvent(&receiver, &turn);
+  });
 }
 
 ScreenReaderTap::ScreenReaderTap() : QObject(QCoreApplication::instance()) {}

@@ -2,6 +2,7 @@
 // the program's events reach it (and a tap that the window tests make to follow them).
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 
 class QAccessibleEvent;
@@ -14,6 +15,12 @@ bool ScreenReaderListens();
 // Sends one of the program's own accessibility events. Qt passes events on only while a screen
 // reader listens, and never on the offscreen platform; a ScreenReaderTap hears them there too.
 void TellScreenReader(QAccessibleEvent& event);
+
+// The event that gives a part its turn to tell the screen reader, a millisecond after the event
+// being handled: the window's repaint and its pixels go to the screen first, and what the program
+// tells a screen reader follows.
+QEvent::Type ScreenReaderTurn();
+void PostScreenReaderTurn(QObject& receiver);
 
 // Hears every event of TellScreenReader while it exists, so that the window tests can follow what
 // a screen reader is told. A child of the application; one at a time.

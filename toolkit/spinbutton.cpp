@@ -148,6 +148,14 @@ void SpinButton::keyPressEvent(QKeyEvent* event) {
       event->accept();
       emit SpinDown();
       return;
+    case Qt::Key_PageUp:
+      event->accept();
+      emit PageUp();
+      return;
+    case Qt::Key_PageDown:
+      event->accept();
+      emit PageDown();
+      return;
     default:
       QWidget::keyPressEvent(event);
   }

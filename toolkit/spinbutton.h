@@ -1,4 +1,5 @@
-// A vertical spin control: an up arrow above a down arrow, one signal for each press of an arrow.
+// A vertical spin control: an up arrow above a down arrow, one signal for each press of an arrow
+// or its arrow key, and one for each press of Page Up or Page Down, which step ten at a time.
 #pragma once
 
 #include <QTimer>
@@ -10,6 +11,9 @@ class SpinButton : public QWidget {
   Q_OBJECT
 
  public:
+  // The steps of one press of Page Up or Page Down.
+  static constexpr int kPageSteps = 10;
+
   explicit SpinButton(QWidget* parent = nullptr);
 
   // The value the arrows change, as a screen reader is told it; the control keeps it only to
@@ -23,6 +27,8 @@ class SpinButton : public QWidget {
  signals:
   void SpinUp();
   void SpinDown();
+  void PageUp();
+  void PageDown();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

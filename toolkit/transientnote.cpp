@@ -5,22 +5,39 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "toolkit/accessibility.h"
+#include "toolkit/announcer.h"
+
 namespace tarvelo {
 
 namespace {
 
 // Of the notification role, so that Qt's own ObjectShow of the label is what a screen reader
 // speaks.
-QAccessibleInterface* NoteAccessible(const QString& /*className*/, QObject* object) {
+class NoteAccessible : public QAccessibleWidget {
+ public:
+  explicit NoteAccessible(TransientNote* note)
+      : QAccessibleWidget(note, QAccessible::Notification) {}
+
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(static_cast<TransientNote*>(widget())->Line());
+  }
+};
+
+QAccessibleInterface* NoteAccessibleFor(const QString& /*className*/, QObject* object) {
   auto* note = qobject_cast<TransientNote*>(object);
-  return note != nullptr ? new QAccessibleWidget(note, QAccessible::Notification) : nullptr;
+  return note != nullptr ? new NoteAccessible(note) : nullptr;
 }
 
 }  // namespace
 
 TransientNote::TransientNote(QWidget& window) : QLabel(&window) {
-  static const bool served = (QAccessible::installFactory(&NoteAccessible), true);
+  static const bool served = (QAccessible::installFactory(&NoteAccessibleFor), true);
   static_cast<void>(served);
+  SpokenLine& spokenLine = SpokenLine::Of(window);
+  spokenLine.Carry(*this);
+  line = &spokenLine;
+  ReadUnderAnotherPart(*this);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   // A thin frame tells it from the window's captions.

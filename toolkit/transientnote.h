@@ -16,6 +16,10 @@ class TransientNote : public QLabel {
 
   explicit TransientNote(QWidget& window);
 
+  // Where a screen reader finds it: on the window's status bar, so that it is read without the
+  // word "notification".
+  QObject* Line() const { return line; }
+
   // Where the note may stand: it takes the room's left part that its text needs, and a text too
   // long for the room loses its middle to an ellipsis (a screen reader hears it whole).
   void SetRoom(const QRect& room);
@@ -26,6 +30,7 @@ class TransientNote : public QLabel {
  private:
   QTimer expiry;
   QRect room;
+  QObject* line = nullptr;
 };
 
 }  // namespace tarvelo

@@ -25,6 +25,10 @@ double PixelsToCm(double pixels) {
   return pixels / kPixelsPerCm;
 }
 
+int WholePixels(double cm, double devicePixelRatio) {
+  return static_cast<int>(std::lround(CmToPixels(cm) * devicePixelRatio));
+}
+
 QPointF CmToDevicePixels(double x, double y, double devicePixelRatio) {
   return CmToPixels(x, y) * devicePixelRatio;
 }

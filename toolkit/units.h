@@ -19,6 +19,9 @@ QRect TwipsRect(int left, int top, int width, int height);
 double CmToPixels(double cm);
 QPointF CmToPixels(double x, double y);
 double PixelsToCm(double pixels);
+// A length, such as the plotting area's side, as whole pixels at a device pixel ratio (1 for
+// logical pixels), rounded to the nearest: 10 cm are 378 logical pixels.
+int WholePixels(double cm, double devicePixelRatio = 1.0);
 
 // A drawing position in device pixels, unrounded.
 QPointF CmToDevicePixels(double x, double y, double devicePixelRatio);

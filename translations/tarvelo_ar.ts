@@ -109,6 +109,15 @@
         </message>
     </context>
     <context>
+        <name>tarvelo::KeyedMenu</name>
+        <message>
+            <location filename="../toolkit/keyedmenu.cpp" line="+73" />
+            <source>%1 menu</source>
+            <extracomment>What a screen reader says after the first entry of a menu: the menu's name, such as "Picture".</extracomment>
+            <translation>قائمة %1</translation>
+        </message>
+    </context>
+    <context>
         <name>tarvelo::LineResults</name>
         <message>
             <location filename="../model/lineresults.h" line="+19" />
@@ -123,41 +132,49 @@
     <context>
         <name>tarvelo::LineSound</name>
         <message>
+            <location filename="../model/linesound.cpp" line="+235" />
             <source>X %1, Y %2</source>
             <extracomment>A point of the trace along the line: its X and Y rounded to the accuracy. X and Y stay as they are.</extracomment>
             <translation>X ⁦%1⁩، Y ⁦%2⁩</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>X %1, Y %2, off the plot</source>
             <extracomment>A point of the trace that lies beyond the plotting area's top or bottom edge.</extracomment>
             <translation>X ⁦%1⁩، Y ⁦%2⁩، خارج الرسم البياني</translation>
         </message>
         <message>
+            <location filename="../model/linesound.h" line="+35" />
             <source>Place two points to hear a line</source>
             <extracomment>Said when Alt+H is pressed before two points are on the plot.</extracomment>
             <translation>ضع نقطتين لسماع مستقيم</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>Place two points to trace a line</source>
             <extracomment>Said when Alt+T is pressed before two points are on the plot.</extracomment>
             <translation>ضع نقطتين لتتبّع مستقيم</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>The line does not cross the plot</source>
             <extracomment>Said when the line through the two points lies wholly above or below the plotting area.</extracomment>
             <translation>المستقيم لا يمر بالرسم البياني</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace on</source>
             <extracomment>Said when the trace along the line starts (Alt+T), before the first point's coordinates.</extracomment>
             <translation>التتبّع مُفعّل</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace off</source>
             <extracomment>Said when the trace along the line ends.</extracomment>
             <translation>التتبّع متوقف</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>No sound output</source>
             <extracomment>Said when the line's sound could not be played: no sound server, or one that does not answer.</extracomment>
             <translation>لا يوجد إخراج صوت</translation>
@@ -166,13 +183,13 @@
     <context>
         <name>tarvelo::MainWindow</name>
         <message>
-            <location filename="../mainwindow/mainwindow.cpp" line="+139" />
+            <location filename="../mainwindow/mainwindow.cpp" line="+140" />
             <source>Plot</source>
             <extracomment>The plotting area's name for a screen reader.</extracomment>
             <translation>الرسم البياني</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+20" />
             <source>Show Grid</source>
             <extracomment>A check box, 12 points, in a room of 133 px with its box.</extracomment>
             <translation variants="yes">
@@ -202,7 +219,7 @@
             <translation>سنتيمترات مقياس الرسم: السهم للأسفل يزيد، والسهم للأعلى ينقص</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+19" />
             <source>Draw</source>
             <extracomment>The panel's buttons, 81 x 33 px, their text on up to three lines.</extracomment>
             <translation>رسم</translation>
@@ -236,7 +253,7 @@
             <translation>إيجاد المعادلة</translation>
         </message>
         <message>
-            <location line="+113" />
+            <location line="+114" />
             <source>Scale %1 : %2</source>
             <extracomment>What a screen reader and the tooltip give of the scale ratio: graph units to centimetres.</extracomment>
             <translation>مقياس الرسم ⁦%1 : %2⁩</translation>
@@ -260,7 +277,13 @@
     <context>
         <name>tarvelo::PictureCommands</name>
         <message>
-            <location filename="../mainwindow/picturecommands.cpp" line="+73" />
+            <location filename="../mainwindow/picturecommands.cpp" line="+44" />
+            <source>Picture</source>
+            <extracomment>The picture menu's name, which a screen reader says with its first entry.</extracomment>
+            <translation>الصورة</translation>
+        </message>
+        <message>
+            <location line="+34" />
             <source>Picture copied</source>
             <translation>نُسخت الصورة</translation>
         </message>
@@ -304,12 +327,13 @@ The Menu key or %4 opens them in a menu.</source>
         </message>
         <message>
             <location line="+12" />
+            <location line="+10" />
             <source>%1: %2.</source>
             <extracomment>A line of --help: a command's name, then what its key does.</extracomment>
             <translation>%1: %2.</translation>
         </message>
         <message>
-            <location line="+4" />
+            <location line="-6" />
             <source>Menu, %1</source>
             <extracomment>The name of the Menu key in --help, before the other key that opens the menu.</extracomment>
             <translation>القائمة، ⁦%1⁩</translation>
@@ -320,7 +344,7 @@ The Menu key or %4 opens them in a menu.</source>
             <translation>يفتح هذه الأوامر الثلاثة في قائمة فوق منطقة الرسم.</translation>
         </message>
         <message>
-            <location line="+5" />
+            <location line="+10" />
             <source>Keys of the main window, whichever control has the focus:</source>
             <translation>مفاتيح النافذة الرئيسية، أيًّا كان عنصر التحكم الذي عليه التركيز:</translation>
         </message>
@@ -357,28 +381,34 @@ The Menu key or %4 opens them in a menu.</source>
             <translation>يطبع منطقة الرسم بحجمها الحقيقي، 10 سم على الورق</translation>
         </message>
         <message>
+            <location line="+13" />
             <source>Hear Line</source>
             <extracomment>The name of a key that lets a user hear the plot, in the keys --help lists.</extracomment>
             <translation>الاستماع إلى المستقيم</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>plays the line as sound (pitch for Y, left to right for X, static below the X axis)</source>
             <extracomment>What --help says the key does, after its name.</extracomment>
             <translation>يشغّل المستقيم صوتًا (درجة الصوت لـ Y، ومن اليسار إلى اليمين لـ X، وتشويش تحت المحور X)</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace Line</source>
             <translation>تتبّع المستقيم</translation>
         </message>
         <message>
+            <location line="+1" />
             <source>steps along the line with the arrows, Home and End, each point spoken</source>
             <translation>يتنقّل على المستقيم بالأسهم وHome وEnd وينطق كل نقطة</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Describe Plot</source>
             <translation>وصف الرسم البياني</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>speaks the plot's description</source>
             <translation>ينطق وصف الرسم البياني</translation>
         </message>
@@ -410,6 +440,12 @@ The Menu key or %4 opens them in a menu.</source>
             <location line="+5" />
             <source>the printer did not take the page</source>
             <translation>لم تقبل الطابعة الصفحة</translation>
+        </message>
+        <message>
+            <location filename="../picture/wholefile.cpp" line="+170" />
+            <source>%1 is not a regular file</source>
+            <extracomment>Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a folder, which is never written over.</extracomment>
+            <translation>%1 ليس ملفًا عاديًا</translation>
         </message>
     </context>
     <context>
@@ -448,7 +484,7 @@ The Menu key or %4 opens them in a menu.</source>
             <translation>%1 %2</translation>
         </message>
         <message>
-            <location filename="../model/plotdescription.h" line="+13" />
+            <location filename="../model/plotdescription.h" line="+15" />
             <source>No points</source>
             <translation>لا توجد نقاط</translation>
         </message>
@@ -473,6 +509,7 @@ The Menu key or %4 opens them in a menu.</source>
             <translation>مُسح الرسم البياني</translation>
         </message>
         <message>
+            <location filename="../model/plotdescription.cpp" line="+26" />
             <source>The equation is %1</source>
             <extracomment>In the plot's description read aloud: the equation found, as its window shows it.</extracomment>
             <translation>المعادلة ⁦%1⁩</translation>
@@ -481,7 +518,7 @@ The Menu key or %4 opens them in a menu.</source>
     <context>
         <name>tarvelo::SaveDialog</name>
         <message>
-            <location filename="../picture/savedialog.cpp" line="+21" />
+            <location filename="../picture/savedialog.cpp" line="+20" />
             <source>PNG image, 300 dpi (*.png)</source>
             <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
             <translation>صورة PNG، 300 dpi (*.png)</translation>
@@ -507,7 +544,7 @@ The Menu key or %4 opens them in a menu.</source>
             <translation>مستند PDF، بالحجم الحقيقي (*.pdf)</translation>
         </message>
         <message>
-            <location line="+69" />
+            <location line="+58" />
             <source>Save Picture</source>
             <extracomment>The save dialog's title.</extracomment>
             <translation>حفظ الصورة</translation>
@@ -519,7 +556,10 @@ The Menu key or %4 opens them in a menu.</source>
             <location filename="../startup/startupwindow.cpp" line="+40" />
             <source>e-mail : %1</source>
             <extracomment>The contact line of the start-up window, 11.25 points bold, in a room of 249 px; %1 is the e-mail address.</extracomment>
-            <translation>البريد الإلكتروني: ⁦%1⁩</translation>
+            <translation variants="yes">
+                <lengthvariant>البريد الإلكتروني: ⁦%1⁩</lengthvariant>
+                <lengthvariant>البريد: ⁦%1⁩</lengthvariant>
+            </translation>
         </message>
         <message>
             <location line="+14" />

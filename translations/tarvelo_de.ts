@@ -108,6 +108,15 @@
         </message>
     </context>
     <context>
+        <name>tarvelo::KeyedMenu</name>
+        <message>
+            <location filename="../toolkit/keyedmenu.cpp" line="+73" />
+            <source>%1 menu</source>
+            <extracomment>What a screen reader says after the first entry of a menu: the menu's name, such as "Picture".</extracomment>
+            <translation>%1-Menü</translation>
+        </message>
+    </context>
+    <context>
         <name>tarvelo::LineResults</name>
         <message>
             <location filename="../model/lineresults.h" line="+19" />
@@ -122,41 +131,49 @@
     <context>
         <name>tarvelo::LineSound</name>
         <message>
+            <location filename="../model/linesound.cpp" line="+235" />
             <source>X %1, Y %2</source>
             <extracomment>A point of the trace along the line: its X and Y rounded to the accuracy. X and Y stay as they are.</extracomment>
             <translation>X %1, Y %2</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>X %1, Y %2, off the plot</source>
             <extracomment>A point of the trace that lies beyond the plotting area's top or bottom edge.</extracomment>
             <translation>X %1, Y %2, außerhalb des Koordinatensystems</translation>
         </message>
         <message>
+            <location filename="../model/linesound.h" line="+35" />
             <source>Place two points to hear a line</source>
             <extracomment>Said when Alt+H is pressed before two points are on the plot.</extracomment>
             <translation>Setzen Sie zwei Punkte, um eine Gerade zu hören</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>Place two points to trace a line</source>
             <extracomment>Said when Alt+T is pressed before two points are on the plot.</extracomment>
             <translation>Setzen Sie zwei Punkte, um einer Geraden zu folgen</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>The line does not cross the plot</source>
             <extracomment>Said when the line through the two points lies wholly above or below the plotting area.</extracomment>
             <translation>Die Gerade verläuft außerhalb des Koordinatensystems</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace on</source>
             <extracomment>Said when the trace along the line starts (Alt+T), before the first point's coordinates.</extracomment>
             <translation>Geradenverfolgung ein</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace off</source>
             <extracomment>Said when the trace along the line ends.</extracomment>
             <translation>Geradenverfolgung aus</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>No sound output</source>
             <extracomment>Said when the line's sound could not be played: no sound server, or one that does not answer.</extracomment>
             <translation>Keine Tonausgabe</translation>
@@ -165,13 +182,13 @@
     <context>
         <name>tarvelo::MainWindow</name>
         <message>
-            <location filename="../mainwindow/mainwindow.cpp" line="+139" />
+            <location filename="../mainwindow/mainwindow.cpp" line="+140" />
             <source>Plot</source>
             <extracomment>The plotting area's name for a screen reader.</extracomment>
             <translation>Koordinatensystem</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+20" />
             <source>Show Grid</source>
             <extracomment>A check box, 12 points, in a room of 133 px with its box.</extracomment>
             <translation variants="yes">
@@ -198,7 +215,7 @@
             <translation>Maßstab, Zentimeter: Pfeil nach unten vergrößert, Pfeil nach oben verkleinert</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+19" />
             <source>Draw</source>
             <extracomment>The panel's buttons, 81 x 33 px, their text on up to three lines.</extracomment>
             <translation>Zeichnen</translation>
@@ -241,7 +258,7 @@
             </translation>
         </message>
         <message>
-            <location line="+113" />
+            <location line="+114" />
             <source>Scale %1 : %2</source>
             <extracomment>What a screen reader and the tooltip give of the scale ratio: graph units to centimetres.</extracomment>
             <translation>Maßstab %1 : %2</translation>
@@ -265,7 +282,13 @@
     <context>
         <name>tarvelo::PictureCommands</name>
         <message>
-            <location filename="../mainwindow/picturecommands.cpp" line="+73" />
+            <location filename="../mainwindow/picturecommands.cpp" line="+44" />
+            <source>Picture</source>
+            <extracomment>The picture menu's name, which a screen reader says with its first entry.</extracomment>
+            <translation>Bild</translation>
+        </message>
+        <message>
+            <location line="+34" />
             <source>Picture copied</source>
             <translation>Bild kopiert</translation>
         </message>
@@ -309,12 +332,13 @@ Die Menütaste oder %4 öffnet diese Befehle in einem Menü.</translation>
         </message>
         <message>
             <location line="+12" />
+            <location line="+10" />
             <source>%1: %2.</source>
             <extracomment>A line of --help: a command's name, then what its key does.</extracomment>
             <translation>%1: %2.</translation>
         </message>
         <message>
-            <location line="+4" />
+            <location line="-6" />
             <source>Menu, %1</source>
             <extracomment>The name of the Menu key in --help, before the other key that opens the menu.</extracomment>
             <translation>Menü, %1</translation>
@@ -325,7 +349,7 @@ Die Menütaste oder %4 öffnet diese Befehle in einem Menü.</translation>
             <translation>Öffnet diese drei Befehle in einem Menü über der Zeichenfläche.</translation>
         </message>
         <message>
-            <location line="+5" />
+            <location line="+10" />
             <source>Keys of the main window, whichever control has the focus:</source>
             <translation>Tasten des Hauptfensters, gleich welches Steuerelement den Fokus hat:</translation>
         </message>
@@ -362,28 +386,34 @@ Die Menütaste oder %4 öffnet diese Befehle in einem Menü.</translation>
             <translation>druckt die Zeichenfläche in Originalgröße, 10 cm auf dem Papier</translation>
         </message>
         <message>
+            <location line="+13" />
             <source>Hear Line</source>
             <extracomment>The name of a key that lets a user hear the plot, in the keys --help lists.</extracomment>
             <translation>Gerade anhören</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>plays the line as sound (pitch for Y, left to right for X, static below the X axis)</source>
             <extracomment>What --help says the key does, after its name.</extracomment>
             <translation>spielt die Gerade als Klang ab (Tonhöhe für Y, von links nach rechts für X, Rauschen unterhalb der X-Achse)</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace Line</source>
             <translation>Gerade verfolgen</translation>
         </message>
         <message>
+            <location line="+1" />
             <source>steps along the line with the arrows, Home and End, each point spoken</source>
             <translation>geht mit den Pfeiltasten, Pos1 und Ende an der Geraden entlang und spricht jeden Punkt</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Describe Plot</source>
             <translation>Koordinatensystem beschreiben</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>speaks the plot's description</source>
             <translation>spricht die Beschreibung des Koordinatensystems</translation>
         </message>
@@ -415,6 +445,12 @@ Die Menütaste oder %4 öffnet diese Befehle in einem Menü.</translation>
             <location line="+5" />
             <source>the printer did not take the page</source>
             <translation>Der Drucker hat die Seite nicht angenommen</translation>
+        </message>
+        <message>
+            <location filename="../picture/wholefile.cpp" line="+170" />
+            <source>%1 is not a regular file</source>
+            <extracomment>Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a folder, which is never written over.</extracomment>
+            <translation>%1 ist keine reguläre Datei</translation>
         </message>
     </context>
     <context>
@@ -453,7 +489,7 @@ Die Menütaste oder %4 öffnet diese Befehle in einem Menü.</translation>
             <translation>%1 %2</translation>
         </message>
         <message>
-            <location filename="../model/plotdescription.h" line="+13" />
+            <location filename="../model/plotdescription.h" line="+15" />
             <source>No points</source>
             <translation>Keine Punkte</translation>
         </message>
@@ -478,6 +514,7 @@ Die Menütaste oder %4 öffnet diese Befehle in einem Menü.</translation>
             <translation>Koordinatensystem geleert</translation>
         </message>
         <message>
+            <location filename="../model/plotdescription.cpp" line="+26" />
             <source>The equation is %1</source>
             <extracomment>In the plot's description read aloud: the equation found, as its window shows it.</extracomment>
             <translation>Die Gleichung lautet %1</translation>
@@ -486,7 +523,7 @@ Die Menütaste oder %4 öffnet diese Befehle in einem Menü.</translation>
     <context>
         <name>tarvelo::SaveDialog</name>
         <message>
-            <location filename="../picture/savedialog.cpp" line="+21" />
+            <location filename="../picture/savedialog.cpp" line="+20" />
             <source>PNG image, 300 dpi (*.png)</source>
             <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
             <translation>PNG-Bild, 300 dpi (*.png)</translation>
@@ -512,7 +549,7 @@ Die Menütaste oder %4 öffnet diese Befehle in einem Menü.</translation>
             <translation>PDF-Dokument, Originalgröße (*.pdf)</translation>
         </message>
         <message>
-            <location line="+69" />
+            <location line="+58" />
             <source>Save Picture</source>
             <extracomment>The save dialog's title.</extracomment>
             <translation>Bild speichern</translation>

@@ -108,6 +108,15 @@
         </message>
     </context>
     <context>
+        <name>tarvelo::KeyedMenu</name>
+        <message>
+            <location filename="../toolkit/keyedmenu.cpp" line="+73" />
+            <source>%1 menu</source>
+            <extracomment>What a screen reader says after the first entry of a menu: the menu's name, such as "Picture".</extracomment>
+            <translation>menu %1</translation>
+        </message>
+    </context>
+    <context>
         <name>tarvelo::LineResults</name>
         <message>
             <location filename="../model/lineresults.h" line="+19" />
@@ -122,41 +131,49 @@
     <context>
         <name>tarvelo::LineSound</name>
         <message>
+            <location filename="../model/linesound.cpp" line="+235" />
             <source>X %1, Y %2</source>
             <extracomment>A point of the trace along the line: its X and Y rounded to the accuracy. X and Y stay as they are.</extracomment>
             <translation>X %1, Y %2</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>X %1, Y %2, off the plot</source>
             <extracomment>A point of the trace that lies beyond the plotting area's top or bottom edge.</extracomment>
             <translation>X %1, Y %2, hors du graphique</translation>
         </message>
         <message>
+            <location filename="../model/linesound.h" line="+35" />
             <source>Place two points to hear a line</source>
             <extracomment>Said when Alt+H is pressed before two points are on the plot.</extracomment>
             <translation>Placez deux points pour entendre une droite</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>Place two points to trace a line</source>
             <extracomment>Said when Alt+T is pressed before two points are on the plot.</extracomment>
             <translation>Placez deux points pour parcourir une droite</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>The line does not cross the plot</source>
             <extracomment>Said when the line through the two points lies wholly above or below the plotting area.</extracomment>
             <translation>La droite ne traverse pas le graphique</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace on</source>
             <extracomment>Said when the trace along the line starts (Alt+T), before the first point's coordinates.</extracomment>
             <translation>Parcours activé</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace off</source>
             <extracomment>Said when the trace along the line ends.</extracomment>
             <translation>Parcours désactivé</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>No sound output</source>
             <extracomment>Said when the line's sound could not be played: no sound server, or one that does not answer.</extracomment>
             <translation>Aucune sortie audio</translation>
@@ -165,13 +182,13 @@
     <context>
         <name>tarvelo::MainWindow</name>
         <message>
-            <location filename="../mainwindow/mainwindow.cpp" line="+139" />
+            <location filename="../mainwindow/mainwindow.cpp" line="+140" />
             <source>Plot</source>
             <extracomment>The plotting area's name for a screen reader.</extracomment>
             <translation>Graphique</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+20" />
             <source>Show Grid</source>
             <extracomment>A check box, 12 points, in a room of 133 px with its box.</extracomment>
             <translation variants="yes">
@@ -198,7 +215,7 @@
             <translation>Échelle, centimètres : la flèche vers le bas augmente, la flèche vers le haut diminue</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+19" />
             <source>Draw</source>
             <extracomment>The panel's buttons, 81 x 33 px, their text on up to three lines.</extracomment>
             <translation>Tracer</translation>
@@ -241,7 +258,7 @@
             </translation>
         </message>
         <message>
-            <location line="+113" />
+            <location line="+114" />
             <source>Scale %1 : %2</source>
             <extracomment>What a screen reader and the tooltip give of the scale ratio: graph units to centimetres.</extracomment>
             <translation>Échelle %1 : %2</translation>
@@ -265,7 +282,13 @@
     <context>
         <name>tarvelo::PictureCommands</name>
         <message>
-            <location filename="../mainwindow/picturecommands.cpp" line="+73" />
+            <location filename="../mainwindow/picturecommands.cpp" line="+44" />
+            <source>Picture</source>
+            <extracomment>The picture menu's name, which a screen reader says with its first entry.</extracomment>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <location line="+34" />
             <source>Picture copied</source>
             <translation>Image copiée</translation>
         </message>
@@ -309,12 +332,13 @@ La touche Menu ou %4 les ouvre dans un menu.</translation>
         </message>
         <message>
             <location line="+12" />
+            <location line="+10" />
             <source>%1: %2.</source>
             <extracomment>A line of --help: a command's name, then what its key does.</extracomment>
             <translation>%1 : %2.</translation>
         </message>
         <message>
-            <location line="+4" />
+            <location line="-6" />
             <source>Menu, %1</source>
             <extracomment>The name of the Menu key in --help, before the other key that opens the menu.</extracomment>
             <translation>Menu, %1</translation>
@@ -325,7 +349,7 @@ La touche Menu ou %4 les ouvre dans un menu.</translation>
             <translation>Ouvre ces trois commandes dans un menu au-dessus de la zone de tracé.</translation>
         </message>
         <message>
-            <location line="+5" />
+            <location line="+10" />
             <source>Keys of the main window, whichever control has the focus:</source>
             <translation>Touches de la fenêtre principale, quel que soit le contrôle qui a le focus :</translation>
         </message>
@@ -362,28 +386,34 @@ La touche Menu ou %4 les ouvre dans un menu.</translation>
             <translation>imprime la zone de tracé en taille réelle, 10 cm sur le papier</translation>
         </message>
         <message>
+            <location line="+13" />
             <source>Hear Line</source>
             <extracomment>The name of a key that lets a user hear the plot, in the keys --help lists.</extracomment>
             <translation>Écouter la droite</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>plays the line as sound (pitch for Y, left to right for X, static below the X axis)</source>
             <extracomment>What --help says the key does, after its name.</extracomment>
             <translation>joue la droite sous forme de son (hauteur du son pour Y, de gauche à droite pour X, grésillement sous l'axe des abscisses)</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace Line</source>
             <translation>Parcourir la droite</translation>
         </message>
         <message>
+            <location line="+1" />
             <source>steps along the line with the arrows, Home and End, each point spoken</source>
             <translation>avance le long de la droite avec les flèches, Début et Fin, en énonçant chaque point</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Describe Plot</source>
             <translation>Décrire le graphique</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>speaks the plot's description</source>
             <translation>énonce la description du graphique</translation>
         </message>
@@ -415,6 +445,12 @@ La touche Menu ou %4 les ouvre dans un menu.</translation>
             <location line="+5" />
             <source>the printer did not take the page</source>
             <translation>l'imprimante n'a pas accepté la page</translation>
+        </message>
+        <message>
+            <location filename="../picture/wholefile.cpp" line="+170" />
+            <source>%1 is not a regular file</source>
+            <extracomment>Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a folder, which is never written over.</extracomment>
+            <translation>%1 n'est pas un fichier ordinaire</translation>
         </message>
     </context>
     <context>
@@ -453,7 +489,7 @@ La touche Menu ou %4 les ouvre dans un menu.</translation>
             <translation>%1 %2</translation>
         </message>
         <message>
-            <location filename="../model/plotdescription.h" line="+13" />
+            <location filename="../model/plotdescription.h" line="+15" />
             <source>No points</source>
             <translation>Aucun point</translation>
         </message>
@@ -478,6 +514,7 @@ La touche Menu ou %4 les ouvre dans un menu.</translation>
             <translation>Graphique effacé</translation>
         </message>
         <message>
+            <location filename="../model/plotdescription.cpp" line="+26" />
             <source>The equation is %1</source>
             <extracomment>In the plot's description read aloud: the equation found, as its window shows it.</extracomment>
             <translation>L'équation est %1</translation>
@@ -486,7 +523,7 @@ La touche Menu ou %4 les ouvre dans un menu.</translation>
     <context>
         <name>tarvelo::SaveDialog</name>
         <message>
-            <location filename="../picture/savedialog.cpp" line="+21" />
+            <location filename="../picture/savedialog.cpp" line="+20" />
             <source>PNG image, 300 dpi (*.png)</source>
             <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
             <translation>Image PNG, 300 ppp (*.png)</translation>
@@ -512,7 +549,7 @@ La touche Menu ou %4 les ouvre dans un menu.</translation>
             <translation>Document PDF, taille réelle (*.pdf)</translation>
         </message>
         <message>
-            <location line="+69" />
+            <location line="+58" />
             <source>Save Picture</source>
             <extracomment>The save dialog's title.</extracomment>
             <translation>Enregistrer l'image</translation>

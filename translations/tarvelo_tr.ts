@@ -110,6 +110,15 @@
         </message>
     </context>
     <context>
+        <name>tarvelo::KeyedMenu</name>
+        <message>
+            <location filename="../toolkit/keyedmenu.cpp" line="+73" />
+            <source>%1 menu</source>
+            <extracomment>What a screen reader says after the first entry of a menu: the menu's name, such as "Picture".</extracomment>
+            <translation>%1 menüsü</translation>
+        </message>
+    </context>
+    <context>
         <name>tarvelo::LineResults</name>
         <message>
             <location filename="../model/lineresults.h" line="+19" />
@@ -121,41 +130,49 @@
     <context>
         <name>tarvelo::LineSound</name>
         <message>
+            <location filename="../model/linesound.cpp" line="+235" />
             <source>X %1, Y %2</source>
             <extracomment>A point of the trace along the line: its X and Y rounded to the accuracy. X and Y stay as they are.</extracomment>
             <translation>X %1, Y %2</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>X %1, Y %2, off the plot</source>
             <extracomment>A point of the trace that lies beyond the plotting area's top or bottom edge.</extracomment>
             <translation>X %1, Y %2, grafiğin dışında</translation>
         </message>
         <message>
+            <location filename="../model/linesound.h" line="+35" />
             <source>Place two points to hear a line</source>
             <extracomment>Said when Alt+H is pressed before two points are on the plot.</extracomment>
             <translation>Bir doğruyu duymak için iki nokta koyun</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>Place two points to trace a line</source>
             <extracomment>Said when Alt+T is pressed before two points are on the plot.</extracomment>
             <translation>Bir doğru boyunca ilerlemek için iki nokta koyun</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>The line does not cross the plot</source>
             <extracomment>Said when the line through the two points lies wholly above or below the plotting area.</extracomment>
             <translation>Doğru grafikten geçmiyor</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace on</source>
             <extracomment>Said when the trace along the line starts (Alt+T), before the first point's coordinates.</extracomment>
             <translation>İzleme açık</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace off</source>
             <extracomment>Said when the trace along the line ends.</extracomment>
             <translation>İzleme kapalı</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>No sound output</source>
             <extracomment>Said when the line's sound could not be played: no sound server, or one that does not answer.</extracomment>
             <translation>Ses çıkışı yok</translation>
@@ -164,13 +181,13 @@
     <context>
         <name>tarvelo::MainWindow</name>
         <message>
-            <location filename="../mainwindow/mainwindow.cpp" line="+139" />
+            <location filename="../mainwindow/mainwindow.cpp" line="+140" />
             <source>Plot</source>
             <extracomment>The plotting area's name for a screen reader.</extracomment>
             <translation>Grafik</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+20" />
             <source>Show Grid</source>
             <extracomment>A check box, 12 points, in a room of 133 px with its box.</extracomment>
             <translation variants="yes">
@@ -197,7 +214,7 @@
             <translation>Ölçek santimetresi: aşağı ok artırır, yukarı ok azaltır</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+19" />
             <source>Draw</source>
             <extracomment>The panel's buttons, 81 x 33 px, their text on up to three lines.</extracomment>
             <translation>Çiz</translation>
@@ -234,7 +251,7 @@
             <translation>Denklemi bul</translation>
         </message>
         <message>
-            <location line="+113" />
+            <location line="+114" />
             <source>Scale %1 : %2</source>
             <extracomment>What a screen reader and the tooltip give of the scale ratio: graph units to centimetres.</extracomment>
             <translation>Ölçek %1 : %2</translation>
@@ -258,7 +275,13 @@
     <context>
         <name>tarvelo::PictureCommands</name>
         <message>
-            <location filename="../mainwindow/picturecommands.cpp" line="+73" />
+            <location filename="../mainwindow/picturecommands.cpp" line="+44" />
+            <source>Picture</source>
+            <extracomment>The picture menu's name, which a screen reader says with its first entry.</extracomment>
+            <translation>Resim</translation>
+        </message>
+        <message>
+            <location line="+34" />
             <source>Picture copied</source>
             <translation>Resim kopyalandı</translation>
         </message>
@@ -302,12 +325,13 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
         </message>
         <message>
             <location line="+12" />
+            <location line="+10" />
             <source>%1: %2.</source>
             <extracomment>A line of --help: a command's name, then what its key does.</extracomment>
             <translation>%1: %2.</translation>
         </message>
         <message>
-            <location line="+4" />
+            <location line="-6" />
             <source>Menu, %1</source>
             <extracomment>The name of the Menu key in --help, before the other key that opens the menu.</extracomment>
             <translation>Menü, %1</translation>
@@ -318,7 +342,7 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
             <translation>Bu üç komutu çizim alanının üzerinde bir menüde açar.</translation>
         </message>
         <message>
-            <location line="+5" />
+            <location line="+10" />
             <source>Keys of the main window, whichever control has the focus:</source>
             <translation>Ana pencerenin tuşları (odak hangi denetimde olursa olsun):</translation>
         </message>
@@ -355,28 +379,34 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
             <translation>çizim alanını gerçek boyutunda, kâğıtta 10 cm olarak yazdırır</translation>
         </message>
         <message>
+            <location line="+13" />
             <source>Hear Line</source>
             <extracomment>The name of a key that lets a user hear the plot, in the keys --help lists.</extracomment>
             <translation>Doğruyu dinle</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>plays the line as sound (pitch for Y, left to right for X, static below the X axis)</source>
             <extracomment>What --help says the key does, after its name.</extracomment>
             <translation>doğruyu ses olarak çalar (Y için perde, X için soldan sağa, X ekseninin altında cızırtı)</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace Line</source>
             <translation>Doğruyu izle</translation>
         </message>
         <message>
+            <location line="+1" />
             <source>steps along the line with the arrows, Home and End, each point spoken</source>
             <translation>ok tuşları, Home ve End ile doğru boyunca ilerler ve her noktayı söyler</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Describe Plot</source>
             <translation>Grafiği betimle</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>speaks the plot's description</source>
             <translation>grafiğin betimlemesini söyler</translation>
         </message>
@@ -408,6 +438,12 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
             <location line="+5" />
             <source>the printer did not take the page</source>
             <translation>yazıcı sayfayı kabul etmedi</translation>
+        </message>
+        <message>
+            <location filename="../picture/wholefile.cpp" line="+170" />
+            <source>%1 is not a regular file</source>
+            <extracomment>Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a folder, which is never written over.</extracomment>
+            <translation>%1 normal bir dosya değil</translation>
         </message>
     </context>
     <context>
@@ -446,7 +482,7 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
             <translation>%1 %2</translation>
         </message>
         <message>
-            <location filename="../model/plotdescription.h" line="+13" />
+            <location filename="../model/plotdescription.h" line="+15" />
             <source>No points</source>
             <translation>Nokta yok</translation>
         </message>
@@ -471,6 +507,7 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
             <translation>Grafik temizlendi</translation>
         </message>
         <message>
+            <location filename="../model/plotdescription.cpp" line="+26" />
             <source>The equation is %1</source>
             <extracomment>In the plot's description read aloud: the equation found, as its window shows it.</extracomment>
             <translation>Denklem: %1</translation>
@@ -479,7 +516,7 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
     <context>
         <name>tarvelo::SaveDialog</name>
         <message>
-            <location filename="../picture/savedialog.cpp" line="+21" />
+            <location filename="../picture/savedialog.cpp" line="+20" />
             <source>PNG image, 300 dpi (*.png)</source>
             <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
             <translation>PNG resmi, 300 dpi (*.png)</translation>
@@ -505,7 +542,7 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
             <translation>PDF belgesi, gerçek boyut (*.pdf)</translation>
         </message>
         <message>
-            <location line="+69" />
+            <location line="+58" />
             <source>Save Picture</source>
             <extracomment>The save dialog's title.</extracomment>
             <translation>Resmi kaydet</translation>

@@ -101,6 +101,15 @@
         </message>
     </context>
     <context>
+        <name>tarvelo::KeyedMenu</name>
+        <message>
+            <location filename="../toolkit/keyedmenu.cpp" line="+73" />
+            <source>%1 menu</source>
+            <extracomment>What a screen reader says after the first entry of a menu: the menu's name, such as "Picture".</extracomment>
+            <translation>%1菜单</translation>
+        </message>
+    </context>
+    <context>
         <name>tarvelo::LineResults</name>
         <message>
             <location filename="../model/lineresults.h" line="+19" />
@@ -112,41 +121,49 @@
     <context>
         <name>tarvelo::LineSound</name>
         <message>
+            <location filename="../model/linesound.cpp" line="+235" />
             <source>X %1, Y %2</source>
             <extracomment>A point of the trace along the line: its X and Y rounded to the accuracy. X and Y stay as they are.</extracomment>
             <translation>X %1，Y %2</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>X %1, Y %2, off the plot</source>
             <extracomment>A point of the trace that lies beyond the plotting area's top or bottom edge.</extracomment>
             <translation>X %1，Y %2，在坐标图之外</translation>
         </message>
         <message>
+            <location filename="../model/linesound.h" line="+35" />
             <source>Place two points to hear a line</source>
             <extracomment>Said when Alt+H is pressed before two points are on the plot.</extracomment>
             <translation>请放置两个点以收听直线</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>Place two points to trace a line</source>
             <extracomment>Said when Alt+T is pressed before two points are on the plot.</extracomment>
             <translation>请放置两个点以追踪直线</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>The line does not cross the plot</source>
             <extracomment>Said when the line through the two points lies wholly above or below the plotting area.</extracomment>
             <translation>直线不经过坐标图</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace on</source>
             <extracomment>Said when the trace along the line starts (Alt+T), before the first point's coordinates.</extracomment>
             <translation>追踪已开启</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace off</source>
             <extracomment>Said when the trace along the line ends.</extracomment>
             <translation>追踪已关闭</translation>
         </message>
         <message>
+            <location line="+3" />
             <source>No sound output</source>
             <extracomment>Said when the line's sound could not be played: no sound server, or one that does not answer.</extracomment>
             <translation>没有声音输出</translation>
@@ -155,13 +172,13 @@
     <context>
         <name>tarvelo::MainWindow</name>
         <message>
-            <location filename="../mainwindow/mainwindow.cpp" line="+139" />
+            <location filename="../mainwindow/mainwindow.cpp" line="+140" />
             <source>Plot</source>
             <extracomment>The plotting area's name for a screen reader.</extracomment>
             <translation>坐标图</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+20" />
             <source>Show Grid</source>
             <extracomment>A check box, 12 points, in a room of 133 px with its box.</extracomment>
             <translation>显示网格</translation>
@@ -185,7 +202,7 @@
             <translation>比例尺厘米数：下箭头增大，上箭头减小</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+19" />
             <source>Draw</source>
             <extracomment>The panel's buttons, 81 x 33 px, their text on up to three lines.</extracomment>
             <translation>画线</translation>
@@ -222,7 +239,7 @@
             </translation>
         </message>
         <message>
-            <location line="+113" />
+            <location line="+114" />
             <source>Scale %1 : %2</source>
             <extracomment>What a screen reader and the tooltip give of the scale ratio: graph units to centimetres.</extracomment>
             <translation>比例尺 %1 : %2</translation>
@@ -246,7 +263,13 @@
     <context>
         <name>tarvelo::PictureCommands</name>
         <message>
-            <location filename="../mainwindow/picturecommands.cpp" line="+73" />
+            <location filename="../mainwindow/picturecommands.cpp" line="+44" />
+            <source>Picture</source>
+            <extracomment>The picture menu's name, which a screen reader says with its first entry.</extracomment>
+            <translation>图片</translation>
+        </message>
+        <message>
+            <location line="+34" />
             <source>Picture copied</source>
             <translation>图片已复制</translation>
         </message>
@@ -290,12 +313,13 @@ The Menu key or %4 opens them in a menu.</source>
         </message>
         <message>
             <location line="+12" />
+            <location line="+10" />
             <source>%1: %2.</source>
             <extracomment>A line of --help: a command's name, then what its key does.</extracomment>
             <translation>%1：%2。</translation>
         </message>
         <message>
-            <location line="+4" />
+            <location line="-6" />
             <source>Menu, %1</source>
             <extracomment>The name of the Menu key in --help, before the other key that opens the menu.</extracomment>
             <translation>菜单键、%1</translation>
@@ -306,7 +330,7 @@ The Menu key or %4 opens them in a menu.</source>
             <translation>在绘图区上方的菜单中打开这三个命令。</translation>
         </message>
         <message>
-            <location line="+5" />
+            <location line="+10" />
             <source>Keys of the main window, whichever control has the focus:</source>
             <translation>主窗口的快捷键（无论焦点在哪个控件上）：</translation>
         </message>
@@ -343,28 +367,34 @@ The Menu key or %4 opens them in a menu.</source>
             <translation>按实际尺寸打印绘图区，纸上为 10 厘米</translation>
         </message>
         <message>
+            <location line="+13" />
             <source>Hear Line</source>
             <extracomment>The name of a key that lets a user hear the plot, in the keys --help lists.</extracomment>
             <translation>收听直线</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>plays the line as sound (pitch for Y, left to right for X, static below the X axis)</source>
             <extracomment>What --help says the key does, after its name.</extracomment>
             <translation>将直线作为声音播放（音高表示 Y，从左到右表示 X，X 轴下方有杂音）</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Trace Line</source>
             <translation>追踪直线</translation>
         </message>
         <message>
+            <location line="+1" />
             <source>steps along the line with the arrows, Home and End, each point spoken</source>
             <translation>用方向键、Home 和 End 沿直线移动，并读出每个点</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>Describe Plot</source>
             <translation>描述坐标图</translation>
         </message>
         <message>
+            <location line="+2" />
             <source>speaks the plot's description</source>
             <translation>读出坐标图的描述</translation>
         </message>
@@ -396,6 +426,12 @@ The Menu key or %4 opens them in a menu.</source>
             <location line="+5" />
             <source>the printer did not take the page</source>
             <translation>打印机未接受该页</translation>
+        </message>
+        <message>
+            <location filename="../picture/wholefile.cpp" line="+170" />
+            <source>%1 is not a regular file</source>
+            <extracomment>Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a folder, which is never written over.</extracomment>
+            <translation>%1 不是普通文件</translation>
         </message>
     </context>
     <context>
@@ -434,7 +470,7 @@ The Menu key or %4 opens them in a menu.</source>
             <translation>%1%2</translation>
         </message>
         <message>
-            <location filename="../model/plotdescription.h" line="+13" />
+            <location filename="../model/plotdescription.h" line="+15" />
             <source>No points</source>
             <translation>没有点</translation>
         </message>
@@ -459,6 +495,7 @@ The Menu key or %4 opens them in a menu.</source>
             <translation>坐标图已清除</translation>
         </message>
         <message>
+            <location filename="../model/plotdescription.cpp" line="+26" />
             <source>The equation is %1</source>
             <extracomment>In the plot's description read aloud: the equation found, as its window shows it.</extracomment>
             <translation>方程为 %1</translation>
@@ -467,7 +504,7 @@ The Menu key or %4 opens them in a menu.</source>
     <context>
         <name>tarvelo::SaveDialog</name>
         <message>
-            <location filename="../picture/savedialog.cpp" line="+21" />
+            <location filename="../picture/savedialog.cpp" line="+20" />
             <source>PNG image, 300 dpi (*.png)</source>
             <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
             <translation>PNG 图像，300 dpi (*.png)</translation>
@@ -493,7 +530,7 @@ The Menu key or %4 opens them in a menu.</source>
             <translation>PDF 文档，实际尺寸 (*.pdf)</translation>
         </message>
         <message>
-            <location line="+69" />
+            <location line="+58" />
             <source>Save Picture</source>
             <extracomment>The save dialog's title.</extracomment>
             <translation>保存图片</translation>

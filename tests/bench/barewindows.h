@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,22 +16,32 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 
 namespace bare {
 
-// Stands in for a spin button: an up and a down arrow, painted.
+// Stands in for a spin button: an up and a down arrow, painted; a press on the lower one counts
+// up, on the upper one down, never below 1.
 class ArrowPair : public QWidget {
  public:
-  using QWidget::QWidget;
+  explicit ArrowPair(QLabel* value = nullptr) : value(value) {}
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (value == nullptr) return;
+    const int now = value->text().toInt() + (event->position().y() >= height() / 2 ? 1 : -1);
+    value->setText(QString::number(std::max(1, now)));
+  }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     const int half = height() / 2;
     painter.drawRect(0, 0, width() - 1, half - 1);
     painter.drawRect(0, half, width() - 1, height() - half - 1);
   }
+
+ private:
+  QLabel* value;
 };
 
 template <typename Control>
@@ -56,8 +67,9 @@ class MainWindow : public QWidget {
     setAutoFillBackground(true);
     grid = Place(*this, new QCheckBox(QStringLiteral("Show Grid")), "Check1", 392, 0, 153, 20);
     Place(*this, new QLabel(QStringLiteral("Scale")), "Label3", 392, 64, 49, 25);
-    Place(*this, new ArrowPair, "SpinButton2", 456, 64, 17, 25);
-    Place(*this, new QLabel(QStringLiteral("1")), "Label2", 472, 64, 9, 25);
+    auto* units = new QLabel(QStringLiteral("1"));
+    Place(*this, new ArrowPair(units), "SpinButton2", 456, 64, 17, 25);
+    Place(*this, units, "Label2", 472, 64, 9, 25);
     Place(*this, new QLabel(QStringLiteral(":")), "Label13", 488, 64, 9, 25);
     Place(*this, new QLabel(QStringLiteral("1")), "Label1", 496, 64, 17, 25);
     Place(*this, new ArrowPair, "SpinButton1", 512, 64, 17, 25);
@@ -176,22 +188,28 @@ class StartupWindow : public QWidget {
     move(8, 27);
     auto* title =
         Place(*this, new QLabel(QStringLiteral("          Bare")), "Label1", 16, 16, 257, 41);
-    auto* contact = Place(*this, new QLabel(QStringLiteral("e-mail : bare@example.org")), "Label2",
-                          16, 88, 249, 25);
+    // Tarvelo's own texts through the translators loaded, so that a start in another language
+    // draws that language's letters here too.
+    const auto words = [](const char* english) {
+      return QCoreApplication::translate("tarvelo::StartupWindow", english);
+    };
+    auto* contact = Place(*this, new QLabel(words("e-mail : %1").arg(u"bare@example.org")),
+                          "Label2", 16, 88, 249, 25);
     auto* link = Place(*this, new QLabel(QStringLiteral("https://bare.example.org/")), "Label3", 16,
                        115, 253, 17);
     auto* notice = Place(*this,
-                         new QLabel(QStringLiteral("A notice over a few lines, wrapped "
-                                                   "inside its label.")),
+                         new QLabel(words("Tarvelo is freeware: you may use it free of charge, "
+                                          "for as long as you like, at home, at school or at "
+                                          "work.")),
                          "Label4", 56, 144, 169, 113);
     notice->setWordWrap(true);
     auto* thanks = Place(*this,
-                         new QLabel(QStringLiteral("Another notice, also wrapped over a "
-                                                   "few lines.")),
+                         new QLabel(words("Thank you for using Tarvelo. You may give copies to "
+                                          "others, changed or not, under the MIT licence.")),
                          "Label5", 56, 264, 161, 89);
     thanks->setWordWrap(true);
     auto* start =
-        Place(*this, new QPushButton(QStringLiteral("Start")), "Command1", 96, 360, 81, 49);
+        Place(*this, new QPushButton(words("Start the Application")), "Command1", 96, 360, 81, 49);
     start->hide();
     auto* countdown = Place(*this, new QLabel(QStringLiteral("5")), "Label6", 120, 368, 33, 33);
     const StartupFaces faces;

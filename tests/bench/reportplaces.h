@@ -7,7 +7,7 @@
 
 inline void ReportPlaces(QWidget& window) {
   std::printf("window %llu\n", static_cast<unsigned long long>(window.winId()));
-  for (const char* name : {"Check1", "Command2", "Command3"}) {
+  for (const char* name : {"Check1", "Command2", "Command3", "SpinButton2"}) {
     if (const auto* control = window.findChild<QWidget*>(QString::fromLatin1(name))) {
       const QRect at = control->geometry();
       std::printf("place %s %d %d %d %d\n", name, at.x(), at.y(), at.width(), at.height());

@@ -3,8 +3,9 @@
 //
 //   tarvelo_screenlatency interact <rounds> <cycles> <label>,<display>,<program> ...
 //     Each program shows a main window and prints "window <id>" and "place <name> x y w h" for
-//     Check1, Command2 and Command3. One cycle moves the pointer, presses two points, clicks
-//     Draw, ticks and unticks Show Grid and clicks Reset. The first program is compared with each
+//     Check1, Command2, Command3 and SpinButton2. One cycle moves the pointer, presses two
+//     points, clicks Draw, ticks and unticks Show Grid, clicks Reset, and presses the scale's
+//     units spin button down and up. The first program is compared with each
 //     of the others: a round runs <cycles> cycles on every program in turn, and the ratio of their
 //     median latencies is taken each round; the figure is the median of these ratios.
 //   tarvelo_screenlatency startup <rounds> <display> <program> <program>
@@ -414,6 +415,10 @@ std::vector<Step> Cycle(const std::map<std::string, Rect>& places) {
   const auto [drawX, drawY] = centre("Command2");
   const auto [resetX, resetY] = centre("Command3");
   const Rect grid = places.at("Check1");
+  const Rect spin = places.at("SpinButton2");
+  const int spinX = spin.x + spin.w / 2;
+  const int spinDownY = spin.y + spin.h * 3 / 4;
+  const int spinUpY = spin.y + spin.h / 4;
   // A check box takes clicks on its box, at the left.
   const int gridX = grid.x + grid.h / 2;
   const int gridY = grid.y + grid.h / 2;
@@ -435,6 +440,13 @@ std::vector<Step> Cycle(const std::map<std::string, Rect>& places) {
       {Input::Move, resetX, resetY},
       {Input::Press, resetX, resetY},
       {Input::Release, resetX, resetY, "Reset"},
+      // The scale's units up by one and back: a spin button acts on the press.
+      {Input::Move, spinX, spinDownY},
+      {Input::Press, spinX, spinDownY, "spin"},
+      {Input::Release, spinX, spinDownY},
+      {Input::Move, spinX, spinUpY},
+      {Input::Press, spinX, spinUpY, "spin"},
+      {Input::Release, spinX, spinUpY},
       {Input::Move, cm(1.0), cm(1.0)},
   };
 }
@@ -473,7 +485,7 @@ void StartInteractive(Program& program) {
   std::string buffer;
   Window window = 0;
   std::map<std::string, Rect> places;
-  while (places.size() < 3) {
+  while (places.size() < 4) {
     const auto line = ReadLine(program.child.output, buffer, 20000);
     if (!line) {
       Fail(program.label + ": no window and places reported");
@@ -561,7 +573,8 @@ int Interact(int rounds, int cycles, const std::vector<std::string>& entries) {
     StartInteractive(program);
     Calibrate(program);
   }
-  const std::vector<std::string> actions{"pointer move", "press", "Draw", "Show Grid", "Reset"};
+  const std::vector<std::string> actions{"pointer move", "press", "Draw",
+                                         "Show Grid",    "Reset", "spin"};
   // first program / each other, per action, one ratio a round
   std::vector<std::map<std::string, std::vector<double>>> ratios(programs.size());
   for (int round = 0; round < rounds; ++round) {

@@ -230,6 +230,9 @@ class Session:
                 "XDG_RUNTIME_DIR": runtime,
                 "HOME": os.path.join(work, "home"),
                 "LC_ALL": "C.UTF-8",
+                # GIO's volume monitors of the desktop (gvfs's UDisks2 one) warn on the program's
+                # output where their daemons cannot be reached; the test judges the program's own.
+                "GIO_USE_VOLUME_MONITOR": "unix",
             }
         )
         os.mkdir(self.env["HOME"])
@@ -1023,6 +1026,11 @@ def run(executable, desktop_id, window_manager, work):
         user.close_main_window()
     finally:
         session.stop()
+    check_said_nothing(work)
+
+
+def check_said_nothing(work):
+    """The program's output, kept in the work folder, is empty."""
     with open(os.path.join(work, "tarvelo.log"), errors="replace") as output:
         said = output.read()
     check(said == "", f"the program said on its output: {said!r}")

@@ -1,7 +1,11 @@
 #!/usr/bin/python3
 """Tarvelo heard through a screen reader: Orca, Debian's, with the program in a real window.
 
-Usage: test_speech.py <tarvelo executable>
+Usage: test_speech.py <tarvelo executable> [<language> <translations folder>]
+
+With a language ("de"), the program and Orca run in it (LANGUAGE), and every text the test looks
+for or waits to hear is the program's translation in tarvelo_<language>.ts, Orca's own words its
+translation; Orca's names of roles and keys, which the pointer check reads, are left out there.
 
 Starts the real-window test's private Xvfb, openbox, D-Bus session and accessibility bus
 (test_e2e.py), then Orca with its settings in a private home and no speech synthesizer, so that it
@@ -15,6 +19,7 @@ failure Orca's speech and debug file and the program's output are kept
 in ./e2e-speech-artifacts; TARVELO_E2E_KEEP=<dir> keeps them after a pass too.
 """
 
+import gettext
 import os
 import re
 import subprocess
@@ -28,19 +33,64 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_e2e as desktop  # noqa: E402  the real-window test's session, screen and reader
 from test_e2e import Failure, check, log, wait_for  # noqa: E402
+import xml.etree.ElementTree as ElementTree  # noqa: E402
+
+
+class Words:
+    """The program's texts in the language of the run, by their English source; English itself
+    without a language. A translation's first form (before a shorter one) is what is spoken."""
+
+    def __init__(self, language=None, folder=None):
+        self.language = language
+        self.table = {}
+        self.orca = None
+        if language:
+            tree = ElementTree.parse(os.path.join(folder, f"tarvelo_{language}.ts"))
+            for message in tree.getroot().iter("message"):
+                translation = message.find("translation")
+                forms = [form.text for form in translation.iter("lengthvariant")]
+                self.table[message.findtext("source")] = forms[0] if forms else translation.text
+            self.orca = gettext.translation("orca", "/usr/share/locale", languages=[language])
+
+    def __call__(self, english, *arguments):
+        text = self.table.get(english, english).replace("\u2066", "").replace("\u2069", "")
+        for index, argument in enumerate(arguments):
+            text = text.replace(f"%{index + 1}", str(argument))
+        return text
+
+    def sentences(self, *parts):
+        """Sentences one after the other, each ended, as the program joins them."""
+        text = ""
+        for part in parts:
+            ended = self("%1.", part)
+            text = ended if not text else self("%1 %2", text, ended)
+        return text
+
+    def orcas(self, english):
+        """Orca's own words."""
+        return self.orca.gettext(english) if self.orca else english
+
+    def roles(self, english):
+        """A role's name as the accessibility bus gives it to Orca."""
+        if not self.language:
+            return english
+        return gettext.translation("at-spi2-core", "/usr/share/locale", languages=[self.language]).gettext(english)
+
+
+WORDS = Words()
 
 # Two presses, worked by hand in test_e2e.py; then point 2 keyed in over the second (point 1 keyed
 # in would take the count back to 1), so that the line through (-2.49, -2.41) and (-1.49, -1.41)
 # has the gradient 1 and the intercept 0.08.
 PRESSES = (desktop.PRESS_1, desktop.PRESS_2)
 KEYED_IN = ("-1.49", "-1.41")
-RESULTS = (("Find Gradient", "The Gradient is 1"), ("Find Equation", "Y = 1 X + 0.08"))
+RESULTS = (("Find Gradient", ("The Gradient is %1", "1")), ("Find Equation", ("Y = 1 X + 0.08",)))
 # The trace along that line, from the grid line nearest point 1, and its end.
 TRACE_STEPS = (
-    ("alt+t", "Trace on. X -2, Y -1.92"),
-    ("Right", "X -1, Y -0.92"),
-    ("End", "X 5, Y 5.08, off the plot"),
-    ("Escape", "Trace off"),
+    ("alt+t", lambda: WORDS.sentences(WORDS("Trace on"), WORDS("X %1, Y %2", -2, -1.92)).rstrip(".。")),
+    ("Right", lambda: WORDS("X %1, Y %2", -1, -0.92)),
+    ("End", lambda: WORDS("X %1, Y %2, off the plot", 5, 5.08)),
+    ("Escape", lambda: WORDS("Trace off")),
 )
 # How long Orca may take to speak after the program has told it something.
 SPEECH_TIMEOUT = 10
@@ -171,6 +221,7 @@ class Listening:
         self.reader = desktop.Reader(session, app.pid)
 
     def button(self, name):
+        name = WORDS(name)
         button = wait_for(f"the {name!r} button on screen", lambda: self.reader.showing_button(name), 10)
         return self.reader.centre(button)
 
@@ -181,35 +232,35 @@ class Listening:
         return self.screen.window_property(None, "_NET_ACTIVE_WINDOW")
 
     def start(self):
-        self.orca.wait_to_say("Screen reader on", 30)
+        self.orca.wait_to_say(WORDS.orcas("Screen reader on.").rstrip("."), 30)
         wait_for("the program on the accessibility bus", lambda: self.reader.frames("Tarvelo"), 20)
         self.screen.click_at(*self.button(desktop.START_BUTTON))
         self.form1 = wait_for(
             "the main window",
             lambda: next(iter(self.screen.visible_windows("Tarvelo")), None)
-            if self.reader.showing_button("Find Gradient")
+            if self.reader.showing_button(WORDS("Find Gradient"))
             else None,
             10,
         )
         wait_for("the main window active", lambda: self.active_window() == [self.form1], 5)
         self.origin = self.screen.geometry(self.form1)[:2]
-        self.orca.wait_to_say("Show Grid check box")
+        self.orca.wait_to_say(WORDS("Show Grid") + ("" if WORDS.language else " check box"))
 
     def hear_without_points(self):
         """Alt+H before any point is placed says what it needs, through the note beside the plot."""
         self.screen.key("alt+h")
-        self.orca.wait_to_say("Place two points to hear a line")
+        self.orca.wait_to_say(WORDS("Place two points to hear a line"))
 
     def place_points(self):
         ox, oy = self.origin
         for index, (px, py) in enumerate(PRESSES):
             self.screen.click_at(ox + px, oy + py)
             x, y = desktop.WORKED_TEXTS[2 * index : 2 * index + 2]
-            self.orca.wait_to_say(f"Point {index + 1} at X {x}, Y {y}")
+            self.orca.wait_to_say(WORDS("Point %1 at X %2, Y %3", index + 1, x, y))
 
     def key_in_point(self):
         self.click("Key in X,Y values")
-        window = "Manualy enter values"
+        window = WORDS("Manualy enter values")
         wait_for("the key-in window active", lambda: self.screen.visible_windows(window), 10)
         boxes = {}
         for name in ("X2", "Y2"):
@@ -224,7 +275,7 @@ class Listening:
             check(self.screen.xdotool("type", "--delay", "20", "--", text).returncode == 0, "xdotool type failed")
             wait_for(f"{text} in the key-in {name} box", lambda: self.reader.text(boxes[name]) == text, 5)
         self.click("Set X2,Y2")
-        self.orca.wait_to_say(f"Point 2 at X {KEYED_IN[0]}, Y {KEYED_IN[1]}")
+        self.orca.wait_to_say(WORDS("Point %1 at X %2, Y %3", 2, *KEYED_IN))
         # "Done": the key-in window stands over the command panel.
         self.click("Done")
         wait_for("the key-in window gone", lambda: not self.screen.visible_windows(window), 10)
@@ -232,52 +283,60 @@ class Listening:
     def find_results(self):
         for command, result in RESULTS:
             self.click(command)
-            self.orca.wait_to_say(result)
+            self.orca.wait_to_say(WORDS(*result))
             check(self.active_window() == [self.form1], f"after {command!r} the active window is {self.active_window()}")
 
     def draw_and_show_grid(self):
         self.click("Draw")
-        self.orca.wait_to_say("A line is drawn")
+        self.orca.wait_to_say(WORDS("A line is drawn"))
         check_box = self.reader.find(
-            lambda n: n.getRole() == self.reader.pyatspi.ROLE_CHECK_BOX and n.name == "Show Grid"
+            lambda n: n.getRole() == self.reader.pyatspi.ROLE_CHECK_BOX and n.name == WORDS("Show Grid")
         )
         check(len(check_box) == 1, f"expected one Show Grid check box, found {len(check_box)}")
         extents = check_box[0].queryComponent().getExtents(self.reader.pyatspi.DESKTOP_COORDS)
         # On its box: a check box takes clicks on its box and caption.
         self.screen.click_at(extents.x + extents.height // 2, extents.y + extents.height // 2)
-        self.orca.wait_to_say("The grid is shown")
+        self.orca.wait_to_say(WORDS("The grid is shown"))
 
     def trace_and_describe(self):
         """Alt+D speaks the whole plot; Alt+T traces the line, each step spoken, and Escape ends
         it with the focus where it was (Show Grid, which an arrow would otherwise leave)."""
         self.screen.key("alt+d")
         self.orca.wait_to_say(
-            f"Point 1 at X {desktop.WORKED_TEXTS[0]}, Y {desktop.WORKED_TEXTS[1]}. "
-            f"Point 2 at X {KEYED_IN[0]}, Y {KEYED_IN[1]}. A line is drawn. The grid is shown. "
-            "Scale 1 : 1. The equation is Y = 1 X + 0.08. The Gradient is 1."
+            WORDS.sentences(
+                WORDS("Point %1 at X %2, Y %3", 1, *desktop.WORKED_TEXTS[:2]),
+                WORDS("Point %1 at X %2, Y %3", 2, *KEYED_IN),
+                WORDS("A line is drawn"),
+                WORDS("The grid is shown"),
+                WORDS("Scale %1 : %2", 1, 1),
+                WORDS("The equation is %1", "Y = 1 X + 0.08"),
+                WORDS("The Gradient is %1", 1),
+            )
         )
         before = len(self.orca.said())
         for key, said in TRACE_STEPS:
             self.screen.key(key)
-            self.orca.wait_to_say(said)
+            self.orca.wait_to_say(said())
         said = self.orca.said_since(before)
-        check(not any("check box" in line for line in said), f"the focus moved in the trace: Orca said {said}")
+        check_box = WORDS.roles("check box")
+        check(not any(check_box in line for line in said), f"the focus moved in the trace: Orca said {said}")
 
     def press_spin(self):
         spins = self.reader.find(
-            lambda n: n.getRole() == self.reader.pyatspi.ROLE_SPIN_BUTTON and n.name.startswith("Scale units")
+            lambda n: n.getRole() == self.reader.pyatspi.ROLE_SPIN_BUTTON
+            and n.name == WORDS("Scale units: down arrow increases, up arrow decreases")
         )
         check(len(spins) == 1, "no ScaleUnits spin button")
         extents = spins[0].queryComponent().getExtents(self.reader.pyatspi.DESKTOP_COORDS)
         # The down arrow increases the units.
         self.screen.click_at(extents.x + extents.width // 2, extents.y + extents.height * 3 // 4)
-        self.orca.wait_to_say("Scale 2 : 1")
+        self.orca.wait_to_say(WORDS("Scale %1 : %2", 2, 1))
         value = spins[0].queryValue().currentValue
         check(value == 2.0, f"the spin button reports {value}, not 2")
 
     def copy_picture(self):
         self.screen.key("ctrl+shift+c")
-        self.orca.wait_to_say("Picture copied")
+        self.orca.wait_to_say(WORDS("Picture copied"))
         self.screen.shot(os.path.join(self.work, "picture-copied.ppm"))
 
     def quick_spin_presses(self):
@@ -286,33 +345,41 @@ class Listening:
         before = len(self.orca.said())
         for _ in range(4):
             self.screen.key("Down")
-        self.orca.wait_to_say("Scale 6 : 1")
+        self.orca.wait_to_say(WORDS("Scale %1 : %2", 6, 1))
         self.screen.key("Up")
         self.screen.key("Up")
         self.screen.key("Up")
         self.screen.key("Up")
-        self.orca.wait_to_say("Scale 2 : 1")
+        self.orca.wait_to_say(WORDS("Scale %1 : %2", 2, 1))
         said = self.orca.said_since(before)
-        empty = [line for line in said if line.strip(" .").lower() in ("", "notification")]
+        notification = WORDS.roles("notification")
+        empty = [line for line in said if line.strip(" .").lower() in ("", notification.lower())]
         check(not empty, f"empty utterances after quick spin presses: {said}")
-        check(not any("notification" in line for line in said), f"Orca said the role word: {said}")
+        check(not any(notification in line for line in said), f"Orca said the role word: {said}")
+        # In the order of the presses, each at most once: no message read with a later one's text.
+        scales = [int(m.group(1)) for line in said for m in [re.search(r"(\d+) : 1\b", line)] if m]
+        pressed = iter([3, 4, 5, 6, 5, 4, 3, 2])
+        check(all(scale in pressed for scale in scales), f"the scales heard out of order: {said}")
 
     def picture_menu(self):
         """Shift+F10 opens the picture menu: Orca says its first entry with its keys and the menu's
         name, then the next entry with its keys, and not the window again; Escape closes it."""
         before = len(self.orca.said())
         self.screen.key("shift+F10")
-        self.orca.wait_to_say("Copy Picture Ctrl+Shift+C")
-        self.orca.wait_to_say("Picture menu")
+        # Orca's words for keys and roles are its own, heard in English only.
+        english = not WORDS.language
+        self.orca.wait_to_say(WORDS("Copy Picture") + (" Ctrl+Shift+C" if english else ""))
+        self.orca.wait_to_say(WORDS("%1 menu", WORDS("Picture")))
         self.screen.key("Down")
-        self.orca.wait_to_say("Save Picture... Ctrl+S")
+        self.orca.wait_to_say(WORDS("Save Picture...") + " Ctrl+S" if english else WORDS("Save Picture...").rstrip(".…"))
         said = self.orca.said_since(before)
-        check(not any("frame" in line for line in said), f"Orca said the window again in the menu: {said}")
+        if english:
+            check(not any("frame" in line for line in said), f"Orca said the window again in the menu: {said}")
         self.screen.key("Escape")
 
     def reset(self):
         self.click("Reset")
-        self.orca.wait_to_say("Plot cleared")
+        self.orca.wait_to_say(WORDS("Plot cleared"))
 
     def pointer_moves_say_nothing(self):
         """The readout follows the pointer, and Orca says nothing of it; the Tab that follows is
@@ -348,7 +415,8 @@ def run(executable, work):
         user.copy_picture()
         user.picture_menu()
         user.reset()
-        user.pointer_moves_say_nothing()
+        if not WORDS.language:
+            user.pointer_moves_say_nothing()
     finally:
         session.stop()
         if orca is not None:
@@ -359,10 +427,18 @@ def run(executable, work):
 
 
 def main():
-    if len(sys.argv) != 2:
+    global WORDS
+    if len(sys.argv) not in (2, 4):
         print(__doc__, file=sys.stderr)
         return 2
     executable = os.path.abspath(sys.argv[1])
+    if len(sys.argv) == 4:
+        WORDS = Words(sys.argv[2], sys.argv[3])
+        # Orca takes LANGUAGE only under a locale of that language.
+        os.environ["LANGUAGE"] = sys.argv[2]
+        os.environ["LANG"] = {"de": "de_DE.UTF-8"}.get(sys.argv[2], os.environ.get("LANG", ""))
+        os.environ.pop("LC_ALL", None)
+        os.environ.pop("LC_MESSAGES", None)
     return desktop.run_test(
         ("Xvfb", "openbox", "dbus-daemon", "xdotool", "xprop", "xwininfo", "import", "orca"),
         lambda work: run(executable, work),

@@ -5,23 +5,10 @@
 #include <string>
 
 #include "model/plotdescription.h"
+#include "tests/model/plotpoints.h"
 
 using namespace tarvelo;
-
-namespace {
-
-PlotState Points(const char* count, const char* x1, const char* y1, const char* x2,
-                 const char* y2) {
-  PlotState state;
-  state.PointCount = count;
-  state.X1 = x1;
-  state.Y1 = y1;
-  state.X2 = x2;
-  state.Y2 = y2;
-  return state;
-}
-
-}  // namespace
+using tarvelo::test::Points;
 
 Q_DECLARE_METATYPE(tarvelo::PlotState)
 

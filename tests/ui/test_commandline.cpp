@@ -3,6 +3,8 @@
 // answers (--help, --version, no display) are run on the installed program by tests/release.
 #include <QApplication>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QtTest>
 #include <memory>
@@ -57,8 +59,9 @@ int OpenDisplayAsTheProgramDoes(int argc, char* argv[]) {
       OpenDisplay(count, arguments.data(), ArgumentList(count, arguments.data()));
   if (!application) return kNoDisplayStatus;
   const bool reversed = QGuiApplication::layoutDirection() == Qt::RightToLeft;
-  std::printf("%s %s\n", qPrintable(QApplication::style()->name()),
-              reversed ? "right-to-left" : "left-to-right");
+  std::printf("%s %s\n%g\n", qPrintable(QApplication::style()->name()),
+              reversed ? "right-to-left" : "left-to-right",
+              QGuiApplication::primaryScreen()->devicePixelRatio());
   return 0;
 }
 
@@ -163,7 +166,44 @@ class CommandLineTest : public QObject {
                     arguments.split(QLatin1Char(' ')));
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
-    QCOMPARE(QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed(), took);
+    QCOMPARE(QString::fromLocal8Bit(child.readAllStandardOutput()).section(u'\n', 0, 0), took);
+  }
+
+  // A scale Qt would divide by, turn over at or overflow with is set aside, and said so.
+  void absurdScaleFactors_data() {
+    QTest::addColumn<QByteArray>("factor");
+    QTest::addColumn<double>("opensAt");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("2") << "2"_ba << 2.0 << false;
+    QTest::newRow("0.5, the smallest") << "0.5"_ba << 0.5 << false;
+    QTest::newRow("8, the largest") << "8"_ba << 8.0 << false;
+    QTest::newRow("0") << "0"_ba << 1.0 << true;
+    QTest::newRow("negative") << "-1"_ba << 1.0 << true;
+    QTest::newRow("just below the smallest") << "0.49"_ba << 1.0 << true;
+    QTest::newRow("huge") << "1e9"_ba << 1.0 << true;
+    QTest::newRow("infinite") << "inf"_ba << 1.0 << true;
+    QTest::newRow("not a number") << "nan"_ba << 1.0 << true;
+    QTest::newRow("a word: Qt's own scale 1") << "large"_ba << 1.0 << false;
+  }
+  void absurdScaleFactors() {
+    QFETCH(QByteArray, factor);
+    QFETCH(double, opensAt);
+    QFETCH(bool, said);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    environment.insert(u"QT_SCALE_FACTOR"_s, QString::fromLatin1(factor));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kChildArgument), u"-platform"_s, u"offscreen"_s});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    QCOMPARE(output.section(u'\n', 1, 1).toDouble(), opensAt);
+    const QString error = QString::fromLocal8Bit(child.readAllStandardError());
+    QCOMPARE(error.contains(u"tarvelo: QT_SCALE_FACTOR="_s + QString::fromLatin1(factor) +
+                            u" is not a scale from 0.5 to 8; the windows open at scale 1"_s),
+             said);
   }
 
   // --help gives the keys of the main window under the options, with no display at hand.
@@ -191,6 +231,37 @@ class CommandLineTest : public QObject {
     for (qsizetype at = 0; at < expected.size(); ++at) {
       QVERIFY2(lines[at + 1].simplified().startsWith(expected[at]), qPrintable(lines[at + 1]));
     }
+  }
+
+  // The command line is answered before any window system, in the user's language too.
+  void answersInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("says");  // a pattern
+    QTest::newRow("--help in German") << u"de"_s << u"--help"_s << u"Steigung"_s;
+    QTest::newRow("--help right to left, in Arabic") << u"ar"_s << u"--help"_s << u"الميل"_s;
+    QTest::newRow("--version in Arabic") << u"ar"_s << u"--version"_s << u"\\S"_s;
+    QTest::newRow("--help in Chinese") << u"zh_CN"_s << u"--help"_s << u"斜率"_s;
+  }
+  void answersInTheUsersLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, option);
+    QFETCH(QString, says);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s}) {
+      environment.remove(name);
+    }
+    environment.insert(u"LANGUAGE"_s, language);
+    environment.insert(u"LANG"_s, u"C.UTF-8"_s);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kAnswerArgument), option});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    QVERIFY2(output.contains(QRegularExpression(says)), qPrintable(output));
   }
 
   void displayLine() {

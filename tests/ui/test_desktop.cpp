@@ -621,8 +621,8 @@ void TestDesktop::windowsAsAScreenReaderSeesThem_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("description");
   QTest::addColumn<int>("children");
-  QTest::newRow("main window, with the plotting area")
-      << u"Form1"_s << int(QAccessible::Window) << u"Tarvelo"_s << u""_s << 19;
+  QTest::newRow("main window, with the plotting area and the status bar of its messages")
+      << u"Form1"_s << int(QAccessible::Window) << u"Tarvelo"_s << u""_s << 20;
   QTest::newRow("accuracy, without its hidden digits box")
       << u"Form2"_s << int(QAccessible::Dialog) << u"Accuracy"_s << u""_s << 7;
   QTest::newRow("equation, only the equation")
@@ -653,9 +653,11 @@ void TestDesktop::windowsAsAScreenReaderSeesThem() {
     QAccessibleInterface* child = frame->child(index);
     QVERIFY(child != nullptr);
     auto* control = qobject_cast<QWidget*>(child->object());
-    // The plotting area, which the window paints itself, is the one part that is no widget.
-    const bool plot = control == nullptr && child->object()->objectName() == u"Plot"_s;
-    QVERIFY2((control != nullptr && control->isVisible()) || plot,
+    // The plotting area, which the window paints itself, and the status bar its messages stand
+    // on are the parts that are no widgets.
+    const bool part = control == nullptr && (child->object()->objectName() == u"Plot"_s ||
+                                             child->role() == QAccessible::StatusBar);
+    QVERIFY2((control != nullptr && control->isVisible()) || part,
              qPrintable(child->text(QAccessible::Name)));
     QVERIFY(!child->state().invisible);
     QCOMPARE(frame->indexOfChild(child), index);

@@ -142,29 +142,53 @@ void TestDesktopFonts::sameWindowsUnderAnyDesktopFont() {
 }
 
 void TestDesktopFonts::scaleRatioReadsWholeOrShortened_data() {
+  QTest::addColumn<int>("from");  // where the arrows start, the rest set before the window shows
   QTest::addColumn<int>("units");
   QTest::addColumn<int>("cm");
-  QTest::addColumn<bool>("whole");
-  QTest::newRow("1 : 1") << 1 << 1 << true;
-  QTest::newRow("100 : 10") << 100 << 10 << true;
-  QTest::newRow("999 : 99") << 999 << 99 << true;
-  QTest::newRow("250 : 250, shortened") << 250 << 250 << false;
-  QTest::newRow("1234 : 1234, shortened") << 1234 << 1234 << false;
+  QTest::addColumn<bool>("unitsWhole");
+  QTest::addColumn<bool>("cmWhole");
+  QTest::addColumn<bool>("backToOne");  // then the up arrows back to 1 : 1
+  QTest::newRow("1 : 1") << 1 << 1 << 1 << true << true << false;
+  QTest::newRow("100 : 10") << 1 << 100 << 10 << true << true << false;
+  QTest::newRow("999 : 99") << 1 << 999 << 99 << true << true << false;
+  QTest::newRow("250 : 250") << 1 << 250 << 250 << true << true << false;
+  QTest::newRow("250 : 100") << 1 << 250 << 100 << true << true << false;
+  QTest::newRow("1234 : 1234") << 1 << 1234 << 1234 << true << true << false;
+  QTest::newRow("1234 : 1234, then back to 1 : 1") << 1200 << 1234 << 1234 << true << true << true;
+  QTest::newRow("123456 : 123456, both shortened")
+      << 123450 << 123456 << 123456 << false << false << false;
 }
 
 void TestDesktopFonts::scaleRatioReadsWholeOrShortened() {
+  QFETCH(int, from);
   QFETCH(int, units);
   QFETCH(int, cm);
-  QFETCH(bool, whole);
+  QFETCH(bool, unitsWhole);
+  QFETCH(bool, cmWhole);
+  QFETCH(bool, backToOne);
   ProgramState program;
+  program.Scale.ScaleUnits = std::to_string(std::min(from, units));
+  program.Scale.ScaleCm = std::to_string(std::min(from, cm));
   MainWindow form1(program);
   form1.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form1));
   auto* unitsSpin = Find<SpinButton>(form1, form1::kScaleUnitsSpin);
   auto* cmSpin = Find<SpinButton>(form1, form1::kScaleCmSpin);
+  const QRect cmSpinPlace(512, 64, 17, 25);  // 7680, 960 twips; 255 x 375
   // The down arrows raise the values; a wider ratio on the way leaves nothing behind.
-  for (int step = 1; step < units; ++step) emit unitsSpin->SpinDown();
-  for (int step = 1; step < cm; ++step) emit cmSpin->SpinDown();
+  for (int step = std::min(from, units); step < units; ++step) emit unitsSpin->SpinDown();
+  for (int step = std::min(from, cm); step < cm; ++step) emit cmSpin->SpinDown();
+  // SpinButton1 moves right for a wide ratio, never past the panel's buttons.
+  QVERIFY(cmSpin->geometry().right() <= Find(form1, form1::kAccuracy)->geometry().right());
+  QCOMPARE(cmSpin->y(), cmSpinPlace.y());
+  if (backToOne) {
+    program.Scale.ScaleUnits = "2";
+    program.Scale.ScaleCm = "2";
+    emit unitsSpin->SpinUp();
+    emit cmSpin->SpinUp();
+    units = cm = 1;
+  }
+  if (std::max(units, cm) < 10) QCOMPARE(cmSpin->geometry(), cmSpinPlace);
 
   const QString unitsText = QString::number(units);
   const QString cmText = QString::number(cm);
@@ -183,15 +207,15 @@ void TestDesktopFonts::scaleRatioReadsWholeOrShortened() {
 
   // Whole, or each number its leading digits and an ellipsis where the others are left out.
   QCOMPARE(parts[1]->ShownText(), u":"_s);
-  bool shortened = false;
-  for (ShownTextLabel* number : {parts[0], parts[2]}) {
+  for (auto [number, whole] : {std::pair{parts[0], unitsWhole}, std::pair{parts[2], cmWhole}}) {
     const QString shown = number->ShownText();
-    if (shown == number->text()) continue;
-    shortened = true;
-    QVERIFY2(shown.endsWith(u'\u2026') && number->text().startsWith(shown.chopped(1)),
-             qPrintable(shown));
+    if (whole) {
+      QCOMPARE(shown, number->text());
+    } else {
+      QVERIFY2(shown.endsWith(u'\u2026') && number->text().startsWith(shown.chopped(1)),
+               qPrintable(shown));
+    }
   }
-  QCOMPARE(shortened, !whole);
   for (ShownTextLabel* part : parts) {
     QVERIFY(part->font().pointSizeF() >= kSmallestPoints);
     QVERIFY(part->font().pointSizeF() <= 12.0);

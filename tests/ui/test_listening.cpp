@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QString>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
 #include "mainwindow/mainwindow.h"
+#include "model/linesound.h"
 #include "model/programstate.h"
 #include "tests/ui/controls.h"
 #include "tests/ui/windowtesting.h"
@@ -60,6 +62,7 @@ class TestListening : public QObject {
   void saysWhatIsMissing_data();
   void saysWhatIsMissing();
   void noSoundServerIsSaidOnce();
+  void speaksInTheUsersLanguage();
 
  private:
   void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -253,6 +256,28 @@ void TestListening::noSoundServerIsSaidOnce() {
   QCOMPARE(Note().accessibleName(), u"No sound output"_s);
   // Nothing waited on the sound server.
   QVERIFY(pressed.elapsed() < SoundOutput::kAnswerWithinMs * 3);
+}
+
+// The sound's and the trace's texts go through the user's translations: here one that brackets
+// every text of the sound and the trace.
+void TestListening::speaksInTheUsersLanguage() {
+  class Bracketing : public QTranslator {
+   public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+      if (QByteArray(context) != kLineSoundWords) return {};
+      return u'[' + QString::fromUtf8(source) + u']';
+    }
+  } bracketing;
+  QCoreApplication::installTranslator(&bracketing);
+  PlacePoints("0", "0", "2", "1");
+  Press(Qt::Key_T, Qt::AltModifier);
+  QCOMPARE(Spoken(), QStringList{u"[Trace on]. [X 0, Y 0]"_s});
+  Press(Qt::Key_Escape);
+  QCOMPARE(Spoken(), QStringList{u"[Trace off]"_s});
+  programState.Plot.PointCount = "0";
+  Press(Qt::Key_H, Qt::AltModifier);
+  QCOMPARE(Note().accessibleName(), u"[Place two points to hear a line]"_s);
+  QCoreApplication::removeTranslator(&bracketing);
 }
 
 }  // namespace tarvelo

@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <QtTest>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "mainwindow/mainwindow.h"
@@ -662,7 +663,8 @@ void TestMainWindow::pressOnAControlPlacesNoPoint() {
 
 void TestMainWindow::spinArrows_data() {
   QTest::addColumn<QString>("spin");
-  QTest::addColumn<QString>("arrows");  // u = up arrow, d = down arrow
+  // u, d: the up and down arrows clicked; U, D: the Up and Down keys; P, N: Page Up, Page Down
+  QTest::addColumn<QString>("arrows");
   QTest::addColumn<QString>("units");
   QTest::addColumn<QString>("cm");
 
@@ -675,6 +677,15 @@ void TestMainWindow::spinArrows_data() {
       << u"SpinButton2"_s << u"ddddddddd"_s << u"10"_s << u"1"_s;
   QTest::newRow("ScaleUnits three down, one up")
       << u"SpinButton2"_s << u"dddu"_s << u"3"_s << u"1"_s;
+  QTest::newRow("ScaleUnits Page Down: ten up") << u"SpinButton2"_s << u"N"_s << u"11"_s << u"1"_s;
+  QTest::newRow("ScaleUnits twice down, once up")
+      << u"SpinButton2"_s << u"NNP"_s << u"11"_s << u"1"_s;
+  QTest::newRow("ScaleUnits Page Up stops at 1") << u"SpinButton2"_s << u"P"_s << u"1"_s << u"1"_s;
+  QTest::newRow("ScaleCm Page Down, then the Up key")
+      << u"SpinButton1"_s << u"NU"_s << u"1"_s << u"10"_s;
+  QTest::newRow("ScaleCm 15, Page Up: 5") << u"SpinButton1"_s << u"NDDDDP"_s << u"1"_s << u"5"_s;
+  QTest::newRow("ScaleCm 5, Page Up: stops at 1")
+      << u"SpinButton1"_s << u"dDDDP"_s << u"1"_s << u"1"_s;
 }
 
 void TestMainWindow::spinArrows() {
@@ -684,8 +695,16 @@ void TestMainWindow::spinArrows() {
   QFETCH(QString, cm);
 
   Move(*form, 6, 4);
+  QWidget& control = Control(qPrintable(spin));
+  const std::map<QChar, Qt::Key> keys{
+      {u'U', Qt::Key_Up}, {u'D', Qt::Key_Down}, {u'P', Qt::Key_PageUp}, {u'N', Qt::Key_PageDown}};
   for (const QChar arrow : arrows) {
-    ClickArrow(qPrintable(spin), arrow == u'u');
+    if (keys.contains(arrow)) {
+      control.setFocus();
+      QTest::keyClick(&control, keys.at(arrow));
+    } else {
+      ClickArrow(qPrintable(spin), arrow == u'u');
+    }
   }
   QCOMPARE(qobject_cast<QLabel*>(&Control(form1::kScaleUnits))->text(), units);
   QCOMPARE(qobject_cast<QLabel*>(&Control(form1::kScaleCm))->text(), cm);

@@ -1,5 +1,7 @@
 // The plot's picture leaving the screen: copied, saved as PNG, SVG and PDF through Qt's own file
 // dialog, and printed through the print dialog; checked by the pixels of what comes out.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -11,29 +13,39 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "mainwindow/mainwindow.h"
+#include "picture/pictureoutput.h"
 #include "picture/plotfigures.h"
+#include "picture/plotpage.h"
 #include "picture/plotpicture.h"
 #include "picture/plotprinter.h"
 #include "startup/qtsettings.h"
 #include "tests/ui/controls.h"
 #include "tests/ui/dialoganswerer.h"
 #include "tests/ui/pointerevents.h"
+#include "tests/ui/savingorprinting.h"
 #include "tests/ui/windowtesting.h"
+#include "toolkit/fonts.h"
 #include "toolkit/units.h"
 
 using namespace tarvelo;
@@ -163,12 +175,35 @@ QImage PdfPage(const QString& path, const QString& workFolder) {
   return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
+// Where a PDF's words stand, by pdftotext's boxes: empty when every one lies within its page,
+// else the words that do not.
+QString CaptionOnThePage(const QString& path) {
+  const QString boxes = QString::fromUtf8(
+      RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
+  const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+  const QRegularExpression word(
+      QStringLiteral("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" "
+                     "yMax=\"([-0-9.]+)\">([^<]*)<"));
+  const QRegularExpressionMatch size = page.match(boxes);
+  if (!size.hasMatch()) return QStringLiteral("no page in: ") + boxes;
+  const double width = size.captured(1).toDouble();
+  const double height = size.captured(2).toDouble();
+  QString outside;
+  for (const QRegularExpressionMatch& box : word.globalMatch(boxes)) {
+    if (box.captured(1).toDouble() < 0 || box.captured(2).toDouble() < 0 ||
+        box.captured(3).toDouble() > width || box.captured(4).toDouble() > height) {
+      outside += box.captured(5) + u' ';
+    }
+  }
+  return outside;
+}
+
 Rendered Render(const QString& path, const QString& workFolder) {
   Rendered rendered;
-  if (path.endsWith(u".png")) {
+  if (path.endsWith(u".png", Qt::CaseInsensitive)) {
     rendered.image = QImage(path).convertToFormat(QImage::Format_RGB32);
     rendered.pixelsPerCm = QImage(path).dotsPerMeterX() / 100.0;
-  } else if (path.endsWith(u".svg")) {
+  } else if (path.endsWith(u".svg", Qt::CaseInsensitive)) {
     QSvgRenderer svg(path);
     rendered.image = QImage(1000, 1000, QImage::Format_RGB32);
     rendered.image.fill(Qt::white);
@@ -215,6 +250,8 @@ class TestPlotPicture : public QObject {
   void laterFiguresCoverEarlierOnes_data();
   void laterFiguresCoverEarlierOnes();
 
+  void kindOfAName_data();
+  void kindOfAName();
   void savedFilesShowThePicture_data();
   void savedFilesShowThePicture();
   void pngAtOneToOneIsTheScreen_data();
@@ -224,8 +261,14 @@ class TestPlotPicture : public QObject {
   void svgIsTrueSize();
   void pdfAndPrintAreTrueSizeWithTheTexts_data();
   void pdfAndPrintAreTrueSizeWithTheTexts();
-  void longTextsWidenThePdfPage();
+  void longTextsWrapOnThePdfPage();
+  void captionIsWholeOnTheSheet_data();
+  void captionRunsTheLanguagesWay_data();
+  void captionRunsTheLanguagesWay();
+  void captionIsWholeOnTheSheet();
   void pdfPageHasItsMarginOnEverySide();
+  void failedSyncIsTold_data();
+  void failedSyncIsTold();
   void printedPageFailuresAreTold_data();
   void printedPageFailuresAreTold();
   void captionGivesTheScaleAndTheResultsOfThePointsShown_data();
@@ -443,6 +486,26 @@ void TestPlotPicture::laterFiguresCoverEarlierOnes() {
   QCOMPARE(figures.Figures().size(), std::size_t{0});
 }
 
+void TestPlotPicture::kindOfAName_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("kind");  // a PictureFormat, -1 for none
+
+  QTest::newRow("png") << "plot.png" << int(PictureFormat::Png);
+  QTest::newRow("PNG in capitals") << "plot.PNG" << int(PictureFormat::Png);
+  QTest::newRow("Svg in mixed case") << "/tmp/a.b/Plot.Svg" << int(PictureFormat::Svg);
+  QTest::newRow("pdf after other dots") << "plot.v2.pdf" << int(PictureFormat::Pdf);
+  QTest::newRow("the kind only as a folder's") << "plot.png/plot" << -1;
+  QTest::newRow("another kind") << "plot.jpg" << -1;
+  QTest::newRow("a kind's letters with no dot") << "plotpng" << -1;
+}
+
+void TestPlotPicture::kindOfAName() {
+  QFETCH(QString, name);
+  QFETCH(int, kind);
+  const std::optional<PictureFormat> format = FormatOfName(name);
+  QCOMPARE(format ? int(*format) : -1, kind);
+}
+
 void TestPlotPicture::savedFilesShowThePicture_data() {
   QTest::addColumn<bool>("reset");
   QTest::addColumn<QString>("typed");
@@ -457,6 +520,8 @@ void TestPlotPicture::savedFilesShowThePicture_data() {
   QTest::newRow("png after reset") << true << "plot.png" << -1 << "plot.png";
   QTest::newRow("svg after reset") << true << "plot.svg" << -1 << "plot.svg";
   QTest::newRow("pdf after reset") << true << "plot.pdf" << -1 << "plot.pdf";
+  QTest::newRow("png by a name in capitals") << false << "plot.PNG" << -1 << "plot.PNG";
+  QTest::newRow("svg by a name in mixed case") << false << "Plot.Svg" << 3 << "Plot.Svg";
 }
 
 void TestPlotPicture::savedFilesShowThePicture() {
@@ -573,6 +638,8 @@ void TestPlotPicture::pdfAndPrintAreTrueSizeWithTheTexts() {
   QFETCH(bool, print);
 
   DrawScene(false);
+  // Point 2 counted again, where it stands, so that the caption gives both points.
+  QVERIFY(test::KeyIn(*form, 2, QStringLiteral("1.5"), QStringLiteral("1.5")));
   Click(form1::kFindEquation);
   QWidget* equationWindow = test::FindWindow("Form3");
   QVERIFY(equationWindow != nullptr && equationWindow->isVisible());
@@ -621,7 +688,7 @@ void TestPlotPicture::pdfAndPrintAreTrueSizeWithTheTexts() {
   QVERIFY2(!text.contains(u"Gradient"), qPrintable(text));
 }
 
-void TestPlotPicture::longTextsWidenThePdfPage() {
+void TestPlotPicture::longTextsWrapOnThePdfPage() {
   // One graph unit to three centimetres: the boxes show long quotients.
   const QRect spin = Control(form1::kScaleCmSpin).geometry();
   for (int click = 0; click < 2; ++click) {
@@ -635,13 +702,136 @@ void TestPlotPicture::longTextsWidenThePdfPage() {
   const QString path = folder->filePath(QStringLiteral("plot.pdf"));
   QCOMPARE(Save(path), QStringList());
 
-  // Wider than the plot and its margins, 110 mm: the whole line stands on the page.
-  QVERIFY(PdfPage(path, folder->path()).width() > 1150);
+  // As wide as the plot and its margins, 110 mm; the caption on more lines, each part whole.
+  QVERIFY(std::abs(PdfPage(path, folder->path()).width() - 1100) <= 1);
   const QString text =
       QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
   QVERIFY2(text.contains(u"-0.513333333333333") && text.contains(u"-0.963333333333333") &&
-               QString(text).remove(u' ').contains(u"Y2=0.5"),
+               QString(text).remove(u' ').contains(u"Y2=0.5") &&
+               QString(text).remove(u' ').contains(u"Scale1:3"),
            qPrintable(text));
+  QVERIFY2(CaptionOnThePage(path).isEmpty(), qPrintable(CaptionOnThePage(path)));
+}
+
+void TestPlotPicture::captionIsWholeOnTheSheet_data() {
+  QTest::addColumn<int>("sheet");      // a QPageSize::PageSizeId
+  QTest::addColumn<QString>("typed");  // X1 as keyed in; all else as the pointer placed it
+
+  const QString longX1 = QStringLiteral("-1.33333333333333") + QString(90, u'0');
+  QTest::newRow("A4, 1 : 3, two far points, both results") << int(QPageSize::A4) << "";
+  QTest::newRow("Letter, 1 : 3, two far points, both results") << int(QPageSize::Letter) << "";
+  QTest::newRow("A5, an X1 typed longer than a line") << int(QPageSize::A5) << longX1;
+}
+
+void TestPlotPicture::captionIsWholeOnTheSheet() {
+  QFETCH(int, sheet);
+  QFETCH(QString, typed);
+  const QPageSize size(static_cast<QPageSize::PageSizeId>(sheet));
+
+  const QRect spin = Control(form1::kScaleCmSpin).geometry();
+  for (int click = 0; click < 2; ++click) {
+    test::ClickPointer(*form, QPointF(spin.center().x(), spin.top() + spin.height() * 0.75));
+  }
+  // Far apart: a gradient of 8.28 / 6 = 1.38.
+  test::PressOnSurface(*form, CmToWindow(1, 9.5));
+  test::PressOnSurface(*form, CmToWindow(7, 1.22));
+  if (!typed.isEmpty()) {
+    QVERIFY(test::KeyIn(*form, 1, typed, QStringLiteral("-1.5")));
+    QVERIFY(test::KeyIn(*form, 2, QStringLiteral("0.666666666666667"), QStringLiteral("1.26")));
+  }
+  Click(form1::kFindEquation);
+  Click(form1::kFindGradient);
+  const QString gradient =
+      test::Find<QLabel>(*test::FindWindow("Form4"), test::form4::kGradient)->text();
+  const QString equation =
+      test::Find<QLabel>(*test::FindWindow("Form3"), test::form3::kEquation)->text();
+  QCOMPARE(gradient, QStringLiteral("The Gradient is 1.38"));
+  QVERIFY(Activate());
+
+  const QString path = folder->filePath(QStringLiteral("sheet.pdf"));
+  DialogAnswerer answerer([&](QWidget& dialog) {
+    if (auto* printDialog = qobject_cast<QPrintDialog*>(&dialog)) {
+      printDialog->printer()->setPageSize(size);
+      printDialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
+      printDialog->accept();
+    }
+  });
+  Key(QKeySequence::Print);
+  QCOMPARE(answerer.seen, QStringList{QStringLiteral("QPrintDialog")});
+
+  const QString pages = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {path}));
+  const QSizeF points = size.size(QPageSize::Point);
+  QVERIFY2(pages.contains(QStringLiteral("%1 x %2 pts").arg(points.width()).arg(points.height())),
+           qPrintable(pages));
+  QVERIFY2(CaptionOnThePage(path).isEmpty(), qPrintable(CaptionOnThePage(path)));
+  const QString words =
+      QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}))
+          .remove(u' ')
+          .remove(u'\n');
+  const QString x1 = typed.isEmpty() ? QStringLiteral("-1.33333333333333") : typed;
+  for (const QString& part : {QStringLiteral("X1=") + x1, QStringLiteral("Y1=-1.5"),
+                              QStringLiteral("X2=0.666666666666667"), QStringLiteral("Y2=1.26"),
+                              QStringLiteral("Scale1:3"), QString(equation).remove(u' '),
+                              QString(gradient).remove(u' ')}) {
+    QVERIFY2(words.contains(part), qPrintable(part + u'\n' + words));
+  }
+  // In the font the program's windows show.
+  const QString fonts = QString::fromUtf8(RunTool(QStringLiteral("pdffonts"), {path}));
+  QVERIFY2(fonts.contains(DefaultFont().family().remove(u' ')), qPrintable(fonts));
+}
+
+void TestPlotPicture::captionRunsTheLanguagesWay_data() {
+  QTest::addColumn<bool>("rightToLeft");
+  QTest::newRow("left to right: the first part at the left") << false;
+  QTest::newRow("right to left: the first part at the right, a sentence's number on its left")
+      << true;
+}
+
+void TestPlotPicture::captionRunsTheLanguagesWay() {
+  QFETCH(bool, rightToLeft);
+
+  // The scale and the gradient as the Arabic translation words them.
+  const PlotPicture picture{
+      {},
+      QColor(Qt::black),
+      form->size(),
+      {QStringLiteral("X1 = -1.5"), QStringLiteral("Y1 = 2"), QStringLiteral("مقياس الرسم 1 : 3"),
+       QStringLiteral("Y = 2.5 X + 1"), QStringLiteral("الميل هو 2.5")},
+      rightToLeft ? Qt::RightToLeft : Qt::LeftToRight};
+  const QString path = folder->filePath(QStringLiteral("page.pdf"));
+  {
+    QPdfWriter writer(path);
+    writer.setResolution(600);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QCOMPARE(PrintPage(writer, 600, picture), QString());
+  }
+  const QString boxes = QString::fromUtf8(
+      RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
+  const QRegularExpression word(
+      QStringLiteral("<word xMin=\"([-0-9.]+)\" yMin=\"[-0-9.]+\" xMax=\"([-0-9.]+)\" "
+                     "yMax=\"[-0-9.]+\">([^<]*)<"));
+  // Where the first part's name, the second's, the gradient's number and the Arabic words stand.
+  QRectF x1, y1, number;
+  double arabicLeft = 1e9;
+  for (const QRegularExpressionMatch& box : word.globalMatch(boxes)) {
+    const QRectF at(QPointF(box.captured(1).toDouble(), 0), QPointF(box.captured(2).toDouble(), 1));
+    const QString text = box.captured(3);
+    if (text == u"X1") x1 = at;
+    if (text == u"Y1") y1 = at;
+    // The last "2.5" is the gradient's.
+    if (text == u"2.5") number = at;
+    if (std::any_of(text.begin(), text.end(),
+                    [](QChar c) { return c.script() == QChar::Script_Arabic; })) {
+      arabicLeft = std::min(arabicLeft, at.left());
+    }
+  }
+  QVERIFY2(!x1.isNull() && !y1.isNull() && !number.isNull() && arabicLeft < 1e9, qPrintable(boxes));
+  if (rightToLeft) {
+    QVERIFY2(x1.left() > y1.right(), qPrintable(boxes));
+    QVERIFY2(number.right() < arabicLeft, qPrintable(boxes));
+  } else {
+    QVERIFY2(x1.right() < y1.left(), qPrintable(boxes));
+  }
 }
 
 void TestPlotPicture::pdfPageHasItsMarginOnEverySide() {
@@ -680,6 +870,59 @@ void TestPlotPicture::pdfPageHasItsMarginOnEverySide() {
   QVERIFY2(below >= 49 && below <= 50 + 15, qPrintable(QString::number(below)));
 }
 
+void TestPlotPicture::failedSyncIsTold_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("print");   // else saved
+  QTest::addColumn<QString>("old");  // an old file of that name: "none", "one link", "two links"
+
+  QTest::newRow("png as a new file") << "plot.png" << false << "none";
+  QTest::newRow("svg over an old file") << "plot.svg" << false << "one link";
+  QTest::newRow("png over a file of two links, written in place")
+      << "plot.png" << false << "two links";
+  QTest::newRow("printed over an old file") << "plot.pdf" << true << "one link";
+  QTest::newRow("printed as a new file") << "plot.pdf" << true << "none";
+}
+
+void TestPlotPicture::failedSyncIsTold() {
+  if (!qEnvironmentVariableIsSet("TARVELO_TEST_SYNC_FAILS")) {
+    QSKIP("runs where every fsync fails: test_plotpicture_failed_sync");
+  }
+  QFETCH(QString, name);
+  QFETCH(bool, print);
+  QFETCH(QString, old);
+
+  DrawScene(false);
+  const QString path = folder->filePath(name);
+  const QByteArray oldBytes("the old picture");
+  QStringList names;
+  if (old != u"none") {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(oldBytes), oldBytes.size());
+    names << name;
+  }
+  if (old == u"two links") {
+    QVERIFY(::link(QFile::encodeName(path).constData(),
+                   QFile::encodeName(folder->filePath(QStringLiteral("other"))).constData()) == 0);
+    names << QStringLiteral("other");
+  }
+
+  QVERIFY(Activate());
+  const QStringList messages = test::SaveOrPrint(path, print).messages;
+  QVERIFY2(!messages.isEmpty(), "no message");
+  const QString told = print ? QStringLiteral("Tarvelo could not print the picture to %1: %2.")
+                             : QStringLiteral("Tarvelo could not save the picture as %1: %2.");
+  QCOMPARE(messages.constLast(), told.arg(path, QString::fromLocal8Bit(std::strerror(EIO))));
+  // Replaced at once, the old file stays as it was and nothing of the new is left beside it.
+  names.sort();
+  QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
+  if (old == u"one link") {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), oldBytes);
+  }
+}
+
 void TestPlotPicture::printedPageFailuresAreTold_data() {
   QTest::addColumn<bool>("starts");
   QTest::addColumn<bool>("takesThePage");
@@ -697,7 +940,7 @@ void TestPlotPicture::printedPageFailuresAreTold() {
   QFETCH(QString, told);
 
   PrinterDevice printer(starts, takesThePage);
-  const PlotPicture picture{{}, QColor(Qt::black), form->size(), QStringLiteral("X1 = 1")};
+  const PlotPicture picture{{}, QColor(Qt::black), form->size(), {QStringLiteral("X1 = 1")}};
   QCOMPARE(PrintPage(printer, PrinterDevice::kDotsPerInch, picture), told);
 }
 

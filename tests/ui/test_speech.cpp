@@ -2,12 +2,14 @@
 // after each step, the one notification each change is spoken by, the spin buttons' values, the
 // picture commands' note, and the focus, which stays in the main window.
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMenu>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -47,6 +49,24 @@ struct Heard {
   QObject* object;
 };
 
+// Counts the events of one type that reach an object while it exists.
+class EventCounter : public QObject {
+ public:
+  EventCounter(QObject& watched, QEvent::Type type, int& count) : type(type), count(count) {
+    watched.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == type) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QEvent::Type type;
+  int& count;
+};
+
 }  // namespace
 
 class TestSpeech : public QObject {
@@ -59,6 +79,13 @@ class TestSpeech : public QObject {
   void pointerMovesAloneSayNothing();
   void failedCommandsSpeakNoResult();
   void resultShownAgainIsSpokenAgain();
+  void noResultSpokenAgainAfterAFailure_data();
+  void noResultSpokenAgainAfterAFailure();
+  void quickMessagesKeepTheirTexts();
+  void noteShownAgainIsHeardAgain_data();
+  void noteShownAgainIsHeardAgain();
+  void pictureMenuIsAMenuOfTheWindowWithItsKeys();
+  void windowNamedByItsCaptionAlsoMinimised();
   void spinButtonsReportTheValueTheyChange();
   void noteAndMessagesGoByThemselves();
   void saveNamesItsFileAndAFailureKeepsItsMessage();
@@ -291,6 +318,122 @@ void TestSpeech::resultShownAgainIsSpokenAgain() {
   QCOMPARE(QApplication::activeWindow(), form.get());
 }
 
+void TestSpeech::noResultSpokenAgainAfterAFailure_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QString>("result");
+  QTest::newRow("the equation after a failed Find Equation")
+      << QString::fromLatin1(form1::kFindEquation) << u"Y = 0.5 X + 1"_s;
+  QTest::newRow("the gradient after a failed Find Gradient")
+      << QString::fromLatin1(form1::kFindGradient) << u"The Gradient is 0.5"_s;
+}
+
+void TestSpeech::noResultSpokenAgainAfterAFailure() {
+  QFETCH(QString, command);
+  QFETCH(QString, result);
+  test::MessageCatcher catcher;
+  QVERIFY(test::KeyIn(*form, 1, u"0"_s, u"1"_s) && test::KeyIn(*form, 2, u"2"_s, u"2"_s));
+  Spoken();
+  Click(qPrintable(command));
+  QCOMPARE(Spoken(), QStringList{result});
+  // A vertical line: the command fails with its message, and the result shown before is not
+  // spoken again.
+  QVERIFY(test::KeyIn(*form, 2, u"0"_s, u"5"_s));
+  Spoken();
+  Click(qPrintable(command));
+  QCOMPARE(catcher.messages.size(), 1);
+  QCOMPARE(Spoken(), QStringList());
+}
+
+void TestSpeech::quickMessagesKeepTheirTexts() {
+  // Spin presses quicker than a screen reader reads: each message stays whole, under the window's
+  // status bar, while the next ones are said.
+  auto& unitsSpin = Control(form1::kScaleUnitsSpin);
+  unitsSpin.setFocus();
+  QList<QObject*> messages;
+  for (int press = 2; press <= 6; ++press) {
+    const qsizetype from = heard.size();
+    QTest::keyClick(&unitsSpin, Qt::Key_Down);
+    QCOMPARE(Spoken(), QStringList{u"Scale %1 : 1"_s.arg(press)});
+    for (const Heard& event : Since(from)) {
+      if (event.type == QAccessible::ObjectShow) messages << event.object;
+    }
+  }
+  QCOMPARE(messages.size(), 5);
+  for (int at = 0; at < messages.size(); ++at) {
+    QAccessibleInterface* message = QAccessible::queryAccessibleInterface(messages.at(at));
+    QCOMPARE(message->text(QAccessible::Name), u"Scale %1 : 1"_s.arg(at + 2));
+    QVERIFY(!message->state().invisible);
+    QCOMPARE(message->parent()->role(), QAccessible::StatusBar);
+  }
+  // Messages said in one event are said as one, each once.
+  QVERIFY(test::KeyIn(*form, 1, u"1"_s, u"2"_s) && test::KeyIn(*form, 2, u"3"_s, u"5"_s));
+  Click(form1::kFindGradient);
+  QCOMPARE(Spoken(), QStringList{u"Point 2 at X 3, Y 5. The Gradient is 1.5"_s});
+}
+
+void TestSpeech::noteShownAgainIsHeardAgain_data() {
+  QTest::addColumn<bool>("standing");  // the first note still stands when the second comes
+  QTest::newRow("the picture note hidden first, over a note that stands") << true;
+  QTest::newRow("after the note went") << false;
+}
+
+void TestSpeech::noteShownAgainIsHeardAgain() {
+  QFETCH(bool, standing);
+  auto* note = Find<TransientNote>(*form, form1::kPictureNote);
+  // A screen reader hears the note as it shows: each showing is an ObjectShow.
+  int shown = 0;
+  EventCounter showings(*note, QEvent::Show, shown);
+  for (int copy = 0; copy < 2; ++copy) {
+    if (!standing) note->hide();
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(note->isVisible());
+  }
+  QCOMPARE(shown, 2);
+}
+
+void TestSpeech::pictureMenuIsAMenuOfTheWindowWithItsKeys() {
+  QTest::keyClick(form.get(), Qt::Key_F10, Qt::ShiftModifier);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu != nullptr);
+  // Among the window's parts, where a screen reader looks for the focus it is given.
+  QAccessibleInterface* main = QAccessible::queryAccessibleInterface(form.get());
+  QAccessibleInterface* heardMenu = QAccessible::queryAccessibleInterface(menu);
+  QCOMPARE(heardMenu->role(), QAccessible::PopupMenu);
+  QCOMPARE(heardMenu->text(QAccessible::Name), u"Picture"_s);
+  QVERIFY(main->indexOfChild(heardMenu) >= 0);
+  QCOMPARE(heardMenu->parent()->object(), form.get());
+  QStringList entries;
+  for (int index = 0; index < heardMenu->childCount(); ++index) {
+    QAccessibleInterface* entry = heardMenu->child(index);
+    QCOMPARE(heardMenu->indexOfChild(entry), index);
+    QCOMPARE(entry->parent()->object(), menu);
+    QAccessibleActionInterface* action = entry->actionInterface();
+    QVERIFY(action != nullptr);
+    entries
+        << entry->text(QAccessible::Name) + u'|' +
+               action->keyBindingsForAction(QAccessibleActionInterface::pressAction()).join(u',') +
+               u'|' + entry->text(QAccessible::Description);
+  }
+  // In AT-SPI's form, so that Orca says the keys; the menu named with the entry it opens on.
+  QCOMPARE(entries, QStringList({u"Copy Picture|;;Ctrl+Shift+C|Picture menu"_s,
+                                 u"Save Picture...|;;Ctrl+S|"_s, u"Print...|;;Ctrl+P|"_s}));
+  QVERIFY(heardMenu->child(0)->state().focused && !heardMenu->child(1)->state().focused);
+  QTest::keyClick(menu, Qt::Key_Down);
+  QVERIFY(heardMenu->child(1)->state().focused);
+  QCOMPARE(heardMenu->child(0)->text(QAccessible::Description), QString());
+  QTest::keyClick(menu, Qt::Key_Escape);
+  QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), 2000);
+  QCOMPARE(main->indexOfChild(heardMenu), -1);
+}
+
+void TestSpeech::windowNamedByItsCaptionAlsoMinimised() {
+  QAccessibleInterface* main = QAccessible::queryAccessibleInterface(form.get());
+  QCOMPARE(main->text(QAccessible::Name), u"Tarvelo"_s);
+  form->showMinimized();
+  QVERIFY(form->isMinimized());
+  QCOMPARE(main->text(QAccessible::Name), u"Tarvelo"_s);
+}
+
 void TestSpeech::spinButtonsReportTheValueTheyChange() {
   for (const char* name : {form1::kScaleUnitsSpin, form1::kScaleCmSpin}) {
     QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(&Control(name));
@@ -337,7 +480,12 @@ void TestSpeech::noteAndMessagesGoByThemselves() {
   QAccessibleInterface* heardNote = QAccessible::queryAccessibleInterface(note);
   QCOMPARE(heardNote->role(), QAccessible::Notification);
   QCOMPARE(heardNote->text(QAccessible::Name), u"Picture copied"_s);
-  QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->indexOfChild(heardNote) >= 0, true);
+  // On the window's status bar, one of its parts, so that Orca reads it without its role.
+  QAccessibleInterface* status = heardNote->parent();
+  QCOMPARE(status->role(), QAccessible::StatusBar);
+  QVERIFY(status->indexOfChild(heardNote) >= 0);
+  QVERIFY(QAccessible::queryAccessibleInterface(form.get())->indexOfChild(status) >= 0);
+  QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->indexOfChild(heardNote), -1);
   // No focus taken, and the pointer passes through it to the window.
   QCOMPARE(QApplication::focusWidget(), focused);
   QCOMPARE(note->focusPolicy(), Qt::NoFocus);

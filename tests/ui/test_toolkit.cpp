@@ -2,18 +2,23 @@
 // box and the spin button.
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRasterWindow>
 #include <QSignalSpy>
 #include <QtTest>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "messagecatcher.h"
 #include "toolkit/appicon.h"
+#include "toolkit/colours.h"
 #include "toolkit/fonts.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/ratiolayout.h"
 #include "toolkit/screenfit.h"
 #include "toolkit/spinbutton.h"
 #include "toolkit/textfit.h"
@@ -39,6 +44,12 @@ class TestToolkit : public QObject {
   void placedControlKeepsItsPointerEvents();
   void fittedFrameCorner_data();
   void fittedFrameCorner();
+  void screenFitPasses_data();
+  void screenFitPasses();
+  void focusFrameColour_data();
+  void focusFrameColour();
+  void ratioLayout_data();
+  void ratioLayout();
   void fonts_data();
   void fonts();
   void messageBox();
@@ -166,6 +177,9 @@ void TestToolkit::fittedFrameCorner_data() {
       << QRect(10, 100, 200, 600) << belowAPanel << QPoint(10, 32);
   QTest::newRow("on a second screen")
       << QRect(1700, 900, 200, 200) << QRect(800, 0, 1024, 768) << QPoint(1624, 568);
+  // What Qt makes of a screen at scale 0: a frame of a width near the end of int's range.
+  QTest::newRow("a frame of absurd width: no overflow")
+      << QRect(QPoint(0, 0), QPoint(-2147483622, 0)) << QRect(0, 0, 27, 27) << QPoint(0, 0);
 }
 
 void TestToolkit::fittedFrameCorner() {
@@ -173,6 +187,160 @@ void TestToolkit::fittedFrameCorner() {
   QFETCH(QRect, available);
   QFETCH(QPoint, corner);
   QCOMPARE(FittedFrameCorner(frame, available), corner);
+}
+
+void TestToolkit::screenFitPasses_data() {
+  QTest::addColumn<bool>("byClientArea");
+  QTest::addColumn<QRect>("client");  // and for a window placed by its outer corner, that corner
+  QTest::addColumn<QMargins>("standIn");
+  QTest::addColumn<QMargins>("frame");
+  QTest::addColumn<QPoint>("firstShift");   // at the showing, with the stand-in frame
+  QTest::addColumn<QPoint>("secondShift");  // when the window manager's frame arrives
+  const QMargins none;
+  const QMargins slim(4, 24, 4, 4);
+  QTest::newRow("fits with its frame: stays")
+      << true << QRect(152, 103, 300, 200) << slim << slim << QPoint() << QPoint();
+  QTest::newRow("off the bottom with the stand-in: up at the showing, then stays")
+      << true << QRect(10, 600, 300, 200) << slim << slim << QPoint(0, -36) << QPoint();
+  QTest::newRow("no stand-in yet, the frame arrives: up once it is known")
+      << true << QRect(10, 568, 300, 200) << none << slim << QPoint() << QPoint(0, -4);
+  QTest::newRow("the frame wider than the stand-in: in from the right")
+      << true << QRect(724, 30, 300, 200) << none << slim << QPoint() << QPoint(-4, 0);
+  QTest::newRow("placed by its outer corner: the stand-in's caption below it")
+      << false << QRect(8, 560, 300, 200) << slim << slim << QPoint(0, -20) << QPoint();
+}
+
+void TestToolkit::screenFitPasses() {
+  QFETCH(bool, byClientArea);
+  QFETCH(QRect, client);
+  QFETCH(QMargins, standIn);
+  QFETCH(QMargins, frame);
+  QFETCH(QPoint, firstShift);
+  QFETCH(QPoint, secondShift);
+  const QRect screen(0, 0, 1024, 768);
+  WindowPlace place{
+      client,       client.topLeft(), byClientArea ? PlacedBy::ClientArea : PlacedBy::OuterCorner,
+      std::nullopt, standIn,          screen};
+  ScreenFitPasses passes;
+  const auto moveBy = [&place](const std::optional<QPoint>& shift) {
+    place.client.translate(shift.value_or(QPoint()));
+    place.outerCorner += shift.value_or(QPoint());
+    return shift.value_or(QPoint());
+  };
+  QCOMPARE(moveBy(passes.Shown(place)), firstShift);
+  // Moves before the frame arrives change nothing.
+  QCOMPARE(passes.Changed(place), std::nullopt);
+  place.frame = frame;
+  if (!byClientArea) place.client.translate(frame.left(), frame.top());
+  QCOMPARE(moveBy(passes.Changed(place)), secondShift);
+  QCOMPARE(passes.Changed(place), std::nullopt);
+  // Where it ends, the whole frame lies on the screen.
+  const QRect outer = byClientArea ? place.client.marginsAdded(frame)
+                                   : QRect(place.outerCorner, place.client.size().grownBy(frame));
+  QVERIFY(screen.contains(outer));
+}
+
+void TestToolkit::focusFrameColour_data() {
+  QTest::addColumn<QColor>("text");
+  QTest::addColumn<QColor>("under");
+  QTest::addColumn<QColor>("frame");
+  const QColor black(Qt::black);
+  const QColor white(Qt::white);
+  QTest::newRow("black on white: the text's") << black << white << black;
+  QTest::newRow("grey of 4.6 : 1 on white: the text's")
+      << QColor(0x75, 0x75, 0x75) << white << QColor(0x75, 0x75, 0x75);
+  QTest::newRow("grey of 3 : 1 on white: black") << QColor(0x94, 0x94, 0x94) << white << black;
+  QTest::newRow("grey of 1.6 : 1 on white: black") << QColor(0xcc, 0xcc, 0xcc) << white << black;
+  QTest::newRow("white on light grey: black") << white << QColor(0xcc, 0xcc, 0xcc) << black;
+  QTest::newRow("white on dark blue: the text's") << white << QColor(0, 0, 0x80) << white;
+  QTest::newRow("dark grey on black: white") << QColor(0x33, 0x33, 0x33) << black << white;
+}
+
+void TestToolkit::focusFrameColour() {
+  QFETCH(QColor, text);
+  QFETCH(QColor, under);
+  QFETCH(QColor, frame);
+  QCOMPARE(FocusFrameColour(text, under), frame);
+  QVERIFY(ContrastRatio(frame, under) >= 4.5);
+}
+
+void TestToolkit::ratioLayout_data() {
+  QTest::addColumn<QString>("units");
+  QTest::addColumn<QString>("cm");
+  QTest::addColumn<int>("roomWidth");
+  QTest::addColumn<int>("growth");  // how far the room may grow: to the right, or left below 0
+  QTest::addColumn<bool>("grown");
+  QTest::addColumn<bool>("fullSize");
+  QTest::addColumn<bool>("unitsWhole");
+  QTest::addColumn<bool>("cmWhole");
+  QTest::newRow("1 : 1, centred in its room")
+      << u"1"_s << u"1"_s << 60 << 30 << false << true << true << true;
+  QTest::newRow("10 : 10, the room grown as it needs")
+      << u"10"_s << u"10"_s << 30 << 60 << true << true << true << true;
+  QTest::newRow("10 : 10, the room grown to the left, right to left")
+      << u"10"_s << u"10"_s << 30 << -60 << true << true << true << true;
+  QTest::newRow("10 : 10, no room to grow: smaller")
+      << u"10"_s << u"10"_s << 36 << 0 << false << false << true << true;
+  QTest::newRow("1234 : 1234 in the main window's room")
+      << u"1234"_s << u"1234"_s << 39 << 24 << true << false << true << true;
+  QTest::newRow("123456 : 1, the units shortened")
+      << u"123456"_s << u"1"_s << 30 << 0 << false << false << false << true;
+  QTest::newRow("1 : 123456, the cm shortened")
+      << u"1"_s << u"123456"_s << 30 << 0 << false << false << true << false;
+  QTest::newRow("12345678 : 123, the wider shortened first")
+      << u"12345678"_s << u"123"_s << 40 << 0 << false << false << false << true;
+}
+
+void TestToolkit::ratioLayout() {
+  QFETCH(QString, units);
+  QFETCH(QString, cm);
+  QFETCH(int, roomWidth);
+  QFETCH(int, growth);
+  QFETCH(bool, grown);
+  QFETCH(bool, fullSize);
+  QFETCH(bool, unitsWhole);
+  QFETCH(bool, cmWhole);
+  QWidget widget;
+  const QFont full = NamedFont(QStringLiteral("MS Sans Serif"), 12);
+  const QRect room(100, 64, roomWidth, 25);
+  const QRect widest =
+      growth >= 0 ? room.adjusted(0, 0, growth, 0) : room.adjusted(growth, 0, 0, 0);
+  const RatioLayout layout = LayOutRatio(widget, full, units, cm, room, widest);
+  // The side it may not grow on stays where it was.
+  QCOMPARE(growth >= 0 ? layout.room.topLeft() : layout.room.topRight(),
+           growth >= 0 ? room.topLeft() : room.topRight());
+  QCOMPARE(layout.room.height(), room.height());
+  QVERIFY(widest.contains(layout.room));
+  QCOMPARE(layout.room.width() > room.width(), grown);
+  QCOMPARE(layout.font.pointSizeF() == 12.0, fullSize);
+  QVERIFY(layout.font.pointSizeF() >= kSmallestPoints);
+  QCOMPARE(layout.shortened, !unitsWhole || !cmWhole);
+  const auto shownAs = [](const QString& shown, const QString& text, bool whole) {
+    return whole ? shown == text : shown.endsWith(u'\u2026') && text.startsWith(shown.chopped(1));
+  };
+  QVERIFY2(shownAs(layout.parts[0].shown, units, unitsWhole), qPrintable(layout.parts[0].shown));
+  QCOMPARE(layout.parts[1].shown, u":"_s);
+  QVERIFY2(shownAs(layout.parts[2].shown, cm, cmWhole), qPrintable(layout.parts[2].shown));
+  // The parts tile the room; the inks stand in order, apart, a clear column inside either end,
+  // and as far from one end as from the other.
+  QCOMPARE(layout.parts[0].box.left(), layout.room.left());
+  QCOMPARE(layout.parts[1].box.left(), layout.parts[0].box.right() + 1);
+  QCOMPARE(layout.parts[2].box.left(), layout.parts[1].box.right() + 1);
+  QCOMPARE(layout.parts[2].box.right(), layout.room.right());
+  const QFontMetricsF metrics(layout.font, &widget);
+  std::vector<std::pair<double, double>> inks;
+  for (const RatioPart& part : layout.parts) {
+    const QRectF ink = metrics.tightBoundingRect(part.shown);
+    const double origin = part.box.left() + part.indent;
+    inks.emplace_back(origin + ink.left(), origin + ink.right());
+  }
+  QVERIFY(inks[0].first >= layout.room.left() + 1);
+  QVERIFY(inks[1].first > inks[0].second && inks[2].first > inks[1].second);
+  QVERIFY(inks[2].second <= layout.room.right());
+  const double before = inks[0].first - layout.room.left();
+  const double after = layout.room.right() + 1 - inks[2].second;
+  QVERIFY2(std::abs(before - after) <= 1.5,
+           qPrintable(u"%1 before, %2 after"_s.arg(before).arg(after)));
 }
 
 void TestToolkit::fonts_data() {
