@@ -45,6 +45,7 @@ def read_table(path):
 TEXT_PLACEHOLDERS = {
     "%1.": {"%1"},
     "%1 %2": {"%1", "%2"},
+    "%1. %2": {"%1", "%2"},
     "%1: %2.": {"%1", "%2"},
     "%1 menu": {"%1"},
     "Tarvelo could not save the picture as %1: %2.": {"%2"},

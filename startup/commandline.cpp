@@ -44,6 +44,16 @@ constexpr QtOption kQtOptions[] = {
     {"testability", false},
 };
 
+// Qt's own texts of --help whose translations some of Qt's catalogues lack (French, Spanish,
+// Arabic): carried in the program's translations under Qt's context, where Qt finds them. Qt's
+// catalogue, installed after the program's, is asked first.
+[[maybe_unused]] constexpr const char* kQtHelpTexts[] = {
+    //: Qt's description of -h, --help in the program's --help.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    //: Qt's description of --help-all in the program's --help.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
+
 struct Parser {
   QCommandLineParser parser;
 

@@ -158,7 +158,13 @@ void SpokenLine::SayCollected() {
     from << each.from.data();
     if (!texts.contains(each.message)) texts << each.message;
   }
-  const QString said = texts.join(QStringLiteral(". "));
+  QString said = texts.value(0);
+  for (qsizetype at = 1; at < texts.size(); ++at) {
+    //: What a screen reader says for two messages at once, %1 the first (itself perhaps already
+    //: joined) and %2 the next, each a sentence without its full stop: the language's own way of
+    //: ending one sentence and beginning the next (Chinese "%1。%2", no space).
+    said = tr("%1. %2").arg(said, texts.at(at));
+  }
   if (said.isEmpty() || !ScreenReaderListens()) return;
   Announcement& message = Free();
   message.sources = std::move(from);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/language.h"
+
 namespace tarvelo {
 
 namespace {
@@ -32,6 +34,11 @@ QString ChosenPlatform(const QStringList& arguments) {
 
 QString Quoted(const QString& text) {
   return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// The program names itself first, as the shell's own tools do; the rest is in the user's language.
+QString TerminalLine(const QString& text) {
+  return QStringLiteral("tarvelo: ") + text;
 }
 
 // What Qt said while opening the display; shown only if it opened.
@@ -68,8 +75,11 @@ QString NoDisplayLine(const QStringList& arguments) {
   if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     return QString();
   }
-  return QStringLiteral(
-      "tarvelo: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  //: On the terminal after "tarvelo: ", before any window. DISPLAY and WAYLAND_DISPLAY are the
+  //: names of environment variables and stay as they are.
+  return TerminalLine(
+      TranslatedText("tarvelo::DisplayOpening",
+                     "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set"));
 }
 
 QString DefaultWindowSystem(const QStringList& arguments) {
@@ -86,9 +96,12 @@ QString UnusableScaleLine(const QByteArray& scaleFactor) {
   if (!isNumber || (factor >= kSmallestScaleFactor && factor <= kLargestScaleFactor)) {
     return QString();
   }
-  return QStringLiteral(
-             "tarvelo: QT_SCALE_FACTOR=%1 is not a scale from %2 to %3; the windows open "
-             "at scale 1")
+  //: On the terminal after "tarvelo: ", before any window: the user's QT_SCALE_FACTOR (an
+  //: environment variable, %1 its value) is set aside. %2 and %3 are the smallest and the largest
+  //: scale (0.5 and 8).
+  return TerminalLine(TranslatedText("tarvelo::DisplayOpening",
+                                     "QT_SCALE_FACTOR=%1 is not a scale from %2 to %3; the "
+                                     "windows open at scale 1"))
       .arg(QString::fromLocal8Bit(scaleFactor))
       .arg(kSmallestScaleFactor)
       .arg(kLargestScaleFactor);
@@ -97,20 +110,32 @@ QString UnusableScaleLine(const QByteArray& scaleFactor) {
 QString DisplayFailureLine(const QStringList& arguments) {
   const QString platform = ChosenPlatform(arguments);
   const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
-  if (platform.startsWith(QLatin1String("wayland"))) {
-    return QStringLiteral("tarvelo: cannot open the Wayland display ") + Quoted(wayland);
-  }
+  //: On the terminal after "tarvelo: ", when the display cannot be opened. %1 is the Wayland
+  //: display's name in double quotes ("wayland-0").
+  const auto waylandFailure = [&wayland] {
+    return TerminalLine(
+        TranslatedText("tarvelo::DisplayOpening", "cannot open the Wayland display %1")
+            .arg(Quoted(wayland)));
+  };
+  if (platform.startsWith(QLatin1String("wayland"))) return waylandFailure();
   if (platform.isEmpty() || platform == QLatin1String("xcb")) {
     QString display = OptionValue(arguments, QStringLiteral("display"));
     if (display.isEmpty()) display = qEnvironmentVariable("DISPLAY");
-    if (!display.isEmpty())
-      return QStringLiteral("tarvelo: cannot open display ") + Quoted(display);
-    if (platform.isEmpty()) {
-      return QStringLiteral("tarvelo: cannot open the Wayland display ") + Quoted(wayland);
+    if (!display.isEmpty()) {
+      //: On the terminal after "tarvelo: ", when the display cannot be opened. %1 is the X
+      //: display's name in double quotes (":0").
+      return TerminalLine(
+          TranslatedText("tarvelo::DisplayOpening", "cannot open display %1").arg(Quoted(display)));
     }
-    return QStringLiteral("tarvelo: cannot open display: DISPLAY is not set");
+    if (platform.isEmpty()) return waylandFailure();
+    //: On the terminal after "tarvelo: ". DISPLAY is an environment variable's name.
+    return TerminalLine(
+        TranslatedText("tarvelo::DisplayOpening", "cannot open display: DISPLAY is not set"));
   }
-  return QStringLiteral("tarvelo: cannot open the window system ") + Quoted(platform);
+  //: On the terminal after "tarvelo: ", when the window system chosen cannot be opened. %1 is its
+  //: name in double quotes ("xcb", "offscreen").
+  return TerminalLine(TranslatedText("tarvelo::DisplayOpening", "cannot open the window system %1")
+                          .arg(Quoted(platform)));
 }
 
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[], const QStringList& arguments) {

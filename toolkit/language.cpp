@@ -51,6 +51,20 @@ void SetLayoutDirection(Qt::LayoutDirection direction) {
   }
 }
 
+// One way of choosing, for the installed translations and the one read before the application.
+QString ChosenLanguage() {
+  return ServedLanguage(UserLanguages(), TranslatedLanguages());
+}
+
+// The program's translation file of a language; English has its plural forms only.
+QString ProgramTranslationFile(const QString& language) {
+  return QStringLiteral("tarvelo_") + (language.isEmpty() ? QStringLiteral("en") : language);
+}
+
+QString ProgramTranslationFolder() {
+  return QStringLiteral(":/i18n");
+}
+
 }  // namespace
 
 QStringList TranslatedLanguages() {
@@ -101,19 +115,33 @@ QString ServedLanguage(const QStringList& wanted, const QStringList& available) 
 QString UseUserLanguage() {
   InstalledTranslators& installed = Installed();
   installed.Remove();
-  const QString language = ServedLanguage(UserLanguages(), TranslatedLanguages());
+  const QString language = ChosenLanguage();
+  // English needs only its plural forms ("1 decimal place"), which the source texts cannot give.
+  installed.program =
+      LoadedTranslator(ProgramTranslationFile(language), ProgramTranslationFolder());
   if (language.isEmpty()) {
-    // English needs only its plural forms ("1 decimal place"), which the source texts cannot give.
-    installed.program = LoadedTranslator(QStringLiteral("tarvelo_en"), QStringLiteral(":/i18n"));
     SetLayoutDirection(Qt::LeftToRight);
     return language;
   }
-  installed.program =
-      LoadedTranslator(QStringLiteral("tarvelo_") + language, QStringLiteral(":/i18n"));
   installed.qt = LoadedTranslator(QStringLiteral("qtbase_") + language,
                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   SetLayoutDirection(QLocale(language).textDirection());
   return language;
+}
+
+QString TranslatedText(const char* context, const char* source) {
+  if (QCoreApplication::instance() != nullptr) return QCoreApplication::translate(context, source);
+  // Kept for the next line, and read again only when the user's languages have changed.
+  static QString earlyLanguage;
+  static std::unique_ptr<QTranslator> early;
+  const QString language = ChosenLanguage();
+  if (!early || language != earlyLanguage) {
+    early = std::make_unique<QTranslator>();
+    if (!early->load(ProgramTranslationFile(language), ProgramTranslationFolder())) early.reset();
+    earlyLanguage = language;
+  }
+  const QString translated = early ? early->translate(context, source) : QString();
+  return translated.isEmpty() ? QString::fromUtf8(source) : translated;
 }
 
 }  // namespace tarvelo

@@ -24,4 +24,9 @@ QString ServedLanguage(const QStringList& wanted, const QStringList& available);
 // English.
 QString UseUserLanguage();
 
+// The program's text in the language UseUserLanguage chooses, also before there is an application
+// object to install translations in (the lines the terminal shows while the display opens): read
+// from the program's translation itself. lupdate reads it as QCoreApplication::translate.
+QString TranslatedText(const char* context, const char* source);
+
 }  // namespace tarvelo

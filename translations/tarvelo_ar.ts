@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <location filename="../startup/commandline.cpp" line="+52"/>
+        <source>Displays help on commandline options.</source>
+        <extracomment>Qt&apos;s description of -h, --help in the program&apos;s --help.</extracomment>
+        <translation>يعرض المساعدة حول خيارات سطر الأوامر.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>Qt&apos;s description of --help-all in the program&apos;s --help.</extracomment>
+        <translation>يعرض المساعدة مع الخيارات الخاصة بـ Qt.</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::AccuracyWindow</name>
     <message>
         <location filename="../windows/accuracywindow.cpp" line="+38"/>
@@ -49,7 +64,7 @@
 <context>
     <name>tarvelo::CommandLine</name>
     <message>
-        <location filename="../startup/commandline.cpp" line="+55"/>
+        <location filename="../startup/commandline.cpp" line="+11"/>
         <source>Finds the gradient and the equation Y = m X + c of the straight line through two points and draws the line.</source>
         <extracomment>The first line of --help. The equation stays as it is.</extracomment>
         <translation>يجد الميل ومعادلة المستقيم Y = m X + c للمستقيم المار بنقطتين ويرسمه.</translation>
@@ -58,6 +73,45 @@
         <location line="+32"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>وسيط غير متوقع «⁦%1⁩».</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::DisplayOpening</name>
+    <message>
+        <location filename="../toolkit/displayopening.cpp" line="+81"/>
+        <source>cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <extracomment>On the terminal after &quot;tarvelo: &quot;, before any window. DISPLAY and WAYLAND_DISPLAY are the names of environment variables and stay as they are.</extracomment>
+        <translation>تعذّر فتح شاشة عرض: لم يُضبط DISPLAY ولا WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>QT_SCALE_FACTOR=%1 is not a scale from %2 to %3; the windows open at scale 1</source>
+        <extracomment>On the terminal after &quot;tarvelo: &quot;, before any window: the user&apos;s QT_SCALE_FACTOR (an environment variable, %1 its value) is set aside. %2 and %3 are the smallest and the largest scale (0.5 and 8).</extracomment>
+        <translation>QT_SCALE_FACTOR=⁦%1⁩ ليس مقياسًا بين ⁦%2⁩ و⁦%3⁩؛ تُفتح النوافذ بالمقياس 1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>cannot open the Wayland display %1</source>
+        <extracomment>On the terminal after &quot;tarvelo: &quot;, when the display cannot be opened. %1 is the Wayland display&apos;s name in double quotes (&quot;wayland-0&quot;).</extracomment>
+        <translation>تعذّر فتح شاشة Wayland ⁦%1⁩</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot open display %1</source>
+        <extracomment>On the terminal after &quot;tarvelo: &quot;, when the display cannot be opened. %1 is the X display&apos;s name in double quotes (&quot;:0&quot;).</extracomment>
+        <translation>تعذّر فتح شاشة العرض ⁦%1⁩</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot open display: DISPLAY is not set</source>
+        <extracomment>On the terminal after &quot;tarvelo: &quot;. DISPLAY is an environment variable&apos;s name.</extracomment>
+        <translation>تعذّر فتح شاشة العرض: لم يُضبط DISPLAY</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot open the window system %1</source>
+        <extracomment>On the terminal after &quot;tarvelo: &quot;, when the window system chosen cannot be opened. %1 is its name in double quotes (&quot;xcb&quot;, &quot;offscreen&quot;).</extracomment>
+        <translation>تعذّر فتح نظام النوافذ ⁦%1⁩</translation>
     </message>
 </context>
 <context>
@@ -219,7 +273,7 @@
         <translation>سنتيمترات مقياس الرسم: السهم للأسفل يزيد، والسهم للأعلى ينقص</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+28"/>
         <source>Draw</source>
         <extracomment>The panel&apos;s buttons, 81 x 33 px, their text on up to three lines.</extracomment>
         <translation>رسم</translation>
@@ -548,6 +602,15 @@ The Menu key or %4 opens them in a menu.</source>
         <source>Save Picture</source>
         <extracomment>The save dialog&apos;s title.</extracomment>
         <translation>حفظ الصورة</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::SpokenLine</name>
+    <message>
+        <location filename="../toolkit/announcer.cpp" line="+166"/>
+        <source>%1. %2</source>
+        <extracomment>What a screen reader says for two messages at once, %1 the first (itself perhaps already joined) and %2 the next, each a sentence without its full stop: the language&apos;s own way of ending one sentence and beginning the next (Chinese &quot;%1。%2&quot;, no space).</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>

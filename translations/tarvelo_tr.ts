@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <location filename="../startup/commandline.cpp" line="+52"/>
+        <source>Displays help on commandline options.</source>
+        <extracomment>Qt&apos;s description of -h, --help in the program&apos;s --help.</extracomment>
+        <translation>Komut satırı seçenekleriyle ilgili yardımı görüntüler.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>Qt&apos;s description of --help-all in the program&apos;s --help.</extracomment>
+        <translation>Qt&apos;ye özgü seçenekleri içeren yardımı görüntüler.</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::AccuracyWindow</name>
     <message>
         <location filename="../windows/accuracywindow.cpp" line="+38"/>
@@ -44,7 +59,7 @@
 <context>
     <name>tarvelo::CommandLine</name>
     <message>
-        <location filename="../startup/commandline.cpp" line="+55"/>
+        <location filename="../startup/commandline.cpp" line="+11"/>
         <source>Finds the gradient and the equation Y = m X + c of the straight line through two points and draws the line.</source>
         <extracomment>The first line of --help. The equation stays as it is.</extracomment>
         <translation>İki noktadan geçen doğrunun eğimini ve Y = m X + c doğru denklemini bulur ve doğruyu çizer.</translation>
@@ -53,6 +68,45 @@
         <location line="+32"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Beklenmeyen argüman: &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::DisplayOpening</name>
+    <message>
+        <location filename="../toolkit/displayopening.cpp" line="+81"/>
+        <source>cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <extracomment>On the terminal after &quot;tarvelo: &quot;, before any window. DISPLAY and WAYLAND_DISPLAY are the names of environment variables and stay as they are.</extracomment>
+        <translation>ekran açılamıyor: ne DISPLAY ne de WAYLAND_DISPLAY tanımlı</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>QT_SCALE_FACTOR=%1 is not a scale from %2 to %3; the windows open at scale 1</source>
+        <extracomment>On the terminal after &quot;tarvelo: &quot;, before any window: the user&apos;s QT_SCALE_FACTOR (an environment variable, %1 its value) is set aside. %2 and %3 are the smallest and the largest scale (0.5 and 8).</extracomment>
+        <translation>QT_SCALE_FACTOR=%1, %2 ile %3 arasında bir ölçek değil; pencereler 1 ölçeğinde açılıyor</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>cannot open the Wayland display %1</source>
+        <extracomment>On the terminal after &quot;tarvelo: &quot;, when the display cannot be opened. %1 is the Wayland display&apos;s name in double quotes (&quot;wayland-0&quot;).</extracomment>
+        <translation>Wayland ekranı %1 açılamıyor</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot open display %1</source>
+        <extracomment>On the terminal after &quot;tarvelo: &quot;, when the display cannot be opened. %1 is the X display&apos;s name in double quotes (&quot;:0&quot;).</extracomment>
+        <translation>%1 ekranı açılamıyor</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot open display: DISPLAY is not set</source>
+        <extracomment>On the terminal after &quot;tarvelo: &quot;. DISPLAY is an environment variable&apos;s name.</extracomment>
+        <translation>ekran açılamıyor: DISPLAY tanımlı değil</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot open the window system %1</source>
+        <extracomment>On the terminal after &quot;tarvelo: &quot;, when the window system chosen cannot be opened. %1 is its name in double quotes (&quot;xcb&quot;, &quot;offscreen&quot;).</extracomment>
+        <translation>%1 pencere sistemi açılamıyor</translation>
     </message>
 </context>
 <context>
@@ -214,7 +268,7 @@
         <translation>Ölçek santimetresi: aşağı ok artırır, yukarı ok azaltır</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+28"/>
         <source>Draw</source>
         <extracomment>The panel&apos;s buttons, 81 x 33 px, their text on up to three lines.</extracomment>
         <translation>Çiz</translation>
@@ -546,6 +600,15 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
         <source>Save Picture</source>
         <extracomment>The save dialog&apos;s title.</extracomment>
         <translation>Resmi kaydet</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::SpokenLine</name>
+    <message>
+        <location filename="../toolkit/announcer.cpp" line="+166"/>
+        <source>%1. %2</source>
+        <extracomment>What a screen reader says for two messages at once, %1 the first (itself perhaps already joined) and %2 the next, each a sentence without its full stop: the language&apos;s own way of ending one sentence and beginning the next (Chinese &quot;%1。%2&quot;, no space).</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>

@@ -41,14 +41,17 @@ void SetVariable(const char* name, const QByteArray& value) {
 // the arguments after it, and prints the style and the layout direction Qt then took.
 constexpr const char* kChildArgument = "--open-display";
 
-// With this argument, it answers the arguments after it as the program does before any window.
+// With this argument, it answers the arguments after it as the program does before any window,
+// and where they ask for none, opens the display as the program does and ends.
 constexpr const char* kAnswerArgument = "--answer";
 
 int AnswerAsTheProgramDoes(int argc, char* argv[]) {
   std::vector<char*> arguments{argv[0]};
   arguments.insert(arguments.end(), argv + 2, argv + argc);
   int count = static_cast<int>(arguments.size());
-  return AnswerCommandLine(count, arguments.data()).value_or(-1);
+  if (const std::optional<int> status = AnswerCommandLine(count, arguments.data())) return *status;
+  const QStringList words = ArgumentList(count, arguments.data());
+  return OpenDisplay(count, arguments.data(), words) ? 0 : kNoDisplayStatus;
 }
 
 int OpenDisplayAsTheProgramDoes(int argc, char* argv[]) {
@@ -234,18 +237,43 @@ class CommandLineTest : public QObject {
   }
 
   // The command line is answered before any window system, in the user's language too.
+  // What a user reads on the terminal, before any window: the answers, Qt's own lines of --help,
+  // and the lines of a display that does not open or a scale set aside.
   void answersInTheUsersLanguage_data() {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("scale");  // QT_SCALE_FACTOR, none where empty
+    QTest::addColumn<int>("status");
     QTest::addColumn<QString>("says");  // a pattern
-    QTest::newRow("--help in German") << u"de"_s << u"--help"_s << u"Steigung"_s;
-    QTest::newRow("--help right to left, in Arabic") << u"ar"_s << u"--help"_s << u"الميل"_s;
-    QTest::newRow("--version in Arabic") << u"ar"_s << u"--version"_s << u"\\S"_s;
-    QTest::newRow("--help in Chinese") << u"zh_CN"_s << u"--help"_s << u"斜率"_s;
+    QTest::newRow("--help in German") << u"de"_s << u"--help"_s << u""_s << 0 << u"Steigung"_s;
+    QTest::newRow("--help right to left, in Arabic")
+        << u"ar"_s << u"--help"_s << u""_s << 0 << u"الميل"_s;
+    QTest::newRow("--version in Arabic") << u"ar"_s << u"--version"_s << u""_s << 0 << u"\\S"_s;
+    QTest::newRow("--help in Chinese") << u"zh_CN"_s << u"--help"_s << u""_s << 0 << u"斜率"_s;
+    QTest::newRow("Qt's -h, --help in French")
+        << u"fr"_s << u"--help"_s << u""_s << 0 << u"-h, --help +Afficher l'aide sur les options"_s;
+    QTest::newRow("Qt's --help-all in Spanish")
+        << u"es"_s << u"--help"_s << u""_s << 0 << u"--help-all +Muestra la ayuda, incluidas"_s;
+    QTest::newRow("Qt's -h, --help in Arabic")
+        << u"ar"_s << u"--help"_s << u""_s << 0 << u"-h, --help +يعرض المساعدة"_s;
+    QTest::newRow("no display in German")
+        << u"de"_s << u""_s << u""_s << 1
+        << u"^tarvelo: kann keine Anzeige öffnen: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt\n"_s;
+    QTest::newRow("X11 without DISPLAY in Chinese")
+        << u"zh_CN"_s << u"-platform xcb"_s << u""_s << 1
+        << u"^tarvelo: 无法打开显示：未设置 DISPLAY\n"_s;
+    QTest::newRow("a scale set aside in Turkish")
+        << u"tr"_s << u"-platform offscreen"_s << u"0"_s << 0
+        << u"^tarvelo: QT_SCALE_FACTOR=0, 0.5 ile 8 arasında bir ölçek değil"_s;
+    QTest::newRow("a scale set aside in English")
+        << u"C"_s << u"-platform offscreen"_s << u"-1"_s << 0
+        << u"^tarvelo: QT_SCALE_FACTOR=-1 is not a scale from 0.5 to 8; the windows open at scale 1\n"_s;
   }
   void answersInTheUsersLanguage() {
     QFETCH(QString, language);
-    QFETCH(QString, option);
+    QFETCH(QString, arguments);
+    QFETCH(QString, scale);
+    QFETCH(int, status);
     QFETCH(QString, says);
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -254,14 +282,22 @@ class CommandLineTest : public QObject {
     }
     environment.insert(u"LANGUAGE"_s, language);
     environment.insert(u"LANG"_s, u"C.UTF-8"_s);
+    if (scale.isEmpty()) {
+      environment.remove(u"QT_SCALE_FACTOR"_s);
+    } else {
+      environment.insert(u"QT_SCALE_FACTOR"_s, scale);
+    }
     child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(kAnswerArgument), option});
+                QStringList{QString::fromLatin1(kAnswerArgument)} +
+                    arguments.split(u' ', Qt::SkipEmptyParts));
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
-    const QString output = QString::fromUtf8(child.readAllStandardOutput());
-    QVERIFY2(output.contains(QRegularExpression(says)), qPrintable(output));
+    const QString output = QString::fromUtf8(child.readAll());
+    QCOMPARE(child.exitCode(), status);
+    QVERIFY2(output.contains(QRegularExpression(says, QRegularExpression::MultilineOption)),
+             qPrintable(output));
   }
 
   void displayLine() {

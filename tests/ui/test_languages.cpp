@@ -25,6 +25,7 @@
 #include "tests/ui/messagecatcher.h"
 #include "tests/ui/wholetexts.h"
 #include "toolkit/language.h"
+#include "toolkit/screenreader.h"
 #include "toolkit/spinbutton.h"
 #include "toolkit/units.h"
 
@@ -112,6 +113,8 @@ class TestLanguages : public QObject {
   void languageOfTheDesktop();
   void everyWindowInTheLanguage_data();
   void everyWindowInTheLanguage();
+  void messagesSaidTogether_data();
+  void messagesSaidTogether();
   void everyTranslationFinished_data();
   void everyTranslationFinished();
   void longerTextsStillFit();
@@ -257,6 +260,40 @@ void TestLanguages::everyWindowInTheLanguage() {
   auto* lookIn = files.findChild<QLabel*>(u"lookInLabel"_s);
   QVERIFY(lookIn != nullptr);
   QCOMPARE(lookIn->text().remove(u'&') == u"Look in:", english);
+}
+
+// Two messages said at once are joined as the language ends one sentence and begins the next.
+void TestLanguages::messagesSaidTogether_data() {
+  QTest::addColumn<QByteArray>("language");
+  QTest::addColumn<QString>("said");
+  QTest::newRow("en") << "C"_ba << u"Point 2 at X 3, Y 5. The Gradient is 1.5"_s;
+  QTest::newRow("de") << "de"_ba << u"Punkt 2 bei X 3, Y 5. Die Steigung beträgt 1.5"_s;
+  QTest::newRow("zh_CN: a full stop of its own, no space")
+      << "zh_CN"_ba << u"点 2 位于 X 3，Y 5。斜率为 1.5"_s;
+}
+
+void TestLanguages::messagesSaidTogether() {
+  QFETCH(QByteArray, language);
+  QFETCH(QString, said);
+  qputenv("LANGUAGE", language);
+  UseUserLanguage();
+  ScreenReaderTap tap;
+  QStringList spoken;
+  connect(&tap, &ScreenReaderTap::Told, this, [&spoken](QAccessibleEvent* event) {
+    QAccessibleInterface* told = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && told != nullptr &&
+        told->role() == QAccessible::Notification) {
+      spoken << told->text(QAccessible::Name);
+    }
+  });
+  ProgramState program;
+  MainWindow form1(program);
+  form1.show();
+  // The point's message, still waiting for its turn, goes with the result.
+  QVERIFY(KeyIn(form1, 1, u"1"_s, u"2"_s) && KeyIn(form1, 2, u"3"_s, u"5"_s));
+  ClickControl(form1, form1::kFindGradient);
+  QCoreApplication::sendPostedEvents();
+  QCOMPARE(spoken, QStringList{said});
 }
 
 void TestLanguages::everyTranslationFinished_data() {
