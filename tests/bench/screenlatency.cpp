@@ -573,8 +573,8 @@ int Interact(int rounds, int cycles, const std::vector<std::string>& entries) {
     StartInteractive(program);
     Calibrate(program);
   }
-  const std::vector<std::string> actions{"pointer move", "press", "Draw", "Show Grid", "Reset",
-                                         "spin"};
+  const std::vector<std::string> actions{"pointer move", "press", "Draw",
+                                         "Show Grid",    "Reset", "spin"};
   // first program / each other, per action, one ratio a round
   std::vector<std::map<std::string, std::vector<double>>> ratios(programs.size());
   for (int round = 0; round < rounds; ++round) {
