@@ -88,8 +88,8 @@ QString SaveDialog::StartFolder() const {
 
 QFileDialog& SaveDialog::Dialog() {
   // Chosen at each opening, as a screen reader may have started or stopped since the last. A
-  // dialog of the other kind is made anew: Qt's dialog, once shown by the desktop's chooser, does
-  // not show its own widgets reliably afterwards. The folder and the kind are kept here, not in it.
+  // dialog of the other kind is made anew rather than switched, so that nothing of the other
+  // kind's showing stays with it. The folder and the kind are kept here, not in it.
   const bool own = WantsOwnDialog();
   if (dialog != nullptr && dialog->testOption(QFileDialog::DontUseNativeDialog) == own)
     return *dialog;
