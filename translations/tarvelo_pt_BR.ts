@@ -182,7 +182,7 @@
     <context>
         <name>tarvelo::MainWindow</name>
         <message>
-            <location filename="../mainwindow/mainwindow.cpp" line="+140" />
+            <location filename="../mainwindow/mainwindow.cpp" line="+135" />
             <source>Plot</source>
             <extracomment>The plotting area's name for a screen reader.</extracomment>
             <translation>Gráfico</translation>
@@ -215,7 +215,7 @@
             <translation>Escala, centímetros: a seta para baixo aumenta, a seta para cima diminui</translation>
         </message>
         <message>
-            <location line="+19" />
+            <location line="+20" />
             <source>Draw</source>
             <extracomment>The panel's buttons, 81 x 33 px, their text on up to three lines.</extracomment>
             <translation>Traçar</translation>
@@ -258,7 +258,7 @@
             </translation>
         </message>
         <message>
-            <location line="+114" />
+            <location line="+128" />
             <source>Scale %1 : %2</source>
             <extracomment>What a screen reader and the tooltip give of the scale ratio: graph units to centimetres.</extracomment>
             <translation>Escala %1 : %2</translation>
@@ -321,7 +321,7 @@
     <context>
         <name>tarvelo::PictureKeys</name>
         <message>
-            <location filename="../mainwindow/picturekeys.cpp" line="+26" />
+            <location filename="../mainwindow/picturekeys.cpp" line="+25" />
             <source>%1 copies this picture,
 %2 saves it, %3 prints it.
 The Menu key or %4 opens them in a menu.</source>
@@ -331,7 +331,15 @@ The Menu key or %4 opens them in a menu.</source>
 A tecla Menu ou %4 abre esses comandos em um menu.</translation>
         </message>
         <message>
-            <location line="+12" />
+            <location line="+7" />
+            <source>%1 plays the line as sound,
+%2 traces it, %3 describes the plot.</source>
+            <extracomment>The plotting area's tooltip goes on in two short lines under the picture's keys; %1 to %3 are keys such as Alt+H.</extracomment>
+            <translation>%1 toca a reta como som,
+%2 a percorre, %3 descreve o gráfico.</translation>
+        </message>
+        <message>
+            <location line="+14" />
             <location line="+10" />
             <source>%1: %2.</source>
             <extracomment>A line of --help: a command's name, then what its key does.</extracomment>
@@ -421,13 +429,13 @@ A tecla Menu ou %4 abre esses comandos em um menu.</translation>
     <context>
         <name>tarvelo::PictureOutput</name>
         <message>
-            <location filename="../picture/pictureoutput.cpp" line="+52" />
+            <location filename="../picture/pictureoutput.cpp" line="+49" />
             <source>the drawing could not be started</source>
             <translation>não foi possível iniciar o desenho</translation>
         </message>
         <message>
-            <location line="+22" />
-            <location filename="../picture/plotprinter.cpp" line="+31" />
+            <location line="+24" />
+            <location filename="../picture/plotprinter.cpp" line="+36" />
             <source>the page could not be laid out</source>
             <translation>não foi possível diagramar a página</translation>
         </message>
@@ -437,7 +445,7 @@ A tecla Menu ou %4 abre esses comandos em um menu.</translation>
             <translation>não foi possível criar o documento</translation>
         </message>
         <message>
-            <location filename="../picture/plotprinter.cpp" line="+14" />
+            <location filename="../picture/plotpage.cpp" line="+135" />
             <source>the printer could not be started</source>
             <translation>não foi possível iniciar a impressora</translation>
         </message>
@@ -447,7 +455,7 @@ A tecla Menu ou %4 abre esses comandos em um menu.</translation>
             <translation>a impressora não aceitou a página</translation>
         </message>
         <message>
-            <location filename="../picture/wholefile.cpp" line="+170" />
+            <location filename="../picture/wholefile.cpp" line="+168" />
             <source>%1 is not a regular file</source>
             <extracomment>Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a folder, which is never written over.</extracomment>
             <translation>%1 não é um arquivo comum</translation>
@@ -456,7 +464,7 @@ A tecla Menu ou %4 abre esses comandos em um menu.</translation>
     <context>
         <name>tarvelo::PlotCaption</name>
         <message>
-            <location filename="../model/plotcaption.cpp" line="+21" />
+            <location filename="../model/plotcaption.cpp" line="+19" />
             <source>Scale %1 : %2</source>
             <extracomment>The scale ratio in the caption under a printed or saved plot: graph units to centimetres.</extracomment>
             <translation>Escala %1 : %2</translation>

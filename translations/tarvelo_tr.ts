@@ -181,7 +181,7 @@
     <context>
         <name>tarvelo::MainWindow</name>
         <message>
-            <location filename="../mainwindow/mainwindow.cpp" line="+140" />
+            <location filename="../mainwindow/mainwindow.cpp" line="+135" />
             <source>Plot</source>
             <extracomment>The plotting area's name for a screen reader.</extracomment>
             <translation>Grafik</translation>
@@ -214,7 +214,7 @@
             <translation>Ölçek santimetresi: aşağı ok artırır, yukarı ok azaltır</translation>
         </message>
         <message>
-            <location line="+19" />
+            <location line="+20" />
             <source>Draw</source>
             <extracomment>The panel's buttons, 81 x 33 px, their text on up to three lines.</extracomment>
             <translation>Çiz</translation>
@@ -251,7 +251,7 @@
             <translation>Denklemi bul</translation>
         </message>
         <message>
-            <location line="+114" />
+            <location line="+128" />
             <source>Scale %1 : %2</source>
             <extracomment>What a screen reader and the tooltip give of the scale ratio: graph units to centimetres.</extracomment>
             <translation>Ölçek %1 : %2</translation>
@@ -314,7 +314,7 @@
     <context>
         <name>tarvelo::PictureKeys</name>
         <message>
-            <location filename="../mainwindow/picturekeys.cpp" line="+26" />
+            <location filename="../mainwindow/picturekeys.cpp" line="+25" />
             <source>%1 copies this picture,
 %2 saves it, %3 prints it.
 The Menu key or %4 opens them in a menu.</source>
@@ -324,7 +324,15 @@ The Menu key or %4 opens them in a menu.</source>
 Menü tuşu ya da %4 bunları bir menüde açar.</translation>
         </message>
         <message>
-            <location line="+12" />
+            <location line="+7" />
+            <source>%1 plays the line as sound,
+%2 traces it, %3 describes the plot.</source>
+            <extracomment>The plotting area's tooltip goes on in two short lines under the picture's keys; %1 to %3 are keys such as Alt+H.</extracomment>
+            <translation>%1 doğruyu ses olarak çalar,
+%2 doğruyu izler, %3 grafiği betimler.</translation>
+        </message>
+        <message>
+            <location line="+14" />
             <location line="+10" />
             <source>%1: %2.</source>
             <extracomment>A line of --help: a command's name, then what its key does.</extracomment>
@@ -414,13 +422,13 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
     <context>
         <name>tarvelo::PictureOutput</name>
         <message>
-            <location filename="../picture/pictureoutput.cpp" line="+52" />
+            <location filename="../picture/pictureoutput.cpp" line="+49" />
             <source>the drawing could not be started</source>
             <translation>çizim başlatılamadı</translation>
         </message>
         <message>
-            <location line="+22" />
-            <location filename="../picture/plotprinter.cpp" line="+31" />
+            <location line="+24" />
+            <location filename="../picture/plotprinter.cpp" line="+36" />
             <source>the page could not be laid out</source>
             <translation>sayfa düzenlenemedi</translation>
         </message>
@@ -430,7 +438,7 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
             <translation>belge oluşturulamadı</translation>
         </message>
         <message>
-            <location filename="../picture/plotprinter.cpp" line="+14" />
+            <location filename="../picture/plotpage.cpp" line="+135" />
             <source>the printer could not be started</source>
             <translation>yazıcı başlatılamadı</translation>
         </message>
@@ -440,7 +448,7 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
             <translation>yazıcı sayfayı kabul etmedi</translation>
         </message>
         <message>
-            <location filename="../picture/wholefile.cpp" line="+170" />
+            <location filename="../picture/wholefile.cpp" line="+168" />
             <source>%1 is not a regular file</source>
             <extracomment>Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a folder, which is never written over.</extracomment>
             <translation>%1 normal bir dosya değil</translation>
@@ -449,7 +457,7 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
     <context>
         <name>tarvelo::PlotCaption</name>
         <message>
-            <location filename="../model/plotcaption.cpp" line="+21" />
+            <location filename="../model/plotcaption.cpp" line="+19" />
             <source>Scale %1 : %2</source>
             <extracomment>The scale ratio in the caption under a printed or saved plot: graph units to centimetres.</extracomment>
             <translation>Ölçek %1 : %2</translation>
