@@ -328,15 +328,15 @@ The Menu key or %4 opens them in a menu.</source>
             <extracomment>The plotting area's tooltip, in three short lines; %1 to %4 are keys such as Ctrl+S.</extracomment>
             <translation>%1 kopiert dieses Bild,
 %2 speichert es, %3 druckt es.
-Die Menütaste oder %4 öffnet diese Befehle in einem Menü.</translation>
+Die Menütaste oder %4 öffnet sie im Menü.</translation>
         </message>
         <message>
             <location line="+7" />
             <source>%1 plays the line as sound,
 %2 traces it, %3 describes the plot.</source>
             <extracomment>The plotting area's tooltip goes on in two short lines under the picture's keys; %1 to %3 are keys such as Alt+H.</extracomment>
-            <translation>%1 spielt die Gerade als Klang ab,
-%2 verfolgt sie, %3 beschreibt das Koordinatensystem.</translation>
+            <translation>%1 lässt die Gerade hören, %2 verfolgt sie,
+%3 beschreibt das Koordinatensystem.</translation>
         </message>
         <message>
             <location line="+14" />

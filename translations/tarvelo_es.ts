@@ -325,7 +325,7 @@ The Menu key or %4 opens them in a menu.</source>
             <extracomment>The plotting area's tooltip, in three short lines; %1 to %4 are keys such as Ctrl+S.</extracomment>
             <translation>%1 copia esta imagen,
 %2 la guarda, %3 la imprime.
-La tecla Menú o %4 abre estas órdenes en un menú.</translation>
+La tecla Menú o %4 las abre en un menú.</translation>
         </message>
         <message>
             <location line="+7" />

@@ -328,7 +328,7 @@ The Menu key or %4 opens them in a menu.</source>
             <extracomment>The plotting area's tooltip, in three short lines; %1 to %4 are keys such as Ctrl+S.</extracomment>
             <translation>%1 copia esta imagem,
 %2 a salva, %3 a imprime.
-A tecla Menu ou %4 abre esses comandos em um menu.</translation>
+A tecla Menu ou %4 os abre em um menu.</translation>
         </message>
         <message>
             <location line="+7" />
