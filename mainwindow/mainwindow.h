@@ -95,8 +95,10 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   ShownTextLabel* ratioColonLabel = nullptr;
   ShownTextLabel* scaleCmLabel = nullptr;
   SpinButton* scaleCmSpin = nullptr;
-  // Where SpinButton1 stands while the ratio fits beside it; a wider ratio moves it right.
-  QRect scaleCmSpinPlace;
+  // The spin button on the ratio's outer side, away from "Scale" (SpinButton1, or SpinButton2
+  // right to left), and where it stands while the ratio fits beside it: a wider ratio moves it out.
+  SpinButton* outerScaleSpin = nullptr;
+  QRect outerScaleSpinPlace;
   std::array<QLabel*, 4> boxCaptions{};
   // Text1 to Text4: X1, Y1, X2, Y2.
   std::array<LineBox*, 4> coordinateBoxes{};
