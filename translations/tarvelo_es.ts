@@ -582,7 +582,7 @@ La tecla Menú o %4 las abre en un menú.</translation>
 <context>
     <name>tarvelo::SaveDialog</name>
     <message>
-        <location filename="../picture/savedialog.cpp" line="+20"/>
+        <location filename="../picture/savedialog.cpp" line="+21"/>
         <source>PNG image, 300 dpi (*.png)</source>
         <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
         <translation>Imagen PNG, 300 ppp (*.png)</translation>
@@ -608,7 +608,7 @@ La tecla Menú o %4 las abre en un menú.</translation>
         <translation>Documento PDF, tamaño real (*.pdf)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+71"/>
         <source>Save Picture</source>
         <extracomment>The save dialog&apos;s title.</extracomment>
         <translation>Guardar imagen</translation>

@@ -585,7 +585,7 @@ A tecla Menu ou %4 os abre em um menu.</translation>
 <context>
     <name>tarvelo::SaveDialog</name>
     <message>
-        <location filename="../picture/savedialog.cpp" line="+20"/>
+        <location filename="../picture/savedialog.cpp" line="+21"/>
         <source>PNG image, 300 dpi (*.png)</source>
         <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
         <translation>Imagem PNG, 300 dpi (*.png)</translation>
@@ -611,7 +611,7 @@ A tecla Menu ou %4 os abre em um menu.</translation>
         <translation>Documento PDF, tamanho real (*.pdf)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+71"/>
         <source>Save Picture</source>
         <extracomment>The save dialog&apos;s title.</extracomment>
         <translation>Salvar imagem</translation>

@@ -578,7 +578,7 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
 <context>
     <name>tarvelo::SaveDialog</name>
     <message>
-        <location filename="../picture/savedialog.cpp" line="+20"/>
+        <location filename="../picture/savedialog.cpp" line="+21"/>
         <source>PNG image, 300 dpi (*.png)</source>
         <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
         <translation>PNG resmi, 300 dpi (*.png)</translation>
@@ -604,7 +604,7 @@ Menü tuşu ya da %4 bunları bir menüde açar.</translation>
         <translation>PDF belgesi, gerçek boyut (*.pdf)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+71"/>
         <source>Save Picture</source>
         <extracomment>The save dialog&apos;s title.</extracomment>
         <translation>Resmi kaydet</translation>

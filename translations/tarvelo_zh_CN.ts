@@ -566,7 +566,7 @@ The Menu key or %4 opens them in a menu.</source>
 <context>
     <name>tarvelo::SaveDialog</name>
     <message>
-        <location filename="../picture/savedialog.cpp" line="+20"/>
+        <location filename="../picture/savedialog.cpp" line="+21"/>
         <source>PNG image, 300 dpi (*.png)</source>
         <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
         <translation>PNG 图像，300 dpi (*.png)</translation>
@@ -592,7 +592,7 @@ The Menu key or %4 opens them in a menu.</source>
         <translation>PDF 文档，实际尺寸 (*.pdf)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+71"/>
         <source>Save Picture</source>
         <extracomment>The save dialog&apos;s title.</extracomment>
         <translation>保存图片</translation>
