@@ -10,7 +10,6 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
-
 namespace tarvelo {
 
 namespace {
