@@ -310,9 +310,12 @@ void MainWindow::ShowTexts() {
   ShowText(*coordinateBoxes[3], shownBoxTexts[3], state.Y2);
   const bool unitsChanged = Changed(shownScaleUnits, scale.ScaleUnits);
   const bool cmChanged = Changed(shownScaleCm, scale.ScaleCm);
-  if (unitsChanged || cmChanged) ShowScaleRatio();
-  if (unitsChanged) scaleUnitsSpin->ReportValue(ParseNumber(scale.ScaleUnits));
-  if (cmChanged) scaleCmSpin->ReportValue(ParseNumber(scale.ScaleCm));
+  if (!unitsChanged && !cmChanged) return;
+  scaleChangesTold->Hold([&] {
+    ShowScaleRatio();
+    if (unitsChanged) scaleUnitsSpin->ReportValue(ParseNumber(scale.ScaleUnits));
+    if (cmChanged) scaleCmSpin->ReportValue(ParseNumber(scale.ScaleCm));
+  });
 }
 
 void MainWindow::ShowScaleRatio() {
@@ -348,7 +351,7 @@ void MainWindow::LayOutScaleRatio(const QString& units, const QString& cm) {
       cmOnTheRight
           ? QRect(room.topLeft(), QPoint(buttons.right() - cmPlace.width(), room.bottom()))
           : QRect(QPoint(buttons.left() + cmPlace.width(), room.top()), room.bottomRight());
-  const RatioLayout layout = LayOutRatio(*this, LargeFont(), units, cm, room, widest);
+  const RatioLayout& layout = scaleRatioLayouts.LayOut(*this, LargeFont(), units, cm, room, widest);
   scaleCmSpin->move(cmOnTheRight ? layout.room.right() + 1 : layout.room.left() - cmPlace.width(),
                     cmPlace.top());
   const std::array<ShownTextLabel*, kRatioParts> labels{scaleUnitsLabel, ratioColonLabel,
