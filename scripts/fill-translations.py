@@ -120,6 +120,12 @@ def fill(language, table):
             continue
         if fill_message(message, translation, language):
             filled += 1
+    if filled == 0:
+        # Nothing to write: the file stays as lupdate wrote it.
+        print(f"{language}: 0 filled")
+        for source in missing:
+            print(f"  still unfinished: {source!r}")
+        return
     ElementTree.indent(tree, space="    ")
     body = ElementTree.tostring(tree.getroot(), encoding="unicode")
     path.write_text('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + body + "\n",

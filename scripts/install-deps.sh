@@ -45,8 +45,8 @@ test_packages=(
   # a Wayland compositor, Qt's Wayland platform and its GTK theme, whose file chooser would be GTK's
   weston qt6-wayland qt6-gtk-platformtheme
   # a tiling Wayland compositor that draws the windows' frames, and its screen read back; GNOME's
-  # shell, which draws none
-  sway grim gnome-shell
+  # shell, which draws none; KWin, which draws them, with its default frame
+  sway grim gnome-shell kwin-wayland kwin-style-breeze
   # the accessibility bus a screen reader reads
   dbus dbus-x11 at-spi2-core python3-pyatspi
   # the sound test: a private sound server with a null sink (PulseAudio, and PipeWire's pulse

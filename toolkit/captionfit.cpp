@@ -29,8 +29,6 @@ struct Fitted {
   QString text;
 };
 
-// The first form that fits in the full font, else the first that fits in a smaller one, else the
-// shortest at the smallest size.
 Fitted FittedForm(const QFont& fullFont, const QString& text, const Fits& fits,
                   double widthOfShortest = 0, double roomWidth = 0);
 
@@ -42,31 +40,32 @@ void ShowForm(QWidget& control, const QString& text, const Fitted& fitted) {
   }
 }
 
-// Where the widths are given (a text on one line), no size is tried above a little more than the
-// one at which the shortest form's width, which grows with the size, meets the room: each size
-// tried makes a font of its own, and the sizes above that one cannot fit.
+// The first form that fits in the full font, else the first that fits in the largest smaller size
+// (textfit's one way of giving up size), else the shortest at the smallest size. Where the widths
+// are given (a text on one line), no size above the one at which the shortest form's width meets
+// the room is tried: each size tried makes a font of its own.
 Fitted FittedForm(const QFont& fullFont, const QString& text, const Fits& fits,
                   double widthOfShortest, double roomWidth) {
   const QStringList forms = LengthVariants(text);
-  double largestPossible = 0;
+  double largest = fullFont.pointSizeF() - 0.25;
   if (widthOfShortest > 0 && roomWidth > 0) {
     const double meets = fullFont.pointSizeF() * roomWidth / widthOfShortest;
-    largestPossible = std::ceil(meets * 4) / 4 + 0.5;
+    largest = std::min(largest, std::ceil(meets * 4) / 4 + 0.5);
   }
-  QString chosen;
-  const auto anyFormFits = [&](const QFont& font) {
-    for (const QString& form : forms) {
-      if (fits(font, form)) {
-        chosen = form;
-        return true;
-      }
-    }
-    return false;
-  };
-  if (const std::optional<QFont> font =
-          LargestFittingFont(fullFont, anyFormFits, largestPossible)) {
-    return {*font, chosen};
-  }
+  qsizetype chosen = forms.size() - 1;
+  const std::optional<QFont> font = LargestFittingFont(
+      fullFont,
+      [&](const QFont& candidate) {
+        for (qsizetype at = 0; at < forms.size(); ++at) {
+          if (fits(candidate, forms[at])) {
+            chosen = at;
+            return true;
+          }
+        }
+        return false;
+      },
+      largest);
+  if (font) return {*font, forms[chosen]};
   QFont smallest = fullFont;
   smallest.setPointSizeF(kSmallestPoints);
   return {smallest, forms.constLast()};

@@ -1,594 +1,594 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
-    <context>
-        <name>tarvelo::AccuracyWindow</name>
-        <message>
-            <location filename="../windows/accuracywindow.cpp" line="+38" />
-            <source>Accuracy</source>
-            <extracomment>The window's caption, in a window 104 px wide.</extracomment>
-            <translation>Précision</translation>
-        </message>
-        <message>
-            <location line="+7" />
-            <source>Give values to</source>
-            <extracomment>Above the four options 0 to 3; with "decimal places." below them it reads "Give values to [2] decimal places.". One line of 96 px (shrinks to 7.5 points).</extracomment>
-            <translation>Arrondir à</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <location line="+4" />
-            <source>decimal places.</source>
-            <extracomment>Below the four options 0 to 3: see "Give values to". One line of 96 px (shrinks to 7.5 points).</extracomment>
-            <translation>décimales.</translation>
-        </message>
-        <message numerus="yes">
-            <location line="+10" />
-            <source>%n decimal places</source>
-            <extracomment>What a screen reader says of the option of this many decimal places (0 to 3).</extracomment>
-            <translation>
-                <numerusform>%n décimale</numerusform>
-                <numerusform>%n décimales</numerusform>
-            </translation>
-        </message>
-        <message>
-            <location filename="../windows/accuracywindow.h" line="+19" />
-            <source>You have entered an invalid value for the accuracy</source>
-            <extracomment>The message of OK when no number of decimal places is chosen.</extracomment>
-            <translation>Vous avez saisi une valeur non valide pour la précision</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::CommandLine</name>
-        <message>
-            <location filename="../startup/commandline.cpp" line="+55" />
-            <source>Finds the gradient and the equation Y = m X + c of the straight line through two points and draws the line.</source>
-            <extracomment>The first line of --help. The equation stays as it is.</extracomment>
-            <translation>Calcule le coefficient directeur et l'équation Y = m X + c de la droite passant par deux points, puis trace la droite.</translation>
-        </message>
-        <message>
-            <location line="+32" />
-            <source>Unexpected argument '%1'.</source>
-            <translation>Argument inattendu « %1 ».</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::EquationWindow</name>
-        <message>
-            <location filename="../windows/equationwindow.cpp" line="+29" />
-            <source>Equation</source>
-            <extracomment>The equation window's caption, in a window 162 px wide.</extracomment>
-            <translation variants="yes">
-                <lengthvariant>Équation de la droite</lengthvariant>
-                <lengthvariant>Équation</lengthvariant>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::GradientWindow</name>
-        <message>
-            <location filename="../windows/gradientwindow.cpp" line="+50" />
-            <source>Gradient</source>
-            <extracomment>The gradient window's caption, in a window 164 px wide.</extracomment>
-            <translation variants="yes">
-                <lengthvariant>Coefficient directeur</lengthvariant>
-                <lengthvariant>Coeff. directeur</lengthvariant>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::KeyInWindow</name>
-        <message>
-            <location filename="../windows/keyinwindow.cpp" line="+43" />
-            <source>Manualy enter values</source>
-            <extracomment>The key-in window's caption ("Manually enter values"), in a window 339 px wide.</extracomment>
-            <translation>Saisie manuelle des valeurs</translation>
-        </message>
-        <message>
-            <location line="+19" />
-            <source>Set X1,Y1</source>
-            <extracomment>Places point 1 at the X1 and Y1 typed beside it. A button of 89 x 25 px, one line; X1 and Y1 stay as they are.</extracomment>
-            <translation>Placer X1,Y1</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Set X2,Y2</source>
-            <extracomment>Places point 2 at the X2 and Y2 typed beside it. A button of 89 x 25 px, one line.</extracomment>
-            <translation>Placer X2,Y2</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Done</source>
-            <extracomment>Closes the key-in window. A button of 89 x 25 px.</extracomment>
-            <translation>Terminé</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::KeyedMenu</name>
-        <message>
-            <location filename="../toolkit/keyedmenu.cpp" line="+73" />
-            <source>%1 menu</source>
-            <extracomment>What a screen reader says after the first entry of a menu: the menu's name, such as "Picture".</extracomment>
-            <translation>menu %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::LineResults</name>
-        <message>
-            <location filename="../model/lineresults.h" line="+19" />
-            <source>The Gradient is %1</source>
-            <extracomment>The gradient window's one label (on two lines where it must), 12 points in a room of 153 px: the gradient of the line through the two points, a number such as -327.68.</extracomment>
-            <translation variants="yes">
-                <lengthvariant>Le coefficient directeur est %1</lengthvariant>
-                <lengthvariant>Coeff. directeur : %1</lengthvariant>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::LineSound</name>
-        <message>
-            <location filename="../model/linesound.cpp" line="+235" />
-            <source>X %1, Y %2</source>
-            <extracomment>A point of the trace along the line: its X and Y rounded to the accuracy. X and Y stay as they are.</extracomment>
-            <translation>X %1, Y %2</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>X %1, Y %2, off the plot</source>
-            <extracomment>A point of the trace that lies beyond the plotting area's top or bottom edge.</extracomment>
-            <translation>X %1, Y %2, hors du graphique</translation>
-        </message>
-        <message>
-            <location filename="../model/linesound.h" line="+35" />
-            <source>Place two points to hear a line</source>
-            <extracomment>Said when Alt+H is pressed before two points are on the plot.</extracomment>
-            <translation>Placez deux points pour entendre une droite</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>Place two points to trace a line</source>
-            <extracomment>Said when Alt+T is pressed before two points are on the plot.</extracomment>
-            <translation>Placez deux points pour parcourir une droite</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>The line does not cross the plot</source>
-            <extracomment>Said when the line through the two points lies wholly above or below the plotting area.</extracomment>
-            <translation>La droite ne traverse pas le graphique</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Trace on</source>
-            <extracomment>Said when the trace along the line starts (Alt+T), before the first point's coordinates.</extracomment>
-            <translation>Parcours activé</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Trace off</source>
-            <extracomment>Said when the trace along the line ends.</extracomment>
-            <translation>Parcours désactivé</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>No sound output</source>
-            <extracomment>Said when the line's sound could not be played: no sound server, or one that does not answer.</extracomment>
-            <translation>Aucune sortie audio</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::MainWindow</name>
-        <message>
-            <location filename="../mainwindow/mainwindow.cpp" line="+140" />
-            <source>Plot</source>
-            <extracomment>The plotting area's name for a screen reader.</extracomment>
-            <translation>Graphique</translation>
-        </message>
-        <message>
-            <location line="+20" />
-            <source>Show Grid</source>
-            <extracomment>A check box, 12 points, in a room of 133 px with its box.</extracomment>
-            <translation variants="yes">
-                <lengthvariant>Afficher le quadrillage</lengthvariant>
-                <lengthvariant>Quadrillage</lengthvariant>
-            </translation>
-        </message>
-        <message>
-            <location line="+6" />
-            <source>Scale</source>
-            <extracomment>The caption before the scale ratio, 12 points, in a room of 49 px (shrinks to 7.5 points).</extracomment>
-            <translation>Échelle</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>Scale units: down arrow increases, up arrow decreases</source>
-            <extracomment>What a screen reader says of the spin button that changes the scale ratio's first number.</extracomment>
-            <translation>Échelle, unités : la flèche vers le bas augmente, la flèche vers le haut diminue</translation>
-        </message>
-        <message>
-            <location line="+6" />
-            <source>Scale centimetres: down arrow increases, up arrow decreases</source>
-            <extracomment>What a screen reader says of the spin button that changes the scale ratio's centimetres.</extracomment>
-            <translation>Échelle, centimètres : la flèche vers le bas augmente, la flèche vers le haut diminue</translation>
-        </message>
-        <message>
-            <location line="+19" />
-            <source>Draw</source>
-            <extracomment>The panel's buttons, 81 x 33 px, their text on up to three lines.</extracomment>
-            <translation>Tracer</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Key in X,Y values</source>
-            <extracomment>Opens the window where the two points' coordinates are typed in.</extracomment>
-            <translation variants="yes">
-                <lengthvariant>Saisir les valeurs X,Y</lengthvariant>
-                <lengthvariant>Saisir X,Y</lengthvariant>
-            </translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Reset</source>
-            <extracomment>Clears the points and the line.</extracomment>
-            <translation>Réinitialiser</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Accuracy</source>
-            <extracomment>Opens the window where the number of decimal places is chosen.</extracomment>
-            <translation>Précision</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Find Gradient</source>
-            <translation variants="yes">
-                <lengthvariant>Calculer le coefficient directeur</lengthvariant>
-                <lengthvariant>Coefficient directeur</lengthvariant>
-            </translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Find Equation</source>
-            <translation variants="yes">
-                <lengthvariant>Trouver l'équation</lengthvariant>
-                <lengthvariant>Équation</lengthvariant>
-            </translation>
-        </message>
-        <message>
-            <location line="+114" />
-            <source>Scale %1 : %2</source>
-            <extracomment>What a screen reader and the tooltip give of the scale ratio: graph units to centimetres.</extracomment>
-            <translation>Échelle %1 : %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::Messages</name>
-        <message>
-            <location filename="../model/linecommands.h" line="+14" />
-            <source>There has been an error, this could well be due to you entering a perfectly verticle or horizontal line, neither of which are supported by this programme at the moment</source>
-            <extracomment>The message of a failed Find Gradient, Find Equation or Draw.</extracomment>
-            <translation>Une erreur s'est produite, sans doute parce que vous avez saisi une droite parfaitement verticale ou horizontale ; ce programme ne prend en charge ni l'une ni l'autre pour le moment</translation>
-        </message>
-        <message>
-            <location filename="../model/pointentry.h" line="+19" />
-            <source>You have entered invalid values for the X and Y coordinates.</source>
-            <extracomment>The message of a Set button whose X or Y is not a number. Where numbers are written with a decimal comma, it adds that a number is typed with a full stop, for example 2.5.</extracomment>
-            <translation>Vous avez saisi des valeurs non valides pour les coordonnées X et Y. Tapez les nombres décimaux avec un point, par exemple 2.5.</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::PictureCommands</name>
-        <message>
-            <location filename="../mainwindow/picturecommands.cpp" line="+44" />
-            <source>Picture</source>
-            <extracomment>The picture menu's name, which a screen reader says with its first entry.</extracomment>
-            <translation>Image</translation>
-        </message>
-        <message>
-            <location line="+34" />
-            <source>Picture copied</source>
-            <translation>Image copiée</translation>
-        </message>
-        <message>
-            <location line="+15" />
-            <source>Tarvelo could not save the picture as %1: the name must end in .png, .svg or .pdf.</source>
-            <translation>Tarvelo n'a pas pu enregistrer l'image sous %1 : le nom doit se terminer par .png, .svg ou .pdf.</translation>
-        </message>
-        <message>
-            <location line="+8" />
-            <source>Tarvelo could not save the picture as %1: %2.</source>
-            <translation>Tarvelo n'a pas pu enregistrer l'image sous %1 : %2.</translation>
-        </message>
-        <message>
-            <location line="+4" />
-            <source>Saved %1</source>
-            <translation>Enregistré sous %1</translation>
-        </message>
-        <message>
-            <location line="+9" />
-            <source>Tarvelo could not print the picture to %1: %2.</source>
-            <translation>Tarvelo n'a pas pu imprimer l'image sur %1 : %2.</translation>
-        </message>
-        <message>
-            <location line="+4" />
-            <source>Printed to %1</source>
-            <translation>Imprimé sur %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::PictureKeys</name>
-        <message>
-            <location filename="../mainwindow/picturekeys.cpp" line="+26" />
-            <source>%1 copies this picture,
+<context>
+    <name>tarvelo::AccuracyWindow</name>
+    <message>
+        <location filename="../windows/accuracywindow.cpp" line="+38"/>
+        <source>Accuracy</source>
+        <extracomment>The window&apos;s caption, in a window 104 px wide.</extracomment>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Give values to</source>
+        <extracomment>Above the four options 0 to 3; with &quot;decimal places.&quot; below them it reads &quot;Give values to [2] decimal places.&quot;. One line of 96 px (shrinks to 7.5 points).</extracomment>
+        <translation>Arrondir à</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>decimal places.</source>
+        <extracomment>Below the four options 0 to 3: see &quot;Give values to&quot;. One line of 96 px (shrinks to 7.5 points).</extracomment>
+        <translation>décimales.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n decimal places</source>
+        <extracomment>What a screen reader says of the option of this many decimal places (0 to 3).</extracomment>
+        <translation>
+            <numerusform>%n décimale</numerusform>
+            <numerusform>%n décimales</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../windows/accuracywindow.h" line="+19"/>
+        <source>You have entered an invalid value for the accuracy</source>
+        <extracomment>The message of OK when no number of decimal places is chosen.</extracomment>
+        <translation>Vous avez saisi une valeur non valide pour la précision</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::CommandLine</name>
+    <message>
+        <location filename="../startup/commandline.cpp" line="+55"/>
+        <source>Finds the gradient and the equation Y = m X + c of the straight line through two points and draws the line.</source>
+        <extracomment>The first line of --help. The equation stays as it is.</extracomment>
+        <translation>Calcule le coefficient directeur et l&apos;équation Y = m X + c de la droite passant par deux points, puis trace la droite.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::EquationWindow</name>
+    <message>
+        <location filename="../windows/equationwindow.cpp" line="+29"/>
+        <source>Equation</source>
+        <extracomment>The equation window&apos;s caption, in a window 162 px wide.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Équation de la droite</lengthvariant>
+            <lengthvariant>Équation</lengthvariant>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::GradientWindow</name>
+    <message>
+        <location filename="../windows/gradientwindow.cpp" line="+50"/>
+        <source>Gradient</source>
+        <extracomment>The gradient window&apos;s caption, in a window 164 px wide.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Coefficient directeur</lengthvariant>
+            <lengthvariant>Coeff. directeur</lengthvariant>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::KeyInWindow</name>
+    <message>
+        <location filename="../windows/keyinwindow.cpp" line="+43"/>
+        <source>Manualy enter values</source>
+        <extracomment>The key-in window&apos;s caption (&quot;Manually enter values&quot;), in a window 339 px wide.</extracomment>
+        <translation>Saisie manuelle des valeurs</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Set X1,Y1</source>
+        <extracomment>Places point 1 at the X1 and Y1 typed beside it. A button of 89 x 25 px, one line; X1 and Y1 stay as they are.</extracomment>
+        <translation>Placer X1,Y1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set X2,Y2</source>
+        <extracomment>Places point 2 at the X2 and Y2 typed beside it. A button of 89 x 25 px, one line.</extracomment>
+        <translation>Placer X2,Y2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Done</source>
+        <extracomment>Closes the key-in window. A button of 89 x 25 px.</extracomment>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::KeyedMenu</name>
+    <message>
+        <location filename="../toolkit/keyedmenu.cpp" line="+73"/>
+        <source>%1 menu</source>
+        <extracomment>What a screen reader says after the first entry of a menu: the menu&apos;s name, such as &quot;Picture&quot;.</extracomment>
+        <translation>menu %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::LineResults</name>
+    <message>
+        <location filename="../model/lineresults.h" line="+19"/>
+        <source>The Gradient is %1</source>
+        <extracomment>The gradient window&apos;s one label (on two lines where it must), 12 points in a room of 153 px: the gradient of the line through the two points, a number such as -327.68.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Le coefficient directeur est %1</lengthvariant>
+            <lengthvariant>Coeff. directeur : %1</lengthvariant>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::LineSound</name>
+    <message>
+        <location filename="../model/linesound.cpp" line="+235"/>
+        <source>X %1, Y %2</source>
+        <extracomment>A point of the trace along the line: its X and Y rounded to the accuracy. X and Y stay as they are.</extracomment>
+        <translation>X %1, Y %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>X %1, Y %2, off the plot</source>
+        <extracomment>A point of the trace that lies beyond the plotting area&apos;s top or bottom edge.</extracomment>
+        <translation>X %1, Y %2, hors du graphique</translation>
+    </message>
+    <message>
+        <location filename="../model/linesound.h" line="+35"/>
+        <source>Place two points to hear a line</source>
+        <extracomment>Said when Alt+H is pressed before two points are on the plot.</extracomment>
+        <translation>Placez deux points pour entendre une droite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Place two points to trace a line</source>
+        <extracomment>Said when Alt+T is pressed before two points are on the plot.</extracomment>
+        <translation>Placez deux points pour parcourir une droite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The line does not cross the plot</source>
+        <extracomment>Said when the line through the two points lies wholly above or below the plotting area.</extracomment>
+        <translation>La droite ne traverse pas le graphique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trace on</source>
+        <extracomment>Said when the trace along the line starts (Alt+T), before the first point&apos;s coordinates.</extracomment>
+        <translation>Parcours activé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trace off</source>
+        <extracomment>Said when the trace along the line ends.</extracomment>
+        <translation>Parcours désactivé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No sound output</source>
+        <extracomment>Said when the line&apos;s sound could not be played: no sound server, or one that does not answer.</extracomment>
+        <translation>Aucune sortie audio</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::MainWindow</name>
+    <message>
+        <location filename="../mainwindow/mainwindow.cpp" line="+135"/>
+        <source>Plot</source>
+        <extracomment>The plotting area&apos;s name for a screen reader.</extracomment>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Show Grid</source>
+        <extracomment>A check box, 12 points, in a room of 133 px with its box.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Afficher le quadrillage</lengthvariant>
+            <lengthvariant>Quadrillage</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Scale</source>
+        <extracomment>The caption before the scale ratio, 12 points, in a room of 49 px (shrinks to 7.5 points).</extracomment>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scale units: down arrow increases, up arrow decreases</source>
+        <extracomment>What a screen reader says of the spin button that changes the scale ratio&apos;s first number.</extracomment>
+        <translation>Échelle, unités : la flèche vers le bas augmente, la flèche vers le haut diminue</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Scale centimetres: down arrow increases, up arrow decreases</source>
+        <extracomment>What a screen reader says of the spin button that changes the scale ratio&apos;s centimetres.</extracomment>
+        <translation>Échelle, centimètres : la flèche vers le bas augmente, la flèche vers le haut diminue</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Draw</source>
+        <extracomment>The panel&apos;s buttons, 81 x 33 px, their text on up to three lines.</extracomment>
+        <translation>Tracer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Key in X,Y values</source>
+        <extracomment>Opens the window where the two points&apos; coordinates are typed in.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Saisir les valeurs X,Y</lengthvariant>
+            <lengthvariant>Saisir X,Y</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset</source>
+        <extracomment>Clears the points and the line.</extracomment>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Accuracy</source>
+        <extracomment>Opens the window where the number of decimal places is chosen.</extracomment>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find Gradient</source>
+        <translation variants="yes">
+            <lengthvariant>Calculer le coefficient directeur</lengthvariant>
+            <lengthvariant>Coefficient directeur</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find Equation</source>
+        <translation variants="yes">
+            <lengthvariant>Trouver l&apos;équation</lengthvariant>
+            <lengthvariant>Équation</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>Scale %1 : %2</source>
+        <extracomment>What a screen reader and the tooltip give of the scale ratio: graph units to centimetres.</extracomment>
+        <translation>Échelle %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::Messages</name>
+    <message>
+        <location filename="../model/linecommands.h" line="+14"/>
+        <source>There has been an error, this could well be due to you entering a perfectly verticle or horizontal line, neither of which are supported by this programme at the moment</source>
+        <extracomment>The message of a failed Find Gradient, Find Equation or Draw.</extracomment>
+        <translation>Une erreur s&apos;est produite, sans doute parce que vous avez saisi une droite parfaitement verticale ou horizontale ; ce programme ne prend en charge ni l&apos;une ni l&apos;autre pour le moment</translation>
+    </message>
+    <message>
+        <location filename="../model/pointentry.h" line="+19"/>
+        <source>You have entered invalid values for the X and Y coordinates.</source>
+        <extracomment>The message of a Set button whose X or Y is not a number. Where numbers are written with a decimal comma, it adds that a number is typed with a full stop, for example 2.5.</extracomment>
+        <translation>Vous avez saisi des valeurs non valides pour les coordonnées X et Y. Tapez les nombres décimaux avec un point, par exemple 2.5.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PictureCommands</name>
+    <message>
+        <location filename="../mainwindow/picturecommands.cpp" line="+44"/>
+        <source>Picture</source>
+        <extracomment>The picture menu&apos;s name, which a screen reader says with its first entry.</extracomment>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Picture copied</source>
+        <translation>Image copiée</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Tarvelo could not save the picture as %1: the name must end in .png, .svg or .pdf.</source>
+        <translation>Tarvelo n&apos;a pas pu enregistrer l&apos;image sous %1 : le nom doit se terminer par .png, .svg ou .pdf.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tarvelo could not save the picture as %1: %2.</source>
+        <translation>Tarvelo n&apos;a pas pu enregistrer l&apos;image sous %1 : %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Tarvelo could not print the picture to %1: %2.</source>
+        <translation>Tarvelo n&apos;a pas pu imprimer l&apos;image sur %1 : %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Printed to %1</source>
+        <translation>Imprimé sur %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PictureKeys</name>
+    <message>
+        <location filename="../mainwindow/picturekeys.cpp" line="+26"/>
+        <source>%1 copies this picture,
 %2 saves it, %3 prints it.
 The Menu key or %4 opens them in a menu.</source>
-            <extracomment>The plotting area's tooltip, in three short lines; %1 to %4 are keys such as Ctrl+S.</extracomment>
-            <translation>%1 copie cette image,
-%2 l'enregistre, %3 l'imprime.
+        <extracomment>The plotting area&apos;s tooltip, in three short lines; %1 to %4 are keys such as Ctrl+S.</extracomment>
+        <translation>%1 copie cette image,
+%2 l&apos;enregistre, %3 l&apos;imprime.
 La touche Menu ou %4 les ouvre dans un menu.</translation>
-        </message>
-        <message>
-            <location line="+12" />
-            <location line="+10" />
-            <source>%1: %2.</source>
-            <extracomment>A line of --help: a command's name, then what its key does.</extracomment>
-            <translation>%1 : %2.</translation>
-        </message>
-        <message>
-            <location line="-6" />
-            <source>Menu, %1</source>
-            <extracomment>The name of the Menu key in --help, before the other key that opens the menu.</extracomment>
-            <translation>Menu, %1</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Opens these three commands in a menu over the plotting area.</source>
-            <translation>Ouvre ces trois commandes dans un menu au-dessus de la zone de tracé.</translation>
-        </message>
-        <message>
-            <location line="+10" />
-            <source>Keys of the main window, whichever control has the focus:</source>
-            <translation>Touches de la fenêtre principale, quel que soit le contrôle qui a le focus :</translation>
-        </message>
-        <message>
-            <location filename="../mainwindow/picturekeys.h" line="+22" />
-            <source>Copy Picture</source>
-            <extracomment>An entry of the picture menu, and of the keys --help lists.</extracomment>
-            <translation>Copier l'image</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>copies the plotting area to the clipboard as an image</source>
-            <extracomment>What --help says the key does, after the command's name.</extracomment>
-            <translation>copie la zone de tracé dans le presse-papiers sous forme d'image</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Save Picture...</source>
-            <translation>Enregistrer l'image…</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>saves the plotting area as a PNG, SVG or PDF file</source>
-            <translation>enregistre la zone de tracé dans un fichier PNG, SVG ou PDF</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Print...</source>
-            <translation>Imprimer…</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>prints the plotting area at its true size, 10 cm on paper</source>
-            <translation>imprime la zone de tracé en taille réelle, 10 cm sur le papier</translation>
-        </message>
-        <message>
-            <location line="+13" />
-            <source>Hear Line</source>
-            <extracomment>The name of a key that lets a user hear the plot, in the keys --help lists.</extracomment>
-            <translation>Écouter la droite</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>plays the line as sound (pitch for Y, left to right for X, static below the X axis)</source>
-            <extracomment>What --help says the key does, after its name.</extracomment>
-            <translation>joue la droite sous forme de son (hauteur du son pour Y, de gauche à droite pour X, grésillement sous l'axe des abscisses)</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Trace Line</source>
-            <translation>Parcourir la droite</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>steps along the line with the arrows, Home and End, each point spoken</source>
-            <translation>avance le long de la droite avec les flèches, Début et Fin, en énonçant chaque point</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Describe Plot</source>
-            <translation>Décrire le graphique</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>speaks the plot's description</source>
-            <translation>énonce la description du graphique</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::PictureOutput</name>
-        <message>
-            <location filename="../picture/pictureoutput.cpp" line="+52" />
-            <source>the drawing could not be started</source>
-            <translation>le dessin n'a pas pu être commencé</translation>
-        </message>
-        <message>
-            <location line="+22" />
-            <location filename="../picture/plotprinter.cpp" line="+31" />
-            <source>the page could not be laid out</source>
-            <translation>la mise en page a échoué</translation>
-        </message>
-        <message>
-            <location line="+4" />
-            <source>the document could not be started</source>
-            <translation>le document n'a pas pu être créé</translation>
-        </message>
-        <message>
-            <location filename="../picture/plotprinter.cpp" line="+14" />
-            <source>the printer could not be started</source>
-            <translation>l'imprimante n'a pas pu démarrer</translation>
-        </message>
-        <message>
-            <location line="+5" />
-            <source>the printer did not take the page</source>
-            <translation>l'imprimante n'a pas accepté la page</translation>
-        </message>
-        <message>
-            <location filename="../picture/wholefile.cpp" line="+170" />
-            <source>%1 is not a regular file</source>
-            <extracomment>Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a folder, which is never written over.</extracomment>
-            <translation>%1 n'est pas un fichier ordinaire</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::PlotCaption</name>
-        <message>
-            <location filename="../model/plotcaption.cpp" line="+21" />
-            <source>Scale %1 : %2</source>
-            <extracomment>The scale ratio in the caption under a printed or saved plot: graph units to centimetres.</extracomment>
-            <translation>Échelle %1 : %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::PlotDescription</name>
-        <message>
-            <location filename="../model/plotdescription.cpp" line="+12" />
-            <source>empty</source>
-            <extracomment>Said of a coordinate box with no text in it.</extracomment>
-            <translation>vide</translation>
-        </message>
-        <message>
-            <location line="+11" />
-            <source>Point %1 at X %2, Y %3</source>
-            <extracomment>A point the user placed: its number (1 or 2), then its X and Y as the coordinate boxes show them. X and Y stay as they are.</extracomment>
-            <translation>Point %1 en X %2, Y %3</translation>
-        </message>
-        <message>
-            <location line="+19" />
-            <source>%1.</source>
-            <extracomment>One sentence of the plot's description, ended as a sentence ends.</extracomment>
-            <translation>%1.</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>%1 %2</source>
-            <extracomment>Two sentences of the plot's description, one after the other.</extracomment>
-            <translation>%1 %2</translation>
-        </message>
-        <message>
-            <location filename="../model/plotdescription.h" line="+15" />
-            <source>No points</source>
-            <translation>Aucun point</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>A line is drawn</source>
-            <translation>Une droite est tracée</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>The grid is shown</source>
-            <translation>Le quadrillage est affiché</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>The grid is hidden</source>
-            <translation>Le quadrillage est masqué</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Plot cleared</source>
-            <translation>Graphique effacé</translation>
-        </message>
-        <message>
-            <location filename="../model/plotdescription.cpp" line="+26" />
-            <source>The equation is %1</source>
-            <extracomment>In the plot's description read aloud: the equation found, as its window shows it.</extracomment>
-            <translation>L'équation est %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::SaveDialog</name>
-        <message>
-            <location filename="../picture/savedialog.cpp" line="+20" />
-            <source>PNG image, 300 dpi (*.png)</source>
-            <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
-            <translation>Image PNG, 300 ppp (*.png)</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>PNG image, 150 dpi (*.png)</source>
-            <translation>Image PNG, 150 ppp (*.png)</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>PNG image, 96 dpi (*.png)</source>
-            <translation>Image PNG, 96 ppp (*.png)</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>SVG drawing, true size (*.svg)</source>
-            <translation>Dessin SVG, taille réelle (*.svg)</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>PDF document, true size (*.pdf)</source>
-            <translation>Document PDF, taille réelle (*.pdf)</translation>
-        </message>
-        <message>
-            <location line="+58" />
-            <source>Save Picture</source>
-            <extracomment>The save dialog's title.</extracomment>
-            <translation>Enregistrer l'image</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::StartupWindow</name>
-        <message>
-            <location filename="../startup/startupwindow.cpp" line="+40" />
-            <source>e-mail : %1</source>
-            <extracomment>The contact line of the start-up window, 11.25 points bold, in a room of 249 px; %1 is the e-mail address.</extracomment>
-            <translation>Courriel : %1</translation>
-        </message>
-        <message>
-            <location line="+14" />
-            <source>Tarvelo is freeware: you may use it free of charge, for as long as you like, at home, at school or at work.</source>
-            <extracomment>A notice of the start-up window, in a room of 169 x 113 px.</extracomment>
-            <translation>Tarvelo est un logiciel gratuit : vous pouvez l'utiliser sans frais, aussi longtemps que vous le souhaitez, à la maison, à l'école ou au travail.</translation>
-        </message>
-        <message>
-            <location line="+8" />
-            <source>Thank you for using Tarvelo. You may give copies to others, changed or not, under the MIT licence.</source>
-            <extracomment>A notice of the start-up window, in a room of 161 x 89 px.</extracomment>
-            <translation>Merci d'utiliser Tarvelo. Vous pouvez en donner des copies, modifiées ou non, sous la licence MIT.</translation>
-        </message>
-        <message>
-            <location line="+7" />
-            <source>Start the Application</source>
-            <extracomment>The start-up window's button, 81 x 49 px, on up to three lines.</extracomment>
-            <translation>Lancer le programme</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::TextBox</name>
-        <message>
-            <location filename="../toolkit/textbox.h" line="+13" />
-            <source>The text is too long for this box: it may have at most 32767 characters.</source>
-            <extracomment>The message when a paste or typing would make a box's text longer than it can hold.</extracomment>
-            <translation>Le texte est trop long pour cette zone : elle peut contenir au plus 32767 caractères.</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+10"/>
+        <source>%1: %2.</source>
+        <extracomment>A line of --help: a command&apos;s name, then what its key does.</extracomment>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Menu, %1</source>
+        <extracomment>The name of the Menu key in --help, before the other key that opens the menu.</extracomment>
+        <translation>Menu, %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens these three commands in a menu over the plotting area.</source>
+        <translation>Ouvre ces trois commandes dans un menu au-dessus de la zone de tracé.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Keys of the main window, whichever control has the focus:</source>
+        <translation>Touches de la fenêtre principale, quel que soit le contrôle qui a le focus :</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/picturekeys.h" line="+22"/>
+        <source>Copy Picture</source>
+        <extracomment>An entry of the picture menu, and of the keys --help lists.</extracomment>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>copies the plotting area to the clipboard as an image</source>
+        <extracomment>What --help says the key does, after the command&apos;s name.</extracomment>
+        <translation>copie la zone de tracé dans le presse-papiers sous forme d&apos;image</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save Picture...</source>
+        <translation>Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>saves the plotting area as a PNG, SVG or PDF file</source>
+        <translation>enregistre la zone de tracé dans un fichier PNG, SVG ou PDF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print...</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>prints the plotting area at its true size, 10 cm on paper</source>
+        <translation>imprime la zone de tracé en taille réelle, 10 cm sur le papier</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Hear Line</source>
+        <extracomment>The name of a key that lets a user hear the plot, in the keys --help lists.</extracomment>
+        <translation>Écouter la droite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>plays the line as sound (pitch for Y, left to right for X, static below the X axis)</source>
+        <extracomment>What --help says the key does, after its name.</extracomment>
+        <translation>joue la droite sous forme de son (hauteur du son pour Y, de gauche à droite pour X, grésillement sous l&apos;axe des abscisses)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trace Line</source>
+        <translation>Parcourir la droite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>steps along the line with the arrows, Home and End, each point spoken</source>
+        <translation>avance le long de la droite avec les flèches, Début et Fin, en énonçant chaque point</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Describe Plot</source>
+        <translation>Décrire le graphique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>speaks the plot&apos;s description</source>
+        <translation>énonce la description du graphique</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PictureOutput</name>
+    <message>
+        <location filename="../picture/pictureoutput.cpp" line="+49"/>
+        <source>the drawing could not be started</source>
+        <translation>le dessin n&apos;a pas pu être commencé</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../picture/plotprinter.cpp" line="+36"/>
+        <source>the page could not be laid out</source>
+        <translation>la mise en page a échoué</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the document could not be started</source>
+        <translation>le document n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <location filename="../picture/plotpage.cpp" line="+135"/>
+        <source>the printer could not be started</source>
+        <translation>l&apos;imprimante n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the printer did not take the page</source>
+        <translation>l&apos;imprimante n&apos;a pas accepté la page</translation>
+    </message>
+    <message>
+        <location filename="../picture/wholefile.cpp" line="+168"/>
+        <source>%1 is not a regular file</source>
+        <extracomment>Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a folder, which is never written over.</extracomment>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PlotCaption</name>
+    <message>
+        <location filename="../model/plotcaption.cpp" line="+19"/>
+        <source>Scale %1 : %2</source>
+        <extracomment>The scale ratio in the caption under a printed or saved plot: graph units to centimetres.</extracomment>
+        <translation>Échelle %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PlotDescription</name>
+    <message>
+        <location filename="../model/plotdescription.cpp" line="+12"/>
+        <source>empty</source>
+        <extracomment>Said of a coordinate box with no text in it.</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Point %1 at X %2, Y %3</source>
+        <extracomment>A point the user placed: its number (1 or 2), then its X and Y as the coordinate boxes show them. X and Y stay as they are.</extracomment>
+        <translation>Point %1 en X %2, Y %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1.</source>
+        <extracomment>One sentence of the plot&apos;s description, ended as a sentence ends.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2</source>
+        <extracomment>Two sentences of the plot&apos;s description, one after the other.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../model/plotdescription.h" line="+15"/>
+        <source>No points</source>
+        <translation>Aucun point</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A line is drawn</source>
+        <translation>Une droite est tracée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The grid is shown</source>
+        <translation>Le quadrillage est affiché</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The grid is hidden</source>
+        <translation>Le quadrillage est masqué</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Plot cleared</source>
+        <translation>Graphique effacé</translation>
+    </message>
+    <message>
+        <location filename="../model/plotdescription.cpp" line="+26"/>
+        <source>The equation is %1</source>
+        <extracomment>In the plot&apos;s description read aloud: the equation found, as its window shows it.</extracomment>
+        <translation>L&apos;équation est %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::SaveDialog</name>
+    <message>
+        <location filename="../picture/savedialog.cpp" line="+20"/>
+        <source>PNG image, 300 dpi (*.png)</source>
+        <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
+        <translation>Image PNG, 300 ppp (*.png)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PNG image, 150 dpi (*.png)</source>
+        <translation>Image PNG, 150 ppp (*.png)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PNG image, 96 dpi (*.png)</source>
+        <translation>Image PNG, 96 ppp (*.png)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVG drawing, true size (*.svg)</source>
+        <translation>Dessin SVG, taille réelle (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PDF document, true size (*.pdf)</source>
+        <translation>Document PDF, taille réelle (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Save Picture</source>
+        <extracomment>The save dialog&apos;s title.</extracomment>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::StartupWindow</name>
+    <message>
+        <location filename="../startup/startupwindow.cpp" line="+40"/>
+        <source>e-mail : %1</source>
+        <extracomment>The contact line of the start-up window, 11.25 points bold, in a room of 249 px; %1 is the e-mail address.</extracomment>
+        <translation>Courriel : %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Tarvelo is freeware: you may use it free of charge, for as long as you like, at home, at school or at work.</source>
+        <extracomment>A notice of the start-up window, in a room of 169 x 113 px.</extracomment>
+        <translation>Tarvelo est un logiciel gratuit : vous pouvez l&apos;utiliser sans frais, aussi longtemps que vous le souhaitez, à la maison, à l&apos;école ou au travail.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Thank you for using Tarvelo. You may give copies to others, changed or not, under the MIT licence.</source>
+        <extracomment>A notice of the start-up window, in a room of 161 x 89 px.</extracomment>
+        <translation>Merci d&apos;utiliser Tarvelo. Vous pouvez en donner des copies, modifiées ou non, sous la licence MIT.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Start the Application</source>
+        <extracomment>The start-up window&apos;s button, 81 x 49 px, on up to three lines.</extracomment>
+        <translation>Lancer le programme</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::TextBox</name>
+    <message>
+        <location filename="../toolkit/textbox.h" line="+13"/>
+        <source>The text is too long for this box: it may have at most 32767 characters.</source>
+        <extracomment>The message when a paste or typing would make a box&apos;s text longer than it can hold.</extracomment>
+        <translation>Le texte est trop long pour cette zone : elle peut contenir au plus 32767 caractères.</translation>
+    </message>
+</context>
 </TS>

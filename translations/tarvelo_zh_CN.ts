@@ -1,575 +1,575 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
-    <context>
-        <name>tarvelo::AccuracyWindow</name>
-        <message>
-            <location filename="../windows/accuracywindow.cpp" line="+38" />
-            <source>Accuracy</source>
-            <extracomment>The window's caption, in a window 104 px wide.</extracomment>
-            <translation>精度</translation>
-        </message>
-        <message>
-            <location line="+7" />
-            <source>Give values to</source>
-            <extracomment>Above the four options 0 to 3; with "decimal places." below them it reads "Give values to [2] decimal places.". One line of 96 px (shrinks to 7.5 points).</extracomment>
-            <translation>保留</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>OK</source>
-            <translation>确定</translation>
-        </message>
-        <message>
-            <location line="+4" />
-            <source>decimal places.</source>
-            <extracomment>Below the four options 0 to 3: see "Give values to". One line of 96 px (shrinks to 7.5 points).</extracomment>
-            <translation>位小数。</translation>
-        </message>
-        <message numerus="yes">
-            <location line="+10" />
-            <source>%n decimal places</source>
-            <extracomment>What a screen reader says of the option of this many decimal places (0 to 3).</extracomment>
-            <translation>
-                <numerusform>%n 位小数</numerusform>
-            </translation>
-        </message>
-        <message>
-            <location filename="../windows/accuracywindow.h" line="+19" />
-            <source>You have entered an invalid value for the accuracy</source>
-            <extracomment>The message of OK when no number of decimal places is chosen.</extracomment>
-            <translation>你输入的精度值无效</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::CommandLine</name>
-        <message>
-            <location filename="../startup/commandline.cpp" line="+55" />
-            <source>Finds the gradient and the equation Y = m X + c of the straight line through two points and draws the line.</source>
-            <extracomment>The first line of --help. The equation stays as it is.</extracomment>
-            <translation>求出经过两点的直线的斜率和直线方程 Y = m X + c，并画出这条直线。</translation>
-        </message>
-        <message>
-            <location line="+32" />
-            <source>Unexpected argument '%1'.</source>
-            <translation>意外的参数“%1”。</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::EquationWindow</name>
-        <message>
-            <location filename="../windows/equationwindow.cpp" line="+29" />
-            <source>Equation</source>
-            <extracomment>The equation window's caption, in a window 162 px wide.</extracomment>
-            <translation>直线方程</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::GradientWindow</name>
-        <message>
-            <location filename="../windows/gradientwindow.cpp" line="+50" />
-            <source>Gradient</source>
-            <extracomment>The gradient window's caption, in a window 164 px wide.</extracomment>
-            <translation>斜率</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::KeyInWindow</name>
-        <message>
-            <location filename="../windows/keyinwindow.cpp" line="+43" />
-            <source>Manualy enter values</source>
-            <extracomment>The key-in window's caption ("Manually enter values"), in a window 339 px wide.</extracomment>
-            <translation>手动输入数值</translation>
-        </message>
-        <message>
-            <location line="+19" />
-            <source>Set X1,Y1</source>
-            <extracomment>Places point 1 at the X1 and Y1 typed beside it. A button of 89 x 25 px, one line; X1 and Y1 stay as they are.</extracomment>
-            <translation>设定 X1,Y1</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Set X2,Y2</source>
-            <extracomment>Places point 2 at the X2 and Y2 typed beside it. A button of 89 x 25 px, one line.</extracomment>
-            <translation>设定 X2,Y2</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Done</source>
-            <extracomment>Closes the key-in window. A button of 89 x 25 px.</extracomment>
-            <translation>完成</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::KeyedMenu</name>
-        <message>
-            <location filename="../toolkit/keyedmenu.cpp" line="+73" />
-            <source>%1 menu</source>
-            <extracomment>What a screen reader says after the first entry of a menu: the menu's name, such as "Picture".</extracomment>
-            <translation>%1菜单</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::LineResults</name>
-        <message>
-            <location filename="../model/lineresults.h" line="+19" />
-            <source>The Gradient is %1</source>
-            <extracomment>The gradient window's one label (on two lines where it must), 12 points in a room of 153 px: the gradient of the line through the two points, a number such as -327.68.</extracomment>
-            <translation>斜率为 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::LineSound</name>
-        <message>
-            <location filename="../model/linesound.cpp" line="+235" />
-            <source>X %1, Y %2</source>
-            <extracomment>A point of the trace along the line: its X and Y rounded to the accuracy. X and Y stay as they are.</extracomment>
-            <translation>X %1，Y %2</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>X %1, Y %2, off the plot</source>
-            <extracomment>A point of the trace that lies beyond the plotting area's top or bottom edge.</extracomment>
-            <translation>X %1，Y %2，在坐标图之外</translation>
-        </message>
-        <message>
-            <location filename="../model/linesound.h" line="+35" />
-            <source>Place two points to hear a line</source>
-            <extracomment>Said when Alt+H is pressed before two points are on the plot.</extracomment>
-            <translation>请放置两个点以收听直线</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>Place two points to trace a line</source>
-            <extracomment>Said when Alt+T is pressed before two points are on the plot.</extracomment>
-            <translation>请放置两个点以追踪直线</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>The line does not cross the plot</source>
-            <extracomment>Said when the line through the two points lies wholly above or below the plotting area.</extracomment>
-            <translation>直线不经过坐标图</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Trace on</source>
-            <extracomment>Said when the trace along the line starts (Alt+T), before the first point's coordinates.</extracomment>
-            <translation>追踪已开启</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Trace off</source>
-            <extracomment>Said when the trace along the line ends.</extracomment>
-            <translation>追踪已关闭</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>No sound output</source>
-            <extracomment>Said when the line's sound could not be played: no sound server, or one that does not answer.</extracomment>
-            <translation>没有声音输出</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::MainWindow</name>
-        <message>
-            <location filename="../mainwindow/mainwindow.cpp" line="+140" />
-            <source>Plot</source>
-            <extracomment>The plotting area's name for a screen reader.</extracomment>
-            <translation>坐标图</translation>
-        </message>
-        <message>
-            <location line="+20" />
-            <source>Show Grid</source>
-            <extracomment>A check box, 12 points, in a room of 133 px with its box.</extracomment>
-            <translation>显示网格</translation>
-        </message>
-        <message>
-            <location line="+6" />
-            <source>Scale</source>
-            <extracomment>The caption before the scale ratio, 12 points, in a room of 49 px (shrinks to 7.5 points).</extracomment>
-            <translation>比例尺</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>Scale units: down arrow increases, up arrow decreases</source>
-            <extracomment>What a screen reader says of the spin button that changes the scale ratio's first number.</extracomment>
-            <translation>比例尺单位：下箭头增大，上箭头减小</translation>
-        </message>
-        <message>
-            <location line="+6" />
-            <source>Scale centimetres: down arrow increases, up arrow decreases</source>
-            <extracomment>What a screen reader says of the spin button that changes the scale ratio's centimetres.</extracomment>
-            <translation>比例尺厘米数：下箭头增大，上箭头减小</translation>
-        </message>
-        <message>
-            <location line="+19" />
-            <source>Draw</source>
-            <extracomment>The panel's buttons, 81 x 33 px, their text on up to three lines.</extracomment>
-            <translation>画线</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Key in X,Y values</source>
-            <extracomment>Opens the window where the two points' coordinates are typed in.</extracomment>
-            <translation>输入 X,Y 值</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Reset</source>
-            <extracomment>Clears the points and the line.</extracomment>
-            <translation>重置</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Accuracy</source>
-            <extracomment>Opens the window where the number of decimal places is chosen.</extracomment>
-            <translation>精度</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Find Gradient</source>
-            <translation>求斜率</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Find Equation</source>
-            <translation variants="yes">
-                <lengthvariant>求直线方程</lengthvariant>
-                <lengthvariant>求方程</lengthvariant>
-            </translation>
-        </message>
-        <message>
-            <location line="+114" />
-            <source>Scale %1 : %2</source>
-            <extracomment>What a screen reader and the tooltip give of the scale ratio: graph units to centimetres.</extracomment>
-            <translation>比例尺 %1 : %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::Messages</name>
-        <message>
-            <location filename="../model/linecommands.h" line="+14" />
-            <source>There has been an error, this could well be due to you entering a perfectly verticle or horizontal line, neither of which are supported by this programme at the moment</source>
-            <extracomment>The message of a failed Find Gradient, Find Equation or Draw.</extracomment>
-            <translation>出现错误，可能是因为你输入的直线恰好是竖直线或水平线，本程序目前不支持这两种直线</translation>
-        </message>
-        <message>
-            <location filename="../model/pointentry.h" line="+19" />
-            <source>You have entered invalid values for the X and Y coordinates.</source>
-            <extracomment>The message of a Set button whose X or Y is not a number. Where numbers are written with a decimal comma, it adds that a number is typed with a full stop, for example 2.5.</extracomment>
-            <translation>你输入的 X 和 Y 坐标值无效。请使用半角数字和小数点，例如 2.5。</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::PictureCommands</name>
-        <message>
-            <location filename="../mainwindow/picturecommands.cpp" line="+44" />
-            <source>Picture</source>
-            <extracomment>The picture menu's name, which a screen reader says with its first entry.</extracomment>
-            <translation>图片</translation>
-        </message>
-        <message>
-            <location line="+34" />
-            <source>Picture copied</source>
-            <translation>图片已复制</translation>
-        </message>
-        <message>
-            <location line="+15" />
-            <source>Tarvelo could not save the picture as %1: the name must end in .png, .svg or .pdf.</source>
-            <translation>Tarvelo 无法将图片保存为 %1：文件名必须以 .png、.svg 或 .pdf 结尾。</translation>
-        </message>
-        <message>
-            <location line="+8" />
-            <source>Tarvelo could not save the picture as %1: %2.</source>
-            <translation>Tarvelo 无法将图片保存为 %1：%2。</translation>
-        </message>
-        <message>
-            <location line="+4" />
-            <source>Saved %1</source>
-            <translation>已保存 %1</translation>
-        </message>
-        <message>
-            <location line="+9" />
-            <source>Tarvelo could not print the picture to %1: %2.</source>
-            <translation>Tarvelo 无法将图片打印到 %1：%2。</translation>
-        </message>
-        <message>
-            <location line="+4" />
-            <source>Printed to %1</source>
-            <translation>已打印到 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::PictureKeys</name>
-        <message>
-            <location filename="../mainwindow/picturekeys.cpp" line="+26" />
-            <source>%1 copies this picture,
+<context>
+    <name>tarvelo::AccuracyWindow</name>
+    <message>
+        <location filename="../windows/accuracywindow.cpp" line="+38"/>
+        <source>Accuracy</source>
+        <extracomment>The window&apos;s caption, in a window 104 px wide.</extracomment>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Give values to</source>
+        <extracomment>Above the four options 0 to 3; with &quot;decimal places.&quot; below them it reads &quot;Give values to [2] decimal places.&quot;. One line of 96 px (shrinks to 7.5 points).</extracomment>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>decimal places.</source>
+        <extracomment>Below the four options 0 to 3: see &quot;Give values to&quot;. One line of 96 px (shrinks to 7.5 points).</extracomment>
+        <translation>位小数。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n decimal places</source>
+        <extracomment>What a screen reader says of the option of this many decimal places (0 to 3).</extracomment>
+        <translation>
+            <numerusform>%n 位小数</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../windows/accuracywindow.h" line="+19"/>
+        <source>You have entered an invalid value for the accuracy</source>
+        <extracomment>The message of OK when no number of decimal places is chosen.</extracomment>
+        <translation>你输入的精度值无效</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::CommandLine</name>
+    <message>
+        <location filename="../startup/commandline.cpp" line="+55"/>
+        <source>Finds the gradient and the equation Y = m X + c of the straight line through two points and draws the line.</source>
+        <extracomment>The first line of --help. The equation stays as it is.</extracomment>
+        <translation>求出经过两点的直线的斜率和直线方程 Y = m X + c，并画出这条直线。</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>意外的参数“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::EquationWindow</name>
+    <message>
+        <location filename="../windows/equationwindow.cpp" line="+29"/>
+        <source>Equation</source>
+        <extracomment>The equation window&apos;s caption, in a window 162 px wide.</extracomment>
+        <translation>直线方程</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::GradientWindow</name>
+    <message>
+        <location filename="../windows/gradientwindow.cpp" line="+50"/>
+        <source>Gradient</source>
+        <extracomment>The gradient window&apos;s caption, in a window 164 px wide.</extracomment>
+        <translation>斜率</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::KeyInWindow</name>
+    <message>
+        <location filename="../windows/keyinwindow.cpp" line="+43"/>
+        <source>Manualy enter values</source>
+        <extracomment>The key-in window&apos;s caption (&quot;Manually enter values&quot;), in a window 339 px wide.</extracomment>
+        <translation>手动输入数值</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Set X1,Y1</source>
+        <extracomment>Places point 1 at the X1 and Y1 typed beside it. A button of 89 x 25 px, one line; X1 and Y1 stay as they are.</extracomment>
+        <translation>设定 X1,Y1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set X2,Y2</source>
+        <extracomment>Places point 2 at the X2 and Y2 typed beside it. A button of 89 x 25 px, one line.</extracomment>
+        <translation>设定 X2,Y2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Done</source>
+        <extracomment>Closes the key-in window. A button of 89 x 25 px.</extracomment>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::KeyedMenu</name>
+    <message>
+        <location filename="../toolkit/keyedmenu.cpp" line="+73"/>
+        <source>%1 menu</source>
+        <extracomment>What a screen reader says after the first entry of a menu: the menu&apos;s name, such as &quot;Picture&quot;.</extracomment>
+        <translation>%1菜单</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::LineResults</name>
+    <message>
+        <location filename="../model/lineresults.h" line="+19"/>
+        <source>The Gradient is %1</source>
+        <extracomment>The gradient window&apos;s one label (on two lines where it must), 12 points in a room of 153 px: the gradient of the line through the two points, a number such as -327.68.</extracomment>
+        <translation>斜率为 %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::LineSound</name>
+    <message>
+        <location filename="../model/linesound.cpp" line="+235"/>
+        <source>X %1, Y %2</source>
+        <extracomment>A point of the trace along the line: its X and Y rounded to the accuracy. X and Y stay as they are.</extracomment>
+        <translation>X %1，Y %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>X %1, Y %2, off the plot</source>
+        <extracomment>A point of the trace that lies beyond the plotting area&apos;s top or bottom edge.</extracomment>
+        <translation>X %1，Y %2，在坐标图之外</translation>
+    </message>
+    <message>
+        <location filename="../model/linesound.h" line="+35"/>
+        <source>Place two points to hear a line</source>
+        <extracomment>Said when Alt+H is pressed before two points are on the plot.</extracomment>
+        <translation>请放置两个点以收听直线</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Place two points to trace a line</source>
+        <extracomment>Said when Alt+T is pressed before two points are on the plot.</extracomment>
+        <translation>请放置两个点以追踪直线</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The line does not cross the plot</source>
+        <extracomment>Said when the line through the two points lies wholly above or below the plotting area.</extracomment>
+        <translation>直线不经过坐标图</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trace on</source>
+        <extracomment>Said when the trace along the line starts (Alt+T), before the first point&apos;s coordinates.</extracomment>
+        <translation>追踪已开启</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trace off</source>
+        <extracomment>Said when the trace along the line ends.</extracomment>
+        <translation>追踪已关闭</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No sound output</source>
+        <extracomment>Said when the line&apos;s sound could not be played: no sound server, or one that does not answer.</extracomment>
+        <translation>没有声音输出</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::MainWindow</name>
+    <message>
+        <location filename="../mainwindow/mainwindow.cpp" line="+135"/>
+        <source>Plot</source>
+        <extracomment>The plotting area&apos;s name for a screen reader.</extracomment>
+        <translation>坐标图</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Show Grid</source>
+        <extracomment>A check box, 12 points, in a room of 133 px with its box.</extracomment>
+        <translation>显示网格</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Scale</source>
+        <extracomment>The caption before the scale ratio, 12 points, in a room of 49 px (shrinks to 7.5 points).</extracomment>
+        <translation>比例尺</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scale units: down arrow increases, up arrow decreases</source>
+        <extracomment>What a screen reader says of the spin button that changes the scale ratio&apos;s first number.</extracomment>
+        <translation>比例尺单位：下箭头增大，上箭头减小</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Scale centimetres: down arrow increases, up arrow decreases</source>
+        <extracomment>What a screen reader says of the spin button that changes the scale ratio&apos;s centimetres.</extracomment>
+        <translation>比例尺厘米数：下箭头增大，上箭头减小</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Draw</source>
+        <extracomment>The panel&apos;s buttons, 81 x 33 px, their text on up to three lines.</extracomment>
+        <translation>画线</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Key in X,Y values</source>
+        <extracomment>Opens the window where the two points&apos; coordinates are typed in.</extracomment>
+        <translation>输入 X,Y 值</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset</source>
+        <extracomment>Clears the points and the line.</extracomment>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Accuracy</source>
+        <extracomment>Opens the window where the number of decimal places is chosen.</extracomment>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find Gradient</source>
+        <translation>求斜率</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find Equation</source>
+        <translation variants="yes">
+            <lengthvariant>求直线方程</lengthvariant>
+            <lengthvariant>求方程</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>Scale %1 : %2</source>
+        <extracomment>What a screen reader and the tooltip give of the scale ratio: graph units to centimetres.</extracomment>
+        <translation>比例尺 %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::Messages</name>
+    <message>
+        <location filename="../model/linecommands.h" line="+14"/>
+        <source>There has been an error, this could well be due to you entering a perfectly verticle or horizontal line, neither of which are supported by this programme at the moment</source>
+        <extracomment>The message of a failed Find Gradient, Find Equation or Draw.</extracomment>
+        <translation>出现错误，可能是因为你输入的直线恰好是竖直线或水平线，本程序目前不支持这两种直线</translation>
+    </message>
+    <message>
+        <location filename="../model/pointentry.h" line="+19"/>
+        <source>You have entered invalid values for the X and Y coordinates.</source>
+        <extracomment>The message of a Set button whose X or Y is not a number. Where numbers are written with a decimal comma, it adds that a number is typed with a full stop, for example 2.5.</extracomment>
+        <translation>你输入的 X 和 Y 坐标值无效。请使用半角数字和小数点，例如 2.5。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PictureCommands</name>
+    <message>
+        <location filename="../mainwindow/picturecommands.cpp" line="+44"/>
+        <source>Picture</source>
+        <extracomment>The picture menu&apos;s name, which a screen reader says with its first entry.</extracomment>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Picture copied</source>
+        <translation>图片已复制</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Tarvelo could not save the picture as %1: the name must end in .png, .svg or .pdf.</source>
+        <translation>Tarvelo 无法将图片保存为 %1：文件名必须以 .png、.svg 或 .pdf 结尾。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tarvelo could not save the picture as %1: %2.</source>
+        <translation>Tarvelo 无法将图片保存为 %1：%2。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved %1</source>
+        <translation>已保存 %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Tarvelo could not print the picture to %1: %2.</source>
+        <translation>Tarvelo 无法将图片打印到 %1：%2。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Printed to %1</source>
+        <translation>已打印到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PictureKeys</name>
+    <message>
+        <location filename="../mainwindow/picturekeys.cpp" line="+26"/>
+        <source>%1 copies this picture,
 %2 saves it, %3 prints it.
 The Menu key or %4 opens them in a menu.</source>
-            <extracomment>The plotting area's tooltip, in three short lines; %1 to %4 are keys such as Ctrl+S.</extracomment>
-            <translation>%1 复制此图片，
+        <extracomment>The plotting area&apos;s tooltip, in three short lines; %1 to %4 are keys such as Ctrl+S.</extracomment>
+        <translation>%1 复制此图片，
 %2 保存图片，%3 打印图片。
 菜单键或 %4 可在菜单中打开这些命令。</translation>
-        </message>
-        <message>
-            <location line="+12" />
-            <location line="+10" />
-            <source>%1: %2.</source>
-            <extracomment>A line of --help: a command's name, then what its key does.</extracomment>
-            <translation>%1：%2。</translation>
-        </message>
-        <message>
-            <location line="-6" />
-            <source>Menu, %1</source>
-            <extracomment>The name of the Menu key in --help, before the other key that opens the menu.</extracomment>
-            <translation>菜单键、%1</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Opens these three commands in a menu over the plotting area.</source>
-            <translation>在绘图区上方的菜单中打开这三个命令。</translation>
-        </message>
-        <message>
-            <location line="+10" />
-            <source>Keys of the main window, whichever control has the focus:</source>
-            <translation>主窗口的快捷键（无论焦点在哪个控件上）：</translation>
-        </message>
-        <message>
-            <location filename="../mainwindow/picturekeys.h" line="+22" />
-            <source>Copy Picture</source>
-            <extracomment>An entry of the picture menu, and of the keys --help lists.</extracomment>
-            <translation>复制图片</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>copies the plotting area to the clipboard as an image</source>
-            <extracomment>What --help says the key does, after the command's name.</extracomment>
-            <translation>将绘图区作为图像复制到剪贴板</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Save Picture...</source>
-            <translation>保存图片…</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>saves the plotting area as a PNG, SVG or PDF file</source>
-            <translation>将绘图区保存为 PNG、SVG 或 PDF 文件</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Print...</source>
-            <translation>打印…</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>prints the plotting area at its true size, 10 cm on paper</source>
-            <translation>按实际尺寸打印绘图区，纸上为 10 厘米</translation>
-        </message>
-        <message>
-            <location line="+13" />
-            <source>Hear Line</source>
-            <extracomment>The name of a key that lets a user hear the plot, in the keys --help lists.</extracomment>
-            <translation>收听直线</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>plays the line as sound (pitch for Y, left to right for X, static below the X axis)</source>
-            <extracomment>What --help says the key does, after its name.</extracomment>
-            <translation>将直线作为声音播放（音高表示 Y，从左到右表示 X，X 轴下方有杂音）</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Trace Line</source>
-            <translation>追踪直线</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>steps along the line with the arrows, Home and End, each point spoken</source>
-            <translation>用方向键、Home 和 End 沿直线移动，并读出每个点</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Describe Plot</source>
-            <translation>描述坐标图</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>speaks the plot's description</source>
-            <translation>读出坐标图的描述</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::PictureOutput</name>
-        <message>
-            <location filename="../picture/pictureoutput.cpp" line="+52" />
-            <source>the drawing could not be started</source>
-            <translation>无法开始绘图</translation>
-        </message>
-        <message>
-            <location line="+22" />
-            <location filename="../picture/plotprinter.cpp" line="+31" />
-            <source>the page could not be laid out</source>
-            <translation>无法排版页面</translation>
-        </message>
-        <message>
-            <location line="+4" />
-            <source>the document could not be started</source>
-            <translation>无法创建文档</translation>
-        </message>
-        <message>
-            <location filename="../picture/plotprinter.cpp" line="+14" />
-            <source>the printer could not be started</source>
-            <translation>无法启动打印机</translation>
-        </message>
-        <message>
-            <location line="+5" />
-            <source>the printer did not take the page</source>
-            <translation>打印机未接受该页</translation>
-        </message>
-        <message>
-            <location filename="../picture/wholefile.cpp" line="+170" />
-            <source>%1 is not a regular file</source>
-            <extracomment>Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a folder, which is never written over.</extracomment>
-            <translation>%1 不是普通文件</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::PlotCaption</name>
-        <message>
-            <location filename="../model/plotcaption.cpp" line="+21" />
-            <source>Scale %1 : %2</source>
-            <extracomment>The scale ratio in the caption under a printed or saved plot: graph units to centimetres.</extracomment>
-            <translation>比例尺 %1 : %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::PlotDescription</name>
-        <message>
-            <location filename="../model/plotdescription.cpp" line="+12" />
-            <source>empty</source>
-            <extracomment>Said of a coordinate box with no text in it.</extracomment>
-            <translation>空</translation>
-        </message>
-        <message>
-            <location line="+11" />
-            <source>Point %1 at X %2, Y %3</source>
-            <extracomment>A point the user placed: its number (1 or 2), then its X and Y as the coordinate boxes show them. X and Y stay as they are.</extracomment>
-            <translation>点 %1 位于 X %2，Y %3</translation>
-        </message>
-        <message>
-            <location line="+19" />
-            <source>%1.</source>
-            <extracomment>One sentence of the plot's description, ended as a sentence ends.</extracomment>
-            <translation>%1。</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>%1 %2</source>
-            <extracomment>Two sentences of the plot's description, one after the other.</extracomment>
-            <translation>%1%2</translation>
-        </message>
-        <message>
-            <location filename="../model/plotdescription.h" line="+15" />
-            <source>No points</source>
-            <translation>没有点</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>A line is drawn</source>
-            <translation>已画出直线</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>The grid is shown</source>
-            <translation>网格已显示</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>The grid is hidden</source>
-            <translation>网格已隐藏</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Plot cleared</source>
-            <translation>坐标图已清除</translation>
-        </message>
-        <message>
-            <location filename="../model/plotdescription.cpp" line="+26" />
-            <source>The equation is %1</source>
-            <extracomment>In the plot's description read aloud: the equation found, as its window shows it.</extracomment>
-            <translation>方程为 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::SaveDialog</name>
-        <message>
-            <location filename="../picture/savedialog.cpp" line="+20" />
-            <source>PNG image, 300 dpi (*.png)</source>
-            <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
-            <translation>PNG 图像，300 dpi (*.png)</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>PNG image, 150 dpi (*.png)</source>
-            <translation>PNG 图像，150 dpi (*.png)</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>PNG image, 96 dpi (*.png)</source>
-            <translation>PNG 图像，96 dpi (*.png)</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>SVG drawing, true size (*.svg)</source>
-            <translation>SVG 矢量图，实际尺寸 (*.svg)</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>PDF document, true size (*.pdf)</source>
-            <translation>PDF 文档，实际尺寸 (*.pdf)</translation>
-        </message>
-        <message>
-            <location line="+58" />
-            <source>Save Picture</source>
-            <extracomment>The save dialog's title.</extracomment>
-            <translation>保存图片</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::StartupWindow</name>
-        <message>
-            <location filename="../startup/startupwindow.cpp" line="+40" />
-            <source>e-mail : %1</source>
-            <extracomment>The contact line of the start-up window, 11.25 points bold, in a room of 249 px; %1 is the e-mail address.</extracomment>
-            <translation>电子邮件：%1</translation>
-        </message>
-        <message>
-            <location line="+14" />
-            <source>Tarvelo is freeware: you may use it free of charge, for as long as you like, at home, at school or at work.</source>
-            <extracomment>A notice of the start-up window, in a room of 169 x 113 px.</extracomment>
-            <translation>Tarvelo 是免费软件：你可以在家中、学校或工作中免费使用，想用多久就用多久。</translation>
-        </message>
-        <message>
-            <location line="+8" />
-            <source>Thank you for using Tarvelo. You may give copies to others, changed or not, under the MIT licence.</source>
-            <extracomment>A notice of the start-up window, in a room of 161 x 89 px.</extracomment>
-            <translation>感谢使用 Tarvelo。你可以依据 MIT 许可证将本程序复制给他人，修改与否均可。</translation>
-        </message>
-        <message>
-            <location line="+7" />
-            <source>Start the Application</source>
-            <extracomment>The start-up window's button, 81 x 49 px, on up to three lines.</extracomment>
-            <translation>启动程序</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvelo::TextBox</name>
-        <message>
-            <location filename="../toolkit/textbox.h" line="+13" />
-            <source>The text is too long for this box: it may have at most 32767 characters.</source>
-            <extracomment>The message when a paste or typing would make a box's text longer than it can hold.</extracomment>
-            <translation>文本对于此框过长：最多只能有 32767 个字符。</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+10"/>
+        <source>%1: %2.</source>
+        <extracomment>A line of --help: a command&apos;s name, then what its key does.</extracomment>
+        <translation>%1：%2。</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Menu, %1</source>
+        <extracomment>The name of the Menu key in --help, before the other key that opens the menu.</extracomment>
+        <translation>菜单键、%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens these three commands in a menu over the plotting area.</source>
+        <translation>在绘图区上方的菜单中打开这三个命令。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Keys of the main window, whichever control has the focus:</source>
+        <translation>主窗口的快捷键（无论焦点在哪个控件上）：</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/picturekeys.h" line="+22"/>
+        <source>Copy Picture</source>
+        <extracomment>An entry of the picture menu, and of the keys --help lists.</extracomment>
+        <translation>复制图片</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>copies the plotting area to the clipboard as an image</source>
+        <extracomment>What --help says the key does, after the command&apos;s name.</extracomment>
+        <translation>将绘图区作为图像复制到剪贴板</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save Picture...</source>
+        <translation>保存图片…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>saves the plotting area as a PNG, SVG or PDF file</source>
+        <translation>将绘图区保存为 PNG、SVG 或 PDF 文件</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print...</source>
+        <translation>打印…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>prints the plotting area at its true size, 10 cm on paper</source>
+        <translation>按实际尺寸打印绘图区，纸上为 10 厘米</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Hear Line</source>
+        <extracomment>The name of a key that lets a user hear the plot, in the keys --help lists.</extracomment>
+        <translation>收听直线</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>plays the line as sound (pitch for Y, left to right for X, static below the X axis)</source>
+        <extracomment>What --help says the key does, after its name.</extracomment>
+        <translation>将直线作为声音播放（音高表示 Y，从左到右表示 X，X 轴下方有杂音）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trace Line</source>
+        <translation>追踪直线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>steps along the line with the arrows, Home and End, each point spoken</source>
+        <translation>用方向键、Home 和 End 沿直线移动，并读出每个点</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Describe Plot</source>
+        <translation>描述坐标图</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>speaks the plot&apos;s description</source>
+        <translation>读出坐标图的描述</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PictureOutput</name>
+    <message>
+        <location filename="../picture/pictureoutput.cpp" line="+49"/>
+        <source>the drawing could not be started</source>
+        <translation>无法开始绘图</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../picture/plotprinter.cpp" line="+36"/>
+        <source>the page could not be laid out</source>
+        <translation>无法排版页面</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the document could not be started</source>
+        <translation>无法创建文档</translation>
+    </message>
+    <message>
+        <location filename="../picture/plotpage.cpp" line="+135"/>
+        <source>the printer could not be started</source>
+        <translation>无法启动打印机</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the printer did not take the page</source>
+        <translation>打印机未接受该页</translation>
+    </message>
+    <message>
+        <location filename="../picture/wholefile.cpp" line="+168"/>
+        <source>%1 is not a regular file</source>
+        <extracomment>Why a picture was not saved or printed: the name stands for a FIFO, a device, a socket or a folder, which is never written over.</extracomment>
+        <translation>%1 不是普通文件</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PlotCaption</name>
+    <message>
+        <location filename="../model/plotcaption.cpp" line="+19"/>
+        <source>Scale %1 : %2</source>
+        <extracomment>The scale ratio in the caption under a printed or saved plot: graph units to centimetres.</extracomment>
+        <translation>比例尺 %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PlotDescription</name>
+    <message>
+        <location filename="../model/plotdescription.cpp" line="+12"/>
+        <source>empty</source>
+        <extracomment>Said of a coordinate box with no text in it.</extracomment>
+        <translation>空</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Point %1 at X %2, Y %3</source>
+        <extracomment>A point the user placed: its number (1 or 2), then its X and Y as the coordinate boxes show them. X and Y stay as they are.</extracomment>
+        <translation>点 %1 位于 X %2，Y %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1.</source>
+        <extracomment>One sentence of the plot&apos;s description, ended as a sentence ends.</extracomment>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2</source>
+        <extracomment>Two sentences of the plot&apos;s description, one after the other.</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <location filename="../model/plotdescription.h" line="+15"/>
+        <source>No points</source>
+        <translation>没有点</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A line is drawn</source>
+        <translation>已画出直线</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The grid is shown</source>
+        <translation>网格已显示</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The grid is hidden</source>
+        <translation>网格已隐藏</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Plot cleared</source>
+        <translation>坐标图已清除</translation>
+    </message>
+    <message>
+        <location filename="../model/plotdescription.cpp" line="+26"/>
+        <source>The equation is %1</source>
+        <extracomment>In the plot&apos;s description read aloud: the equation found, as its window shows it.</extracomment>
+        <translation>方程为 %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::SaveDialog</name>
+    <message>
+        <location filename="../picture/savedialog.cpp" line="+20"/>
+        <source>PNG image, 300 dpi (*.png)</source>
+        <extracomment>A kind of file in the save dialog; the part in brackets stays as it is.</extracomment>
+        <translation>PNG 图像，300 dpi (*.png)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PNG image, 150 dpi (*.png)</source>
+        <translation>PNG 图像，150 dpi (*.png)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PNG image, 96 dpi (*.png)</source>
+        <translation>PNG 图像，96 dpi (*.png)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVG drawing, true size (*.svg)</source>
+        <translation>SVG 矢量图，实际尺寸 (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PDF document, true size (*.pdf)</source>
+        <translation>PDF 文档，实际尺寸 (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Save Picture</source>
+        <extracomment>The save dialog&apos;s title.</extracomment>
+        <translation>保存图片</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::StartupWindow</name>
+    <message>
+        <location filename="../startup/startupwindow.cpp" line="+40"/>
+        <source>e-mail : %1</source>
+        <extracomment>The contact line of the start-up window, 11.25 points bold, in a room of 249 px; %1 is the e-mail address.</extracomment>
+        <translation>电子邮件：%1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Tarvelo is freeware: you may use it free of charge, for as long as you like, at home, at school or at work.</source>
+        <extracomment>A notice of the start-up window, in a room of 169 x 113 px.</extracomment>
+        <translation>Tarvelo 是免费软件：你可以在家中、学校或工作中免费使用，想用多久就用多久。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Thank you for using Tarvelo. You may give copies to others, changed or not, under the MIT licence.</source>
+        <extracomment>A notice of the start-up window, in a room of 161 x 89 px.</extracomment>
+        <translation>感谢使用 Tarvelo。你可以依据 MIT 许可证将本程序复制给他人，修改与否均可。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Start the Application</source>
+        <extracomment>The start-up window&apos;s button, 81 x 49 px, on up to three lines.</extracomment>
+        <translation>启动程序</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::TextBox</name>
+    <message>
+        <location filename="../toolkit/textbox.h" line="+13"/>
+        <source>The text is too long for this box: it may have at most 32767 characters.</source>
+        <extracomment>The message when a paste or typing would make a box&apos;s text longer than it can hold.</extracomment>
+        <translation>文本对于此框过长：最多只能有 32767 个字符。</translation>
+    </message>
+</context>
 </TS>

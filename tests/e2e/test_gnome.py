@@ -16,6 +16,7 @@ skipped (exit status 77).
 """
 
 import os
+import shutil
 import subprocess
 import sys
 
@@ -42,7 +43,8 @@ class GnomeSession(WestonSession):
             ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"], reports=True
         )
         # No banners: a notification coming and going would move what the screenshots compare.
-        self.run(["gsettings", "set", "org.gnome.desktop.notifications", "show-banners", "false"])
+        if shutil.which("gsettings"):
+            self.run(["gsettings", "set", "org.gnome.desktop.notifications", "show-banners", "false"])
         env = dict(self.env, DBUS_SYSTEM_BUS_ADDRESS=system_bus, MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{SCREEN[0]}x{SCREEN[1]}")
         env.pop("WAYLAND_DISPLAY", None)
         self.shell = subprocess.Popen(
@@ -96,7 +98,6 @@ class GnomeSession(WestonSession):
                 "WAYLAND_DEBUG": "client",
                 "QT_ACCESSIBILITY": "1",
                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-                "GIO_USE_VOLUME_MONITOR": "unix",
             }
         )
         self.app_log = open(os.path.join(self.work, "tarvelo.log"), "wb")

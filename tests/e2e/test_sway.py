@@ -93,7 +93,6 @@ class SwaySession(Session):
                 "WAYLAND_DEBUG": "client",
                 "QT_ACCESSIBILITY": "1",
                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-                "GIO_USE_VOLUME_MONITOR": "unix",
             }
         )
         self.app_log = open(os.path.join(self.work, "tarvelo.log"), "wb")

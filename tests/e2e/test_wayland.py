@@ -197,8 +197,6 @@ class WestonSession(Session):
                 "WAYLAND_DEBUG": "client",
                 "QT_ACCESSIBILITY": "1",
                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-                # GLib's own volume monitor: gvfs's would speak of itself on the program's output.
-                "GIO_USE_VOLUME_MONITOR": "unix",
             }
         )
         # The desktop's own file chooser would be GTK's, a Wayland client of its own.

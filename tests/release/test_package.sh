@@ -62,6 +62,11 @@ for face in fonts-liberation2 fonts-comic-neue fonts-dejavu-core "fonts-wqy-micr
 done
 # Qt's own dialogs and buttons in the user's language.
 [[ "$depended" == *" qt6-translations-l10n "* ]] || fail "Depends does not list qt6-translations-l10n"
+# Qt's private Wayland objects hold only for the Qt release the program was built against;
+# dpkg-shlibdeps reads that off the private symbols the program takes.
+qt_release="$(dpkg-query -W -f='${Version}' libqt6core6 | sed -E 's/[+~-].*//')"
+[[ ", $depends, " == *", qt6-base-abi (= $qt_release),"* ]] ||
+  fail "Depends '$depends' does not ask for Qt's ABI $qt_release"
 
 # --- lintian, with every tag it has, overrides shown by their reasons in the package.
 lintian_report="$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>&1 |
