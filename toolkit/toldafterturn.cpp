@@ -9,8 +9,17 @@ namespace tarvelo {
 
 namespace {
 
-ChangesToldAfterTurn* holding = nullptr;
-QAccessible::UpdateHandler beforeHolding = nullptr;
+// Qt's update handler is a plain function: what it holds for, and the handler it stands in for
+// while it does.
+struct Holding {
+  ChangesToldAfterTurn* holder = nullptr;
+  QAccessible::UpdateHandler before = nullptr;
+};
+
+Holding& Now() {
+  static Holding holding;
+  return holding;
+}
 
 bool Held(QAccessible::Event type) {
   return type == QAccessible::NameChanged || type == QAccessible::ValueChanged;
@@ -18,7 +27,7 @@ bool Held(QAccessible::Event type) {
 
 // On to the handler that was there before, or to the platform's screen reader bridge.
 void Forward(QAccessibleEvent* event) {
-  const QAccessible::UpdateHandler holder = QAccessible::installUpdateHandler(beforeHolding);
+  const QAccessible::UpdateHandler holder = QAccessible::installUpdateHandler(Now().before);
   QAccessible::updateAccessibility(event);
   QAccessible::installUpdateHandler(holder);
 }
@@ -27,17 +36,27 @@ void Forward(QAccessibleEvent* event) {
 
 void ChangesToldAfterTurn::Hold(const std::function<void()>& change) {
   // Qt passes no event on while no screen reader listens: nothing to hold.
-  if (!QAccessible::isActive() || holding != nullptr) {
+  Holding& holding = Now();
+  if (!QAccessible::isActive() || holding.holder != nullptr) {
     change();
     return;
   }
-  const bool wasHolding = !held.isEmpty();
-  holding = this;
-  beforeHolding = QAccessible::installUpdateHandler(&ChangesToldAfterTurn::Take);
-  change();
-  QAccessible::installUpdateHandler(beforeHolding);
-  holding = nullptr;
-  if (!held.isEmpty() && !wasHolding) PostScreenReaderTurn(*this);
+  // Changes still held wait for a turn already asked for.
+  const bool turnAsked = !held.isEmpty();
+  {
+    // Put back also when the change stops at a failure.
+    struct Standing {
+      Holding& holding;
+      ~Standing() {
+        QAccessible::installUpdateHandler(holding.before);
+        holding.holder = nullptr;
+      }
+    } standing{holding};
+    holding.holder = this;
+    holding.before = QAccessible::installUpdateHandler(&ChangesToldAfterTurn::Take);
+    change();
+  }
+  if (!held.isEmpty() && !turnAsked) PostScreenReaderTurn(*this);
 }
 
 void ChangesToldAfterTurn::Take(QAccessibleEvent* event) {
@@ -45,7 +64,7 @@ void ChangesToldAfterTurn::Take(QAccessibleEvent* event) {
     Forward(event);
     return;
   }
-  auto& held = holding->held;
+  auto& held = Now().holder->held;
   const bool known = std::any_of(held.cbegin(), held.cend(), [&](const Change& change) {
     return change.object == event->object() && change.type == event->type();
   });
