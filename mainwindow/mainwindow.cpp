@@ -168,7 +168,15 @@ void MainWindow::BuildControls() {
   //: What a screen reader says of the spin button that changes the scale ratio's centimetres.
   scaleCmSpin = ScaleSpin(*this, "SpinButton1", 7680,
                           tr("Scale centimetres: down arrow increases, up arrow decreases"));
-  scaleCmSpinPlace = scaleCmSpin->geometry();
+  if (QGuiApplication::isRightToLeft()) {
+    // The ratio reads "units : centimetres" left to right in every language, so each number keeps
+    // its arrows beside it only if the two spin buttons trade their mirrored places.
+    const QPoint unitsPlace = scaleUnitsSpin->pos();
+    scaleUnitsSpin->move(scaleCmSpin->pos());
+    scaleCmSpin->move(unitsPlace);
+  }
+  outerScaleSpin = QGuiApplication::isRightToLeft() ? scaleUnitsSpin : scaleCmSpin;
+  outerScaleSpinPlace = outerScaleSpin->geometry();
   for (QLabel* part : {scaleUnitsLabel, ratioColonLabel, scaleCmLabel}) SpokenWithItsCaption(*part);
   for (SpinButton* spin : {scaleUnitsSpin, scaleCmSpin}) spin->ReportRange(1, kLargestScaleValue);
 
@@ -339,21 +347,23 @@ void MainWindow::LayOutScaleRatio(const QString& units, const QString& cm) {
   // Label2, Label13 and Label1 have their places from 7080 to 7695 twips, but the first overlaps
   // SpinButton2 and even "1" in the 12-point font is wider than Label2 with a clear pixel beside
   // the spin button: the three share the room between the spin buttons, whichever side each
-  // stands, as a right-to-left language mirrors them. A wider ratio takes room on SpinButton1's
-  // side, which moves no farther out than the panel's buttons reach.
-  const QRect unitsSpin = scaleUnitsSpin->geometry();
-  const QRect cmPlace = scaleCmSpinPlace;
-  const QRect room(QPoint(std::min(unitsSpin.right(), cmPlace.right()) + 1, unitsSpin.top()),
-                   QPoint(std::max(unitsSpin.left(), cmPlace.left()) - 1, unitsSpin.bottom()));
+  // stands, as a right-to-left language mirrors them. A wider ratio takes room on the side away
+  // from "Scale", whose spin button moves no farther out than the panel's buttons reach.
+  SpinButton* innerSpin = outerScaleSpin == scaleCmSpin ? scaleUnitsSpin : scaleCmSpin;
+  const QRect inner = innerSpin->geometry();
+  const QRect outerPlace = outerScaleSpinPlace;
+  const QRect room(QPoint(std::min(inner.right(), outerPlace.right()) + 1, inner.top()),
+                   QPoint(std::max(inner.left(), outerPlace.left()) - 1, inner.bottom()));
   const QRect buttons = accuracyButton->geometry();
-  const bool cmOnTheRight = cmPlace.left() > unitsSpin.left();
+  const bool outerOnTheRight = outerPlace.left() > inner.left();
   const QRect widest =
-      cmOnTheRight
-          ? QRect(room.topLeft(), QPoint(buttons.right() - cmPlace.width(), room.bottom()))
-          : QRect(QPoint(buttons.left() + cmPlace.width(), room.top()), room.bottomRight());
+      outerOnTheRight
+          ? QRect(room.topLeft(), QPoint(buttons.right() - outerPlace.width(), room.bottom()))
+          : QRect(QPoint(buttons.left() + outerPlace.width(), room.top()), room.bottomRight());
   const RatioLayout& layout = scaleRatioLayouts.LayOut(*this, LargeFont(), units, cm, room, widest);
-  scaleCmSpin->move(cmOnTheRight ? layout.room.right() + 1 : layout.room.left() - cmPlace.width(),
-                    cmPlace.top());
+  outerScaleSpin->move(
+      outerOnTheRight ? layout.room.right() + 1 : layout.room.left() - outerPlace.width(),
+      outerPlace.top());
   const std::array<ShownTextLabel*, kRatioParts> labels{scaleUnitsLabel, ratioColonLabel,
                                                         scaleCmLabel};
   for (std::size_t at = 0; at < labels.size(); ++at) {

@@ -97,8 +97,10 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   ShownTextLabel* ratioColonLabel = nullptr;
   ShownTextLabel* scaleCmLabel = nullptr;
   SpinButton* scaleCmSpin = nullptr;
-  // Where SpinButton1 stands while the ratio fits beside it; a wider ratio moves it right.
-  QRect scaleCmSpinPlace;
+  // The spin button on the ratio's outer side, away from "Scale" (SpinButton1, or SpinButton2
+  // right to left), and where it stands while the ratio fits beside it: a wider ratio moves it out.
+  SpinButton* outerScaleSpin = nullptr;
+  QRect outerScaleSpinPlace;
   RememberedRatioLayouts scaleRatioLayouts;
   // The ratio's names and the spin buttons' values, told to a screen reader after the repaint.
   ChangesToldAfterTurn* scaleChangesTold = new ChangesToldAfterTurn(this);

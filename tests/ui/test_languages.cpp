@@ -25,6 +25,7 @@
 #include "tests/ui/messagecatcher.h"
 #include "tests/ui/wholetexts.h"
 #include "toolkit/language.h"
+#include "toolkit/spinbutton.h"
 #include "toolkit/units.h"
 
 using namespace Qt::StringLiterals;
@@ -332,7 +333,16 @@ void TestLanguages::rightToLeftMirrorsAllButThePlot() {
     for (QWidget* control : window.findChildren<QWidget*>()) {
       const QString place = name + u'.' + control->objectName();
       if (control->window() != &window || !places.contains(place)) continue;
-      const QRect english = places.at(place);
+      QRect english = places.at(place);
+      // The ratio reads left to right, so its two spin buttons trade their mirrored places.
+      const auto otherSpin = [&](const char* spin) {
+        return places.at(name + u'.' + QString::fromLatin1(spin));
+      };
+      if (control->objectName() == QLatin1String(form1::kScaleUnitsSpin)) {
+        english.moveLeft(otherSpin(form1::kScaleCmSpin).x());
+      } else if (control->objectName() == QLatin1String(form1::kScaleCmSpin)) {
+        english.moveLeft(otherSpin(form1::kScaleUnitsSpin).x());
+      }
       QCOMPARE(control->geometry().size(), english.size());
       QVERIFY2(control->x() == window.width() - english.x() - english.width(), qPrintable(place));
       ++mirrored;
@@ -358,6 +368,18 @@ void TestLanguages::rightToLeftMirrorsAllButThePlot() {
   QVERIFY2(inked, "no Y axis in the middle of the plotting area");
   QCOMPARE(picture.pixel(OnImage(picture, QRect(side / 2, side / 4, 1, 1)).topLeft()),
            qRgb(255, 255, 255));
+
+  // Each number of the ratio stands beside the arrows that change it, however wide the ratio.
+  const auto at = [&](const char* name) { return Find<QWidget>(form1, name)->geometry(); };
+  // The units from 1 up to 1234 (the down arrow increases), checked at one, two and four digits.
+  for (int units = 1; units <= 1234; ++units) {
+    if (units == 1 || units == 10 || units == 1234) {
+      QVERIFY(at(form1::kScaleUnitsSpin).right() < at(form1::kScaleUnits).left());
+      QVERIFY(at(form1::kScaleUnits).right() < at(form1::kScaleCm).left());
+      QVERIFY(at(form1::kScaleCm).right() < at(form1::kScaleCmSpin).left());
+    }
+    if (units < 1234) emit Find<SpinButton>(form1, form1::kScaleUnitsSpin)->SpinDown();
+  }
 }
 
 QTEST_MAIN(TestLanguages)
