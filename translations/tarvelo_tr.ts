@@ -305,7 +305,7 @@
         <translation>Denklemi bul</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+131"/>
         <source>Scale %1 : %2</source>
         <extracomment>What a screen reader and the tooltip give of the scale ratio: graph units to centimetres.</extracomment>
         <translation>Ölçek %1 : %2</translation>

@@ -293,7 +293,7 @@
         </translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+131"/>
         <source>Scale %1 : %2</source>
         <extracomment>What a screen reader and the tooltip give of the scale ratio: graph units to centimetres.</extracomment>
         <translation>比例尺 %1 : %2</translation>
