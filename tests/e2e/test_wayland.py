@@ -329,6 +329,16 @@ class WaylandRun:
         self.press("Set X2,Y2")
         self.press("Find Equation")
         self.window("Equation")
+        # The save's note beside the plot goes by itself after a few seconds: the screen is compared
+        # once it has gone, or its going would count as the Gradient window's coming.
+        def note_shown():
+            return any(
+                reader.find(lambda n: (n.name or "").startswith("Saved ") and reader.showing(n), root=frame)
+                for frame in reader.frames("Tarvelo")
+                if reader.showing(frame)
+            )
+
+        wait_for("the save's note gone", lambda: not note_shown(), 10)
         before = self.settled_shot("before-gradient.ppm")
         self.press("Find Gradient")
         self.window("Gradient")
