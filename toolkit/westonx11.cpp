@@ -1,6 +1,5 @@
 #include "toolkit/westonx11.h"
 
-#include <qpa/qplatformwindow_p.h>
 #include <xcb/xcb.h>
 
 #include <QEvent>
@@ -11,6 +10,8 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+// The window type of an X11 window is set through Qt's private native interface of its windows.
+#include <qpa/qplatformwindow_p.h>
 
 namespace tarvelo {
 
