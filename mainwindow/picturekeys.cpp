@@ -19,14 +19,22 @@ QString PictureKeysText(const char* english) {
 }
 
 QString PlotAreaToolTip() {
-  const auto key = [](std::size_t at) {
-    return KeyText(kPictureCommandKeys[at].keys, QKeySequence::NativeText);
-  };
+  const auto key = [](QKeyCombination keys) { return KeyText(keys, QKeySequence::NativeText); };
   //: The plotting area's tooltip, in three short lines; %1 to %4 are keys such as Ctrl+S.
-  return QCoreApplication::translate("tarvelo::PictureKeys",
-                                     "%1 copies this picture,\n%2 saves it, %3 prints it.\n"
-                                     "The Menu key or %4 opens them in a menu.")
-      .arg(key(0), key(1), key(2), KeyText(kPictureMenuKeys[1], QKeySequence::NativeText));
+  const QString picture =
+      QCoreApplication::translate("tarvelo::PictureKeys",
+                                  "%1 copies this picture,\n%2 saves it, %3 prints it.\n"
+                                  "The Menu key or %4 opens them in a menu.")
+          .arg(key(kPictureCommandKeys[0].keys), key(kPictureCommandKeys[1].keys),
+               key(kPictureCommandKeys[2].keys), key(kPictureMenuKeys[1]));
+  //: The plotting area's tooltip goes on in two short lines under the picture's keys; %1 to %3
+  //: are keys such as Alt+H.
+  const QString listening = QCoreApplication::translate(
+                                "tarvelo::PictureKeys",
+                                "%1 plays the line as sound,\n%2 traces it, %3 describes the plot.")
+                                .arg(key(kListeningKeys[0].keys), key(kListeningKeys[1].keys),
+                                     key(kListeningKeys[2].keys));
+  return picture + u'\n' + listening;
 }
 
 QString PictureKeysHelp() {

@@ -61,7 +61,7 @@ QString PictureKeysText(const char* english);
 inline constexpr std::array<QKeyCombination, 2> kPictureMenuKeys{
     {QKeyCombination(Qt::Key_Menu), Qt::SHIFT | Qt::Key_F10}};
 
-// The tooltip of the plotting area.
+// The tooltip of the plotting area: the picture keys and the keys that let a user hear the plot.
 QString PlotAreaToolTip();
 
 // The lines --help gives under the options.

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <array>
 
+#include "toolkit/screenreader.h"
 #include "toolkit/windowsystem.h"
 
 namespace tarvelo {
@@ -50,6 +51,13 @@ QString AsTyped(const QString& path, const QString& dialogFolder) {
   return relative.startsWith(QLatin1String("..")) ? path : relative;
 }
 
+// Qt's own dialog, which the program serves on the accessibility bus, while a screen reader
+// listens: the desktop's chooser may not be on it (GTK's is kept off it while the display opens).
+// And where the desktop's chooser cannot stand over the main window as its child.
+bool WantsOwnDialog() {
+  return ScreenReaderListens() || !DesktopDialogsHaveAParent();
+}
+
 // The name box of Qt's own dialog; none when the desktop's dialog stands in for it.
 QLineEdit* NameBox(QFileDialog& dialog) {
   return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -79,13 +87,18 @@ QString SaveDialog::StartFolder() const {
 }
 
 QFileDialog& SaveDialog::Dialog() {
-  if (dialog != nullptr) return *dialog;
+  // Chosen at each opening, as a screen reader may have started or stopped since the last. A
+  // dialog of the other kind is made anew rather than switched, so that nothing of the other
+  // kind's showing stays with it. The folder and the kind are kept here, not in it.
+  const bool own = WantsOwnDialog();
+  if (dialog != nullptr && dialog->testOption(QFileDialog::DontUseNativeDialog) == own)
+    return *dialog;
+  delete dialog.data();
   //: The save dialog's title.
   dialog =
       new QFileDialog(&parent, QCoreApplication::translate("tarvelo::SaveDialog", "Save Picture"));
   dialog->setObjectName(QStringLiteral("SavePictureDialog"));
-  // The desktop's chooser stands over the main window only where it can be made its child.
-  if (!DesktopDialogsHaveAParent()) dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setOption(QFileDialog::DontUseNativeDialog, own);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   QStringList filters;

@@ -316,7 +316,7 @@
 <context>
     <name>tarvelo::PictureKeys</name>
     <message>
-        <location filename="../mainwindow/picturekeys.cpp" line="+26"/>
+        <location filename="../mainwindow/picturekeys.cpp" line="+25"/>
         <source>%1 copies this picture,
 %2 saves it, %3 prints it.
 The Menu key or %4 opens them in a menu.</source>
@@ -326,7 +326,15 @@ The Menu key or %4 opens them in a menu.</source>
 مفتاح القائمة أو ⁦%4⁩ يفتحها في قائمة.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
+        <source>%1 plays the line as sound,
+%2 traces it, %3 describes the plot.</source>
+        <extracomment>The plotting area&apos;s tooltip goes on in two short lines under the picture&apos;s keys; %1 to %3 are keys such as Alt+H.</extracomment>
+        <translation>⁦%1⁩ يشغّل المستقيم صوتًا،
+⁦%2⁩ يتتبّعه، ⁦%3⁩ يصف الرسم البياني.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <location line="+10"/>
         <source>%1: %2.</source>
         <extracomment>A line of --help: a command&apos;s name, then what its key does.</extracomment>

@@ -321,17 +321,25 @@
 <context>
     <name>tarvelo::PictureKeys</name>
     <message>
-        <location filename="../mainwindow/picturekeys.cpp" line="+26"/>
+        <location filename="../mainwindow/picturekeys.cpp" line="+25"/>
         <source>%1 copies this picture,
 %2 saves it, %3 prints it.
 The Menu key or %4 opens them in a menu.</source>
         <extracomment>The plotting area&apos;s tooltip, in three short lines; %1 to %4 are keys such as Ctrl+S.</extracomment>
         <translation>%1 kopiert dieses Bild,
 %2 speichert es, %3 druckt es.
-Die Menütaste oder %4 öffnet diese Befehle in einem Menü.</translation>
+Die Menütaste oder %4 öffnet sie im Menü.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
+        <source>%1 plays the line as sound,
+%2 traces it, %3 describes the plot.</source>
+        <extracomment>The plotting area&apos;s tooltip goes on in two short lines under the picture&apos;s keys; %1 to %3 are keys such as Alt+H.</extracomment>
+        <translation>%1 lässt die Gerade hören, %2 verfolgt sie,
+%3 beschreibt das Koordinatensystem.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <location line="+10"/>
         <source>%1: %2.</source>
         <extracomment>A line of --help: a command&apos;s name, then what its key does.</extracomment>

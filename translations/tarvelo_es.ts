@@ -318,17 +318,25 @@
 <context>
     <name>tarvelo::PictureKeys</name>
     <message>
-        <location filename="../mainwindow/picturekeys.cpp" line="+26"/>
+        <location filename="../mainwindow/picturekeys.cpp" line="+25"/>
         <source>%1 copies this picture,
 %2 saves it, %3 prints it.
 The Menu key or %4 opens them in a menu.</source>
         <extracomment>The plotting area&apos;s tooltip, in three short lines; %1 to %4 are keys such as Ctrl+S.</extracomment>
         <translation>%1 copia esta imagen,
 %2 la guarda, %3 la imprime.
-La tecla Menú o %4 abre estas órdenes en un menú.</translation>
+La tecla Menú o %4 las abre en un menú.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
+        <source>%1 plays the line as sound,
+%2 traces it, %3 describes the plot.</source>
+        <extracomment>The plotting area&apos;s tooltip goes on in two short lines under the picture&apos;s keys; %1 to %3 are keys such as Alt+H.</extracomment>
+        <translation>%1 hace sonar la recta,
+%2 la recorre, %3 describe la gráfica.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <location line="+10"/>
         <source>%1: %2.</source>
         <extracomment>A line of --help: a command&apos;s name, then what its key does.</extracomment>

@@ -321,17 +321,25 @@
 <context>
     <name>tarvelo::PictureKeys</name>
     <message>
-        <location filename="../mainwindow/picturekeys.cpp" line="+26"/>
+        <location filename="../mainwindow/picturekeys.cpp" line="+25"/>
         <source>%1 copies this picture,
 %2 saves it, %3 prints it.
 The Menu key or %4 opens them in a menu.</source>
         <extracomment>The plotting area&apos;s tooltip, in three short lines; %1 to %4 are keys such as Ctrl+S.</extracomment>
         <translation>%1 copia esta imagem,
 %2 a salva, %3 a imprime.
-A tecla Menu ou %4 abre esses comandos em um menu.</translation>
+A tecla Menu ou %4 os abre em um menu.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
+        <source>%1 plays the line as sound,
+%2 traces it, %3 describes the plot.</source>
+        <extracomment>The plotting area&apos;s tooltip goes on in two short lines under the picture&apos;s keys; %1 to %3 are keys such as Alt+H.</extracomment>
+        <translation>%1 toca a reta como som,
+%2 a percorre, %3 descreve o gráfico.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <location line="+10"/>
         <source>%1: %2.</source>
         <extracomment>A line of --help: a command&apos;s name, then what its key does.</extracomment>

@@ -314,7 +314,7 @@
 <context>
     <name>tarvelo::PictureKeys</name>
     <message>
-        <location filename="../mainwindow/picturekeys.cpp" line="+26"/>
+        <location filename="../mainwindow/picturekeys.cpp" line="+25"/>
         <source>%1 copies this picture,
 %2 saves it, %3 prints it.
 The Menu key or %4 opens them in a menu.</source>
@@ -324,7 +324,15 @@ The Menu key or %4 opens them in a menu.</source>
 Menü tuşu ya da %4 bunları bir menüde açar.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
+        <source>%1 plays the line as sound,
+%2 traces it, %3 describes the plot.</source>
+        <extracomment>The plotting area&apos;s tooltip goes on in two short lines under the picture&apos;s keys; %1 to %3 are keys such as Alt+H.</extracomment>
+        <translation>%1 doğruyu ses olarak çalar,
+%2 doğruyu izler, %3 grafiği betimler.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <location line="+10"/>
         <source>%1: %2.</source>
         <extracomment>A line of --help: a command&apos;s name, then what its key does.</extracomment>

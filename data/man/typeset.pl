@@ -18,8 +18,10 @@ my $setup = exists $patterns{$language}
   : ".nh\n";
 $setup .= ".ad l\n" if $language =~ /^zh/;
 
-my $opening = qr/[\p{Han}（“‘《]/;
-my $closing = qr/[\p{Han}，。；：、！？）”’》]/;
+# The ideographs alone: \p{Han} matches by script extensions, and so takes 。、《》 in as well.
+my $ideograph = qr/(?=\p{L})\p{Han}/;
+my $opening = qr/(?:$ideograph|[（“‘《])/;
+my $closing = qr/(?:$ideograph|[，。；：、！？）”’》])/;
 # The first section, the name line, is read by man-db's whatis index as it is written.
 my $sections = 0;
 while (my $line = <STDIN>) {

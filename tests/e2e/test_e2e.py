@@ -218,6 +218,10 @@ def send_close_request(display_name, window):
 class Session:
     """The private X server, D-Bus session and accessibility bus, and the program under test."""
 
+    # The program served on the accessibility bus, as under a screen reader, so that the tests
+    # read its windows there.
+    program_on_accessibility_bus = True
+
     def __init__(self, work):
         self.work = work
         self.services = []
@@ -309,7 +313,8 @@ class Session:
             None,
         )
         check(launcher, "at-spi-bus-launcher not found (install at-spi2-core)")
-        self._start_service([launcher, "--launch-immediately", "--a11y=1"])
+        on = "1" if self.program_on_accessibility_bus else "0"
+        self._start_service([launcher, "--launch-immediately", f"--a11y={on}"])
 
     def start_program(self, executable):
         env = dict(self.env)
@@ -319,12 +324,12 @@ class Session:
             {
                 "WAYLAND_DISPLAY": "wayland-e2e-absent",
                 "XDG_SESSION_TYPE": "wayland",
-                "QT_ACCESSIBILITY": "1",
-                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                 "QT_ENABLE_HIGHDPI_SCALING": "0",
                 "QT_SCALE_FACTOR": "1",
             }
         )
+        if self.program_on_accessibility_bus:
+            env.update({"QT_ACCESSIBILITY": "1", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
         self.app_log = open(os.path.join(self.work, "tarvelo.log"), "wb")
         self.app = subprocess.Popen(
             [executable], env=env, start_new_session=True, stdout=self.app_log, stderr=self.app_log

@@ -4,7 +4,8 @@
 Usage: test_gtktheme.py <tarvelo executable> <desktop id>
 
 Under Xvfb and mutter, with Qt's GTK theme (QT_QPA_PLATFORMTHEME=gtk3, as GNOME users set it) and
-GNOME's Cantarell 11, the save dialog is GTK's own chooser. Ctrl+S opens it in the Pictures
+GNOME's Cantarell 11, and no screen reader (the program off the accessibility bus), the save dialog
+is GTK's own chooser. Return starts once the start button shows. Ctrl+S opens it in the Pictures
 folder with the first free name; the program stays idle while it is open; a name typed and Enter
 save it; Enter alone saves under the proposed name. Ctrl+P and Enter print to the PDF file the
 print dialog proposes. The program says nothing on its output.
@@ -16,6 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from test_e2e import (  # noqa: E402  (the shared session, user steps and waits of the X11 test)
+    Failure,
     Session,
     UserRun,
     check,
@@ -29,6 +31,9 @@ PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
 
 class GtkThemeSession(Session):
+    # With the program on the bus, the save dialog would be Qt's own, which a screen reader reads.
+    program_on_accessibility_bus = False
+
     def start_program(self, executable):
         config = os.path.join(self.env["HOME"], ".config", "gtk-3.0")
         os.makedirs(config)
@@ -57,6 +62,26 @@ def saved_png(path):
 
 
 class GtkThemeRun(UserRun):
+    def start_by_keyboard(self):
+        """Off the accessibility bus the start button is not found by name: Return, as a user
+        presses it again until the start button, which takes the focus when it shows, starts."""
+        screen = self.screen
+        about = wait_for("the start-up window", lambda: screen.visible_windows("Tarvelo"), 20)
+
+        def main_window():
+            windows = screen.visible_windows("Tarvelo")
+            return windows if windows and about[0] not in windows else None
+
+        def started():
+            screen.key("Return")
+            try:
+                return wait_for("the main window after Return", main_window, 1)
+            except Failure:
+                return None
+
+        self.form1 = wait_for("the main window started by Return", started, 15)[0]
+        log("the main window started by Return")
+
     def running(self):
         check(self.app.poll() is None, f"the program ended with status {self.app.returncode}")
 
@@ -99,8 +124,7 @@ def run(executable, desktop_id, work):
         log(f"Xvfb on {session.display} with mutter and Qt's GTK theme")
         user = GtkThemeRun(session, session.start_program(executable), work)
         user.desktop_id = desktop_id
-        user.wait_out_countdown()
-        user.enter_main_window()
+        user.start_by_keyboard()
         user.save("typed", "typed.png")
         user.save("", "plot-2.png")
         user.print_to_file()

@@ -112,6 +112,19 @@ class KWinSession(WestonSession):
             None,
             None,
         )
+        # KWin serves its screenshot interface once its screenshot effect has loaded, which under
+        # load may come after its windows are shown.
+        def interface_served():
+            try:
+                xml = bus.call_sync(
+                    "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.freedesktop.DBus.Introspectable",
+                    "Introspect", None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000, None,
+                ).unpack()[0]
+            except GLib.Error:
+                return False
+            return "org.kde.KWin.ScreenShot2" in xml
+
+        wait_for("KWin's screenshot interface", interface_served, 30, interval=0.2)
         read_end, write_end = os.pipe()
         chunks = []
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Tarvelo heard through a screen reader: Orca, Debian's, with the program in a real window.
 
-Usage: test_speech.py <tarvelo executable> [<language> <translations folder>]
+Usage: test_speech.py <tarvelo executable> [gtk3] [<language> <translations folder>]
 
 With a language ("de"), the program and Orca run in it (LANGUAGE), and every text the test looks
 for or waits to hear is the program's translation in tarvelo_<language>.ts, Orca's own words its
@@ -14,7 +14,11 @@ that Orca says each of these, in this order: what Alt+H needs before any point, 
 the gradient and the equation (the focus staying in the main window), the line drawn, the grid
 shown, the plot described (Alt+D) and the line traced (Alt+T), the scale after a spin press and
 after quick presses (each message whole, no role word), the picture copied, the picture menu by its
-name with its entries' keys, and the plot cleared; and that moving the pointer says nothing. On a
+name with its entries' keys, and the plot cleared; and that moving the pointer says nothing.
+
+With gtk3, the program runs under Qt's GTK theme (QT_QPA_PLATFORMTHEME=gtk3), whose own file
+chooser is not on the accessibility bus; the test checks only that Orca says the save dialog that
+Ctrl+S opens, by its title and its name box. On a
 failure Orca's speech and debug file and the program's output are kept
 in ./e2e-speech-artifacts; TARVELO_E2E_KEEP=<dir> keeps them after a pass too.
 """
@@ -377,6 +381,26 @@ class Listening:
             check(not any("frame" in line for line in said), f"Orca said the window again in the menu: {said}")
         self.screen.key("Escape")
 
+    def save_dialog(self):
+        """Ctrl+S under the GTK theme: Orca says the save dialog by its title, then its name box,
+        which holds the name proposed; Escape closes it."""
+        self.screen.key("ctrl+s")
+        title = WORDS("Save Picture")
+        self.orca.wait_to_say(title)
+        wait_for("the save dialog on screen", lambda: self.screen.visible_windows(title), 10)
+        boxes = wait_for(
+            "the save dialog's name box on the accessibility bus",
+            lambda: self.reader.find(
+                lambda n: n.getRole() == self.reader.pyatspi.ROLE_TEXT and self.reader.text(n) == "plot.png",
+                root=self.reader.window_node(title),
+            ),
+            10,
+        )
+        check(len(boxes) == 1 and boxes[0].name, f"expected one named name box, found {[b.name for b in boxes]}")
+        self.orca.wait_to_say(boxes[0].name)
+        self.screen.key("Escape")
+        wait_for("the save dialog gone", lambda: not self.screen.visible_windows(title), 10)
+
     def reset(self):
         self.click("Reset")
         self.orca.wait_to_say(WORDS("Plot cleared"))
@@ -395,15 +419,20 @@ class Listening:
         check(all(line.startswith("tab") or "push button" in line for line in said), f"Orca said {said}")
 
 
-def run(executable, work):
+def run(executable, work, gtk_theme):
     session = desktop.Session(work)
     orca = None
     try:
         session.start("openbox")
         log(f"Xvfb on {session.display} with openbox, private D-Bus session and accessibility bus up")
         orca = Orca(session, work)
+        if gtk_theme:
+            session.env["QT_QPA_PLATFORMTHEME"] = "gtk3"
         user = Listening(session, session.start_program(executable), orca, work)
         user.start()
+        if gtk_theme:
+            user.save_dialog()
+            return
         user.hear_without_points()
         user.place_points()
         user.key_in_point()
@@ -428,20 +457,24 @@ def run(executable, work):
 
 def main():
     global WORDS
-    if len(sys.argv) not in (2, 4):
+    if len(sys.argv) not in (2, 3, 4, 5):
         print(__doc__, file=sys.stderr)
         return 2
     executable = os.path.abspath(sys.argv[1])
-    if len(sys.argv) == 4:
-        WORDS = Words(sys.argv[2], sys.argv[3])
+    arguments = sys.argv[2:]
+    gtk_theme = arguments[:1] == ["gtk3"]
+    if gtk_theme:
+        arguments = arguments[1:]
+    if len(arguments) == 2:
+        WORDS = Words(*arguments)
         # Orca takes LANGUAGE only under a locale of that language.
-        os.environ["LANGUAGE"] = sys.argv[2]
-        os.environ["LANG"] = {"de": "de_DE.UTF-8"}.get(sys.argv[2], os.environ.get("LANG", ""))
+        os.environ["LANGUAGE"] = arguments[0]
+        os.environ["LANG"] = {"de": "de_DE.UTF-8"}.get(arguments[0], os.environ.get("LANG", ""))
         os.environ.pop("LC_ALL", None)
         os.environ.pop("LC_MESSAGES", None)
     return desktop.run_test(
         ("Xvfb", "openbox", "dbus-daemon", "xdotool", "xprop", "xwininfo", "import", "orca"),
-        lambda work: run(executable, work),
+        lambda work: run(executable, work, gtk_theme),
         "tarvelo-speech-",
         "e2e-speech-artifacts",
         "Orca's speech, its debug file and the program's output",

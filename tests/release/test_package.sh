@@ -113,6 +113,14 @@ languages=(
   "ar|ميل|الاسم"
   "zh_CN|斜率|名称"
 )
+# Keys that every man page tells of, each heading its paragraph; every language writes them alike.
+told_keys=(Alt+H Alt+T Alt+D)
+tells_keys() {  # <language> <the page as man shows it>
+  local key
+  for key in "${told_keys[@]}"; do
+    grep -qP "^ +\\Q$key\\E(\\s|$)" <<<"$2" || fail "the $1 man page does not tell of $key"
+  done
+}
 
 # --- The desktop entry, named for the id.
 entry="$root/usr/share/applications/$id.desktop"
@@ -202,6 +210,7 @@ if gzip -t "$manpage" 2>/dev/null; then
   for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS ENVIRONMENT; do
     grep -qx "\.SH $section" <<<"$page" || fail "the man page has no $section section"
   done
+  tells_keys English "$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manpage" 2>/dev/null)"
 else
   fail "no gzip man page at /usr/share/man/man1/tarvelo.1.gz"
 fi
@@ -221,6 +230,7 @@ for row in "${languages[@]}"; do
   grep -qx "\.SH $name" <<<"$page" || fail "the $language man page does not begin with the section $name"
   [ "$(grep -c '^\.SH ' <<<"$page")" -eq "$sections" ] || fail "the $language man page has not the English page's $sections sections"
   grep -qF "$gradient" <<<"$shown" || fail "the $language man page does not say '$gradient'"
+  tells_keys "$language" "$shown"
   grep -qF "tarvelo $version" <<<"$page" && grep -qF "$address" <<<"$page" ||
     fail "the $language man page does not give version $version and the address $address"
   # Every line fits the 80 columns it was set for (a Chinese character takes two).

@@ -14,6 +14,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QToolTip>
 #include <QTranslator>
 #include <QtTest>
 #include <map>
@@ -238,6 +241,39 @@ void TestLanguages::everyWindowInTheLanguage() {
   }
   QVERIFY(description.contains(u"2.5"_s));
   QCOMPARE(description.contains(u"Point 1 at X -2"_s), english);
+
+  // The plotting area's tooltip in the language, whole over the plotting area (at the right in a
+  // language written right to left), so that it never covers the readout beside it.
+  const int side = static_cast<int>(std::lround(units::CmToPixels(kAreaSideCm)));
+  const QRect area =
+      QStyle::visualRect(all.form1->layoutDirection(), all.form1->rect(), QRect(0, 0, side, side));
+  const QPoint nearThePanel = QStyle::visualRect(all.form1->layoutDirection(), all.form1->rect(),
+                                                 QRect(side - 10, side / 3, 1, 1))
+                                  .topLeft();
+  QHelpEvent help(QEvent::ToolTip, nearThePanel, all.form1->mapToGlobal(nearThePanel));
+  QApplication::sendEvent(all.form1.get(), &help);
+  QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
+  QCOMPARE(QToolTip::text().contains(u"copies this picture"_s), english);
+  QVERIFY2(QToolTip::text().contains(u"Alt+D"_s), qPrintable(QToolTip::text()));
+  QWidget* tip = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->inherits("QTipLabel") && window->isVisible()) tip = window;
+  }
+  QVERIFY(tip != nullptr);
+  const QRect areaOnScreen(all.form1->mapToGlobal(area.topLeft()), area.size());
+  // Where the plotting area is on the screen at all: a tooltip never leaves the screen, and the
+  // test's screen is narrower than the window at twice the size.
+  QVERIFY2(!all.form1->QWidget::screen()->geometry().contains(areaOnScreen) ||
+               areaOnScreen.contains(tip->geometry()),
+           qPrintable(QStringLiteral("at %1,%2, %3 wide; the plotting area at %4,%5, %6 wide:\n%7")
+                          .arg(tip->x())
+                          .arg(tip->y())
+                          .arg(tip->width())
+                          .arg(areaOnScreen.x())
+                          .arg(areaOnScreen.y())
+                          .arg(side)
+                          .arg(QToolTip::text())));
+  QToolTip::hideText();
 
   // The three messages in the language.
   Find<QLineEdit>(all.Window(u"Form5"_s), form5::kX1)->setText(u"x"_s);

@@ -592,7 +592,8 @@ void TestMainWindow::plottingAreaTooltipNamesTheKeys() {
   MovePointer(*form, CmToWindow(9.5, 3));
   QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
   const QString tip = QToolTip::text();
-  for (const char* key : {"Ctrl+Shift+C", "Ctrl+S", "Ctrl+P", "Shift+F10", "Menu"}) {
+  for (const char* key :
+       {"Ctrl+Shift+C", "Ctrl+S", "Ctrl+P", "Shift+F10", "Menu", "Alt+H", "Alt+T", "Alt+D"}) {
     QVERIFY2(tip.contains(QLatin1String(key)), qPrintable(tip));
   }
   // Over the plotting area, never over the readout beside it, which goes on under the pointer.
@@ -604,6 +605,7 @@ void TestMainWindow::plottingAreaTooltipNamesTheKeys() {
   const int side = static_cast<int>(std::lround(units::CmToPixels(10)));
   QVERIFY2(label->geometry().right() < form->mapToGlobal(QPoint(side, 0)).x(),
            qPrintable(QStringLiteral("%1 %2").arg(label->geometry().right()).arg(side)));
+  QVERIFY(label->geometry().left() >= form->mapToGlobal(QPoint(0, 0)).x());
   QCOMPARE(BoxText(form1::kX1), QStringLiteral("4.5"));
   // A press hides it and places the point.
   ClickPointer(*form, CmToWindow(9.5, 3));

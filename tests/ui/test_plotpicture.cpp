@@ -32,6 +32,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "mainwindow/mainwindow.h"
 #include "picture/pictureoutput.h"
@@ -46,6 +47,7 @@
 #include "tests/ui/savingorprinting.h"
 #include "tests/ui/windowtesting.h"
 #include "toolkit/fonts.h"
+#include "toolkit/screenreader.h"
 #include "toolkit/units.h"
 
 using namespace tarvelo;
@@ -230,6 +232,8 @@ void Type(QFileDialog& dialog, const QString& name) {
 struct DialogSeen {
   QString folder;
   QString name;
+  // Qt's own dialog, not the desktop's chooser, whatever the tests' own dialogs stand in for.
+  bool qtsOwn;
 };
 
 QByteArray FileBytes(const QString& path) {
@@ -281,6 +285,8 @@ class TestPlotPicture : public QObject {
   void dialogOpensWhereTheLastFileWent_data();
   void dialogOpensWhereTheLastFileWent();
   void proposedNameTakesTheChosenKind();
+  void dialogIsQtsOwnWhileAScreenReaderListens_data();
+  void dialogIsQtsOwnWhileAScreenReaderListens();
   void dialogLeavesNoSettingsBehind();
   void cancelledDialogChangesNothing_data();
   void cancelledDialogChangesNothing();
@@ -401,7 +407,8 @@ QList<DialogSeen> TestPlotPicture::SaveAnswering(const QStringList& names, QStri
   DialogAnswerer answerer([&](QWidget& dialog) {
     if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
       auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      seen << DialogSeen{files->directory().absolutePath(), edit->text()};
+      seen << DialogSeen{files->directory().absolutePath(), edit->text(),
+                         files->testOption(QFileDialog::DontUseNativeDialog)};
       const QString name = names.value(seen.size() - 1);
       if (name.isEmpty()) {
         files->reject();
@@ -1165,6 +1172,37 @@ void TestPlotPicture::dialogOpensWhereTheLastFileWent_data() {
   QTest::addColumn<bool>("picturesFolder");  // whether the user has one
   QTest::newRow("home and its pictures folder") << true;
   QTest::newRow("home without a pictures folder") << false;
+}
+
+void TestPlotPicture::dialogIsQtsOwnWhileAScreenReaderListens_data() {
+  QTest::addColumn<bool>("listensFirst");
+  QTest::addColumn<bool>("listensThen");
+  QTest::newRow("no screen reader: the desktop's chooser may stand in") << false << false;
+  QTest::newRow("a screen reader listens: Qt's own") << true << true;
+  QTest::newRow("a screen reader started since the last opening") << false << true;
+  QTest::newRow("the screen reader stopped since the last opening") << true << false;
+}
+
+void TestPlotPicture::dialogIsQtsOwnWhileAScreenReaderListens() {
+  QFETCH(bool, listensFirst);
+  QFETCH(bool, listensThen);
+
+  const QString elsewhere = folder->filePath(QStringLiteral("elsewhere"));
+  QVERIFY(QDir().mkpath(elsewhere));
+  std::optional<ScreenReaderTap> screenReader;
+  if (listensFirst) screenReader.emplace();
+  QList<DialogSeen> seen = SaveAnswering({elsewhere + QStringLiteral("/plot.png")});
+  QCOMPARE(seen.size(), 1);
+  QCOMPARE(seen[0].qtsOwn, listensFirst);
+
+  screenReader.reset();
+  if (listensThen) screenReader.emplace();
+  // The dialog made anew for the other kind still opens where the last file went.
+  seen = SaveAnswering({QString()});
+  QCOMPARE(seen.size(), 1);
+  QCOMPARE(seen[0].qtsOwn, listensThen);
+  QCOMPARE(seen[0].folder, elsewhere);
+  QCOMPARE(seen[0].name, QStringLiteral("plot-2.png"));
 }
 
 void TestPlotPicture::dialogOpensWhereTheLastFileWent() {
