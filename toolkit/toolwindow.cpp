@@ -50,6 +50,7 @@ void SetUpToolWindow(QWidget& window, const char* objectName, const QString& cap
   KeepNormalState(window);
   AddWaylandCaption(window);
   MapAsDialogUnderWeston(window);
+  KeepFixedSizeUnderWeston(window);
 }
 
 void KeepTaskBarEntry(QWidget& window) {

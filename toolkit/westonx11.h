@@ -16,4 +16,9 @@ bool UnderWestonX11();
 // tool window (Qt::Tool); elsewhere does nothing.
 void MapAsDialogUnderWeston(QWidget& window);
 
+// Under weston's X11 window manager, which maximises and full-screens a window of fixed size too
+// and leaves it at that size afterwards, the window of fixed size asks for its own size again
+// after each such change; elsewhere does nothing.
+void KeepFixedSizeUnderWeston(QWidget& window);
+
 }  // namespace tarvelo

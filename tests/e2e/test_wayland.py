@@ -18,7 +18,8 @@ the keyboard on a click, a drag on its caption moves it, caption and all, and a 
 close box closes it. With "xwayland", the program runs on X11 through weston's XWayland instead:
 every window, the message box of a failing Set included, comes up whole on the screen with its
 title in the middle of weston's title bar; a drag on the Gradient window's bar moves it and its
-close box closes it; weston keeps running. Buttons are pressed and
+close box closes it; weston's maximise and full-screen leave the main window at its own size;
+weston keeps running. Buttons are pressed and
 boxes filled through AT-SPI, as a screen reader does. On a failure the logs and screenshots are kept in
 ./e2e-artifacts-wayland; TARVELO_E2E_KEEP=<dir> keeps them after a pass too.
 """
@@ -162,7 +163,8 @@ class WestonSession(Session):
         self._start_service(
             ["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={SOCKET}"]
             + [f"--width={SCREEN[0]}", f"--height={SCREEN[1]}", "--idle-time=0"]
-            + (["--xwayland"] if xwayland else [])
+            # weston's window manager tells in the log how it configures each X window.
+            + (["--xwayland", "--logger-scopes=log,xwm-wm-x11"] if xwayland else [])
         )
         self.weston = self.services[-1]
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], SOCKET)
@@ -572,6 +574,26 @@ class XwaylandRun(WaylandRun):
         check(x >= 0 and y >= 24 and x + width <= SCREEN[0] and y + height <= SCREEN[1], f"the {title!r} window is not whole on the screen: {(x, y, width, height)}")
         log(f"the {title!r} window at {(x, y)} with its title on weston's bar")
 
+    def maximise_requests(self, window, title):
+        """weston's maximise and full-screen, each on and off again: weston gives the window its
+        maximised sizes, and it is back at its own size with its title bar whole."""
+        for keys in ("super+shift+m", "super+shift+m", "super+shift+f", "super+shift+f"):
+            self.session.key(keys)
+            time.sleep(0.3)
+        services = os.path.join(self.session.work, "services.log")
+
+        def given():
+            self.session.log.flush()
+            with open(services, errors="replace") as source:
+                sizes = re.findall(rf"XWM: configure window {window}: .*width=(\d+) height=(\d+)", source.read())
+            return [size for size in sizes if tuple(map(int, size)) != CLIENT_SIZES["main"]]
+
+        bigger = wait_for(f"weston's maximised size for the {title!r} window", given, 10)
+        wait_for(f"the {title!r} window back at its own size", lambda: (self.client_area(window) or (0, 0, 0, 0))[2:] == CLIENT_SIZES["main"], 10)
+        self.check_title(window, title, "after-maximise.ppm")
+        self.running()
+        log(f"weston's sizes {bigger} left the {title!r} window at its own size")
+
     def caption_by_pointer(self, window, title):
         """A drag on weston's title bar moves the window; a click on its close box closes it."""
         x, y, width, _ = self.client_area(window)
@@ -612,6 +634,7 @@ def run_xwayland(executable, work):
         user.press(START_BUTTON)
         main = user.opened("Tarvelo", known=[about])
         user.check_title(main, "Tarvelo", "main.ppm")
+        user.maximise_requests(main, "Tarvelo")
         reader = user.reader
         user.press("Key in X,Y values")
         key_in_window = user.opened("Manualy enter values")
