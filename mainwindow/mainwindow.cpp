@@ -318,9 +318,12 @@ void MainWindow::ShowTexts() {
   ShowText(*coordinateBoxes[3], shownBoxTexts[3], state.Y2);
   const bool unitsChanged = Changed(shownScaleUnits, scale.ScaleUnits);
   const bool cmChanged = Changed(shownScaleCm, scale.ScaleCm);
-  if (unitsChanged || cmChanged) ShowScaleRatio();
-  if (unitsChanged) scaleUnitsSpin->ReportValue(ParseNumber(scale.ScaleUnits));
-  if (cmChanged) scaleCmSpin->ReportValue(ParseNumber(scale.ScaleCm));
+  if (!unitsChanged && !cmChanged) return;
+  scaleChangesTold->Hold([&] {
+    ShowScaleRatio();
+    if (unitsChanged) scaleUnitsSpin->ReportValue(ParseNumber(scale.ScaleUnits));
+    if (cmChanged) scaleCmSpin->ReportValue(ParseNumber(scale.ScaleCm));
+  });
 }
 
 void MainWindow::ShowScaleRatio() {
@@ -357,7 +360,7 @@ void MainWindow::LayOutScaleRatio(const QString& units, const QString& cm) {
       outerOnTheRight
           ? QRect(room.topLeft(), QPoint(buttons.right() - outerPlace.width(), room.bottom()))
           : QRect(QPoint(buttons.left() + outerPlace.width(), room.top()), room.bottomRight());
-  const RatioLayout layout = LayOutRatio(*this, LargeFont(), units, cm, room, widest);
+  const RatioLayout& layout = scaleRatioLayouts.LayOut(*this, LargeFont(), units, cm, room, widest);
   outerScaleSpin->move(
       outerOnTheRight ? layout.room.right() + 1 : layout.room.left() - outerPlace.width(),
       outerPlace.top());

@@ -11,6 +11,8 @@
 #include "model/pointentry.h"
 #include "model/ports.h"
 #include "model/programstate.h"
+#include "toolkit/ratiolayout.h"
+#include "toolkit/toldafterturn.h"
 #include "toolkit/windowbase.h"
 #include "windows/secondarywindows.h"
 #include "windows/translatedwording.h"
@@ -99,6 +101,9 @@ class MainWindow : public WindowBase, private KeyInTarget, private MessageSink {
   // right to left), and where it stands while the ratio fits beside it: a wider ratio moves it out.
   SpinButton* outerScaleSpin = nullptr;
   QRect outerScaleSpinPlace;
+  RememberedRatioLayouts scaleRatioLayouts;
+  // The ratio's names and the spin buttons' values, told to a screen reader after the repaint.
+  ChangesToldAfterTurn* scaleChangesTold = new ChangesToldAfterTurn(this);
   std::array<QLabel*, 4> boxCaptions{};
   // Text1 to Text4: X1, Y1, X2, Y2.
   std::array<LineBox*, 4> coordinateBoxes{};

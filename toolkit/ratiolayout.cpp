@@ -146,4 +146,24 @@ RatioLayout LayOutRatio(const QWidget& widget, const QFont& fullFont, const QStr
   return last;
 }
 
+const RatioLayout& RememberedRatioLayouts::LayOut(const QWidget& widget, const QFont& fullFont,
+                                                  const QString& units, const QString& cm,
+                                                  const QRect& room, const QRect& widest) {
+  // The widget's screen measures the texts: its resolution is part of what was laid out.
+  const int dpiX = widget.logicalDpiX();
+  const int dpiY = widget.logicalDpiY();
+  const auto same = [&](const Remembered& entry) {
+    return entry.units == units && entry.cm == cm && entry.room == room && entry.widest == widest &&
+           entry.dpiX == dpiX && entry.dpiY == dpiY && entry.fullFont == fullFont;
+  };
+  if (const auto found = std::find_if(remembered.begin(), remembered.end(), same);
+      found != remembered.end()) {
+    return found->layout;
+  }
+  if (remembered.size() >= kKept) remembered.erase(remembered.begin());
+  remembered.push_back({fullFont, units, cm, room, widest, dpiX, dpiY,
+                        LayOutRatio(widget, fullFont, units, cm, room, widest)});
+  return remembered.back().layout;
+}
+
 }  // namespace tarvelo

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <vector>
 
 class QWidget;
 
@@ -42,5 +43,29 @@ struct RatioLayout {
 // to widest, which holds it and reaches beyond it on one side, left or right.
 RatioLayout LayOutRatio(const QWidget& widget, const QFont& fullFont, const QString& units,
                         const QString& cm, const QRect& room, const QRect& widest);
+
+// LayOutRatio for one place that shows ratio after ratio: a ratio laid out there before, in the
+// same font, room and screen, gets the layout it got then without being measured again (a spin
+// goes back and forth over the same few ratios, and each layout measures three texts in several
+// font sizes).
+class RememberedRatioLayouts {
+ public:
+  const RatioLayout& LayOut(const QWidget& widget, const QFont& fullFont, const QString& units,
+                            const QString& cm, const QRect& room, const QRect& widest);
+
+ private:
+  struct Remembered {
+    QFont fullFont;
+    QString units;
+    QString cm;
+    QRect room;
+    QRect widest;
+    int dpiX = 0;
+    int dpiY = 0;
+    RatioLayout layout;
+  };
+  static constexpr std::size_t kKept = 32;
+  std::vector<Remembered> remembered;  // the latest last
+};
 
 }  // namespace tarvelo

@@ -10,8 +10,6 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
-#include "toolkit/screenreader.h"
-
 namespace tarvelo {
 
 namespace {
@@ -90,11 +88,11 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
   connect(&repeatTimer, &QTimer::timeout, this, &SpinButton::Repeat);
 }
 
+// Kept, not told: a press is heard through the message that names the whole scale. A value
+// change would be spoken too, as a bare number, and with the value the button has when the screen
+// reader comes to the event, which after quick presses is a later press's.
 void SpinButton::ReportValue(double value) {
-  if (value == reportedValue) return;
   reportedValue = value;
-  QAccessibleValueChangeEvent changed(this, value);
-  TellScreenReader(changed);
 }
 
 void SpinButton::ReportRange(double minimum, double maximum) {

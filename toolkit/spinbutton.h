@@ -16,7 +16,7 @@ class SpinButton : public QWidget {
 
   explicit SpinButton(QWidget* parent = nullptr);
 
-  // The value the arrows change, as a screen reader is told it; the control keeps it only to
+  // The value the arrows change, as a screen reader reads it; the control keeps it only to
   // report it, and a screen reader cannot set it.
   void ReportValue(double value);
   void ReportRange(double minimum, double maximum);

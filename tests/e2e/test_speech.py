@@ -10,10 +10,10 @@ translation; Orca's names of roles and keys, which the pointer check reads, are 
 Starts the real-window test's private Xvfb, openbox, D-Bus session and accessibility bus
 (test_e2e.py), then Orca with its settings in a private home and no speech synthesizer, so that it
 makes no sound and only writes what it says to its debug file. It then uses the program and checks
-that Orca says each of these, in this order: what Alt+H needs before any point, two points placed with the pointer and one keyed in,
-the gradient and the equation (the focus staying in the main window), the line drawn, the grid
+that Orca says each of these, in this order: what Alt+H needs before any point, two points placed with the pointer and one keyed in
+(the main window named once on the way back, no count of windows), the gradient and the equation (the focus staying in the main window), the line drawn, the grid
 shown, the plot described (Alt+D) and the line traced (Alt+T), the scale after a spin press and
-after quick presses (each message whole, no role word), the picture copied, the picture menu by its
+after quick presses (each message whole, no role word, no bare value), the picture copied, the picture menu by its
 name with its entries' keys, and the plot cleared; and that moving the pointer says nothing.
 
 With gtk3, the program runs under Qt's GTK theme (QT_QPA_PLATFORMTHEME=gtk3), whose own file
@@ -280,10 +280,19 @@ class Listening:
             wait_for(f"{text} in the key-in {name} box", lambda: self.reader.text(boxes[name]) == text, 5)
         self.click("Set X2,Y2")
         self.orca.wait_to_say(WORDS("Point %1 at X %2, Y %3", 2, *KEYED_IN))
-        # "Done": the key-in window stands over the command panel.
+        placed = self.orca.heard_up_to
+        # "Done": the key-in window stands over the command panel. Set says the point and
+        # nothing of the windows; back in the main window after Done, Orca names it once, without
+        # a count of other windows, and then the control the focus went back to. (Clicked on
+        # before Orca has come to that control, the next command's window is counted here.)
         self.click("Done")
         wait_for("the key-in window gone", lambda: not self.screen.visible_windows(window), 10)
-
+        self.orca.wait_to_say(WORDS("Key in X,Y values"))
+        said = self.orca.said_since(placed)
+        check(
+            len(said) == 2 and said[0] == f"Tarvelo {WORDS.roles('frame')}.",
+            f"after Set and Done Orca said {said}, not the main window's name once and its control",
+        )
     def find_results(self):
         for command, result in RESULTS:
             self.click(command)
@@ -360,6 +369,9 @@ class Listening:
         empty = [line for line in said if line.strip(" .").lower() in ("", notification.lower())]
         check(not empty, f"empty utterances after quick spin presses: {said}")
         check(not any(notification in line for line in said), f"Orca said the role word: {said}")
+        # The scale is heard in its message alone, not as the button's bare value beside it.
+        bare = [line for line in said if re.fullmatch(r"\s*-?\d+(?:[.,]\d+)?\s*\.?\s*", line)]
+        check(not bare, f"bare numbers among the quick spin presses: {said}")
         # In the order of the presses, each at most once: no message read with a later one's text.
         scales = [int(m.group(1)) for line in said for m in [re.search(r"(\d+) : 1\b", line)] if m]
         pressed = iter([3, 4, 5, 6, 5, 4, 3, 2])

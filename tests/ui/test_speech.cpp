@@ -451,22 +451,19 @@ void TestSpeech::spinButtonsReportTheValueTheyChange() {
   auto& unitsSpin = Control(form1::kScaleUnitsSpin);
   unitsSpin.setFocus();
   const qsizetype from = heard.size();
-  QTest::keyClick(&unitsSpin, Qt::Key_Down);
-  QTest::keyClick(&unitsSpin, Qt::Key_Down);
-  QTest::keyClick(&unitsSpin, Qt::Key_Up);
+  // Each press's value is read from the button, and no value change is told: a screen reader
+  // reads the value when it comes to the event, by then a later press's, and says it bare
+  // beside the message that names the scale.
   QList<double> values;
-  for (const Heard& event : Since(from)) {
-    if (event.type == QAccessible::ValueChanged) {
-      QCOMPARE(event.object, &unitsSpin);
-      values << event.value.toDouble();
-    }
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+    QTest::keyClick(&unitsSpin, key);
+    values << QAccessible::queryAccessibleInterface(&unitsSpin)
+                  ->valueInterface()
+                  ->currentValue()
+                  .toDouble();
   }
   QCOMPARE(values, (QList<double>{2, 3, 2}));
-  QCOMPARE(QAccessible::queryAccessibleInterface(&unitsSpin)
-               ->valueInterface()
-               ->currentValue()
-               .toDouble(),
-           2.0);
+  for (const Heard& event : Since(from)) QVERIFY(event.type != QAccessible::ValueChanged);
   QCOMPARE(Spoken(), QStringList{u"Scale 2 : 1"_s});
 }
 

@@ -50,6 +50,7 @@ class TestToolkit : public QObject {
   void focusFrameColour();
   void ratioLayout_data();
   void ratioLayout();
+  void rememberedRatioLayouts();
   void fonts_data();
   void fonts();
   void messageBox();
@@ -341,6 +342,45 @@ void TestToolkit::ratioLayout() {
   const double after = layout.room.right() + 1 - inks[2].second;
   QVERIFY2(std::abs(before - after) <= 1.5,
            qPrintable(u"%1 before, %2 after"_s.arg(before).arg(after)));
+}
+
+void TestToolkit::rememberedRatioLayouts() {
+  // Back and forth over a few ratios, as a spin goes, then the same texts in another font and in
+  // another room: each time the layout a fresh one would be, never a remembered one of another.
+  QWidget widget;
+  const QFont full = NamedFont(QStringLiteral("MS Sans Serif"), 12);
+  const QFont smaller = NamedFont(QStringLiteral("MS Sans Serif"), 8.25);
+  const QRect room(100, 64, 39, 25);
+  const QRect widest = room.adjusted(0, 0, 24, 0);
+  const QRect narrower = room.adjusted(0, 0, -10, 0);
+  struct Step {
+    QString units;
+    QString cm;
+    QFont font;
+    QRect room;
+  };
+  const std::vector<Step> steps{
+      {u"1"_s, u"1"_s, full, room},        {u"2"_s, u"1"_s, full, room},
+      {u"1"_s, u"1"_s, full, room},        {u"12345"_s, u"1"_s, full, room},
+      {u"1"_s, u"1"_s, smaller, room},     {u"1"_s, u"1"_s, full, narrower},
+      {u"12345"_s, u"1"_s, full, narrower}};
+  RememberedRatioLayouts remembered;
+  for (const Step& step : steps) {
+    const RatioLayout& got = remembered.LayOut(widget, step.font, step.units, step.cm, step.room,
+                                               widest.united(step.room));
+    const RatioLayout fresh =
+        LayOutRatio(widget, step.font, step.units, step.cm, step.room, widest.united(step.room));
+    const QString what = step.units + u" : "_s + step.cm;
+    QVERIFY2(got.font == fresh.font, qPrintable(what));
+    QCOMPARE(got.room, fresh.room);
+    QCOMPARE(got.shortened, fresh.shortened);
+    for (std::size_t at = 0; at < got.parts.size(); ++at) {
+      QCOMPARE(got.parts[at].box, fresh.parts[at].box);
+      QCOMPARE(got.parts[at].indent, fresh.parts[at].indent);
+      QCOMPARE(got.parts[at].drop, fresh.parts[at].drop);
+      QCOMPARE(got.parts[at].shown, fresh.parts[at].shown);
+    }
+  }
 }
 
 void TestToolkit::fonts_data() {
