@@ -11,6 +11,8 @@ run_packages=(
   g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
   # build: the requests on the windows' own Wayland objects (Qt's platform header hands them out)
   libwayland-dev wayland-protocols qt6-base-private-dev
+  # build: the X11 window manager's name, asked on Qt's own X connection
+  libxcb1-dev
   # build: the sound goes to the desktop's sound server through PulseAudio's client library
   libpulse-dev
   # build: the man page in every language, from its English source and the PO files

@@ -13,6 +13,7 @@
 #include "toolkit/screenfit.h"
 #include "toolkit/units.h"
 #include "toolkit/waylandcaption.h"
+#include "toolkit/westonx11.h"
 
 namespace tarvelo {
 
@@ -48,6 +49,8 @@ void SetUpToolWindow(QWidget& window, const char* objectName, const QString& cap
   KeepOnScreen(window, PlacedBy::OuterCorner);
   KeepNormalState(window);
   AddWaylandCaption(window);
+  MapAsDialogUnderWeston(window);
+  KeepFixedSizeUnderWeston(window);
 }
 
 void KeepTaskBarEntry(QWidget& window) {

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Tarvelo natively on Wayland under sway, a tiling compositor that draws the windows' frames.
 
-Usage: test_sway.py <tarvelo executable> <desktop id>
+Usage: test_sway.py <tarvelo executable> <desktop id> [xwayland]
 
 Starts sway on its headless backend (as an unprivileged user: sway refuses root), a private D-Bus
 session with the accessibility bus, then the program with no X display. What the program asks of
@@ -13,6 +13,9 @@ bar shows each window's title; the compositor's full-screen leaves every window 
 size, its move moves a window, its close closes one, and the program goes on. Screenshots (grim)
 are kept with the logs in ./e2e-artifacts-sway on a failure; TARVELO_E2E_KEEP=<dir> keeps them
 after a pass too. Where sway cannot start headless, the test is skipped (exit status 77).
+With "xwayland", the program runs on X11 through sway's XWayland (as the same unprivileged user,
+driven through the X server): the start-up, main, key-in and Accuracy windows each float with
+sway's title bar, the secondary windows above the main window.
 """
 
 import glob
@@ -37,13 +40,13 @@ class SwayUnavailable(Exception):
 class SwaySession(Session):
     """sway headless as an unprivileged user, and the private D-Bus buses."""
 
-    def start(self):
+    def start(self, xwayland=False):
         self.start_display_and_bus(f"{SCREEN[0]}x{SCREEN[1]}")
         self.start_accessibility_bus()
         # sway refuses root: as root it runs as nobody, in folders of its own.
         user = pwd.getpwnam("nobody") if os.getuid() == 0 else None
-        home = os.path.join(self.work, "sway-home")
-        runtime = os.path.join(self.work, "sway-runtime")
+        self.home = home = os.path.join(self.work, "sway-home")
+        self.runtime = runtime = os.path.join(self.work, "sway-runtime")
         os.chmod(self.work, 0o711)
         for folder in (home, runtime):
             os.mkdir(folder, 0o700)
@@ -52,7 +55,7 @@ class SwaySession(Session):
         config = os.path.join(home, "config")
         with open(config, "w") as out:
             out.write(f"output HEADLESS-1 resolution {SCREEN[0]}x{SCREEN[1]}\n")
-            out.write("default_border normal\nxwayland disable\n")
+            out.write("default_border normal\nxwayland %s\n" % ("force" if xwayland else "disable"))
         env = {
             "PATH": "/usr/bin:/bin",
             "HOME": home,
@@ -61,7 +64,7 @@ class SwaySession(Session):
             "WLR_LIBINPUT_NO_DEVICES": "1",
             "WLR_RENDERER": "pixman",
         }
-        as_user = ["setpriv", f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}", "--clear-groups"] if user else []
+        self.as_user = as_user = ["setpriv", f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}", "--clear-groups"] if user else []
         self.sway = subprocess.Popen(
             as_user + ["sway", "-c", config],
             env=env,
@@ -100,6 +103,28 @@ class SwaySession(Session):
             [executable], env=env, start_new_session=True, stdout=self.app_log, stderr=self.app_log
         )
         return self.app
+
+    def start_x11_program(self, executable):
+        """The program on sway's XWayland, as sway's own user (its X server takes that user's
+        clients), with no session bus: it is driven through the X server alone."""
+        report = os.path.join(self.runtime, "display")
+        self.swaymsg("exec", f"echo $DISPLAY > {report}")
+        self.x_env = {
+            "PATH": "/usr/bin:/bin",
+            "HOME": self.home,
+            "XDG_RUNTIME_DIR": self.runtime,
+            "LC_ALL": "C.UTF-8",
+            "GIO_USE_VOLUME_MONITOR": "unix",
+            "DISPLAY": wait_for("sway's X display", lambda: os.path.exists(report) and open(report).read().strip(), 20),
+        }
+        self.app_log = open(os.path.join(self.work, "tarvelo.log"), "wb")
+        self.app = subprocess.Popen(
+            self.as_user + [executable], env=self.x_env, start_new_session=True, stdout=self.app_log, stderr=self.app_log
+        )
+        return self.app
+
+    def x11(self, *argv):
+        return subprocess.run(self.as_user + [*map(str, argv)], env=self.x_env, capture_output=True, text=True, timeout=15)
 
     def swaymsg(self, *words):
         done = self.run(["swaymsg", "-s", self.ipc, "-r", *words], timeout=10)
@@ -295,15 +320,71 @@ def run(executable, desktop_id, work):
         session.stop()
 
 
+def run_xwayland(executable, work):
+    session = SwaySession(work)
+    try:
+        session.start(xwayland=True)
+        app = session.start_x11_program(executable)
+        log(f"sway headless with XWayland on {session.x_env['DISPLAY']} up")
+
+        def running():
+            check(app.poll() is None, f"the program ended with status {app.returncode}")
+
+        def floating(title, known=()):
+            """sway's window of that title that came up, not one of `known`, floating with sway's
+            title bar above it."""
+
+            def found():
+                running()
+                shown = [w for w in session.windows() if w.get("name") == title and w["id"] not in known]
+                return shown[0] if shown else None
+
+            window = wait_for(f"the {title!r} window in sway's tree", found, 20)
+            check(window.get("shell") == "xwayland", f"the {title!r} window is {window.get('shell')}, not an X11 window")
+            check(window["floating"], f"sway tiles the {title!r} window")
+            check(window.get("border") == "normal" and window["deco_rect"]["height"] >= 16, f"the {title!r} window has no title bar of sway's: {window.get('border')}, {window['deco_rect']}")
+            log(f"the {title!r} window floats with sway's title bar")
+            return window
+
+        about = floating("Tarvelo")
+
+        def started():
+            # Return presses the start button once the countdown has brought it.
+            session.x11("xdotool", "key", "Return")
+            shown = [w for w in session.windows() if w.get("name") == "Tarvelo" and w["id"] != about["id"]]
+            return shown[0] if shown else None
+
+        wait_for("the main window after Return on the start-up window", started, 20, interval=0.5)
+        main = floating("Tarvelo", known=[about["id"]])
+        # The buttons' places in the main window's client area.
+        client = main["window_rect"]
+        left, top = main["rect"]["x"] + client["x"], main["rect"]["y"] + client["y"]
+        for (x, y), title in (((512, 288), "Manualy enter values"), ((512, 320), "Accuracy")):
+            session.x11("xdotool", "mousemove", left + x, top + y, "click", "1")
+            floating(title)
+        order = [w.get("name") for w in session.windows()]
+        for title in ("Manualy enter values", "Accuracy"):
+            check(order.index(title) > order.index("Tarvelo"), f"{title!r} stands below the main window: {order}")
+        log(f"sway stacks {order}: the secondary windows above the main window")
+        session.shot("windows.png")
+        running()
+    finally:
+        session.stop()
+
+
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4) or sys.argv[3:] not in ([], ["xwayland"]):
         print(__doc__, file=sys.stderr)
         return 2
     executable = os.path.abspath(sys.argv[1])
+    if sys.argv[3:] == ["xwayland"]:
+        body = lambda work: run_xwayland(executable, work)  # noqa: E731
+    else:
+        body = lambda work: run(executable, sys.argv[2], work)  # noqa: E731
     try:
         return run_test(
-            ("Xvfb", "sway", "swaymsg", "grim", "dbus-daemon", "setpriv"),
-            lambda work: run(executable, sys.argv[2], work),
+            ("Xvfb", "sway", "swaymsg", "grim", "dbus-daemon", "setpriv", "xdotool"),
+            body,
             "tarvelo-sway-",
             "e2e-artifacts-sway",
             "logs",

@@ -15,8 +15,11 @@ children, a failing Set's message box is a child of the key-in window, and a max
 full-screen request from the compositor (weston's Super+Shift+M and
 Super+Shift+F) leave every window at its size and the program running; a window so answered takes
 the keyboard on a click, a drag on its caption moves it, caption and all, and a click on its
-close box closes it. With "xwayland", the program runs on X11 through weston's XWayland instead,
-and a failing Set's message box over the key-in window leaves weston running. Buttons are pressed and
+close box closes it. With "xwayland", the program runs on X11 through weston's XWayland instead:
+every window, the message box of a failing Set included, comes up whole on the screen with its
+title in the middle of weston's title bar; a drag on the Gradient window's bar moves it and its
+close box closes it; weston's maximise and full-screen leave the main window at its own size;
+weston keeps running. Buttons are pressed and
 boxes filled through AT-SPI, as a screen reader does. On a failure the logs and screenshots are kept in
 ./e2e-artifacts-wayland; TARVELO_E2E_KEEP=<dir> keeps them after a pass too.
 """
@@ -160,7 +163,8 @@ class WestonSession(Session):
         self._start_service(
             ["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={SOCKET}"]
             + [f"--width={SCREEN[0]}", f"--height={SCREEN[1]}", "--idle-time=0"]
-            + (["--xwayland"] if xwayland else [])
+            # weston's window manager tells in the log how it configures each X window.
+            + (["--xwayland", "--logger-scopes=log,xwm-wm-x11"] if xwayland else [])
         )
         self.weston = self.services[-1]
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], SOCKET)
@@ -527,34 +531,155 @@ def run(executable, desktop_id, work):
         session.stop()
 
 
+class XwaylandRun(WaylandRun):
+    """The program on X11 through weston's XWayland: its windows as X knows them, where weston
+    places them (weston's window manager keeps X's positions in step with its own), on weston's
+    screen at the Xvfb's corner."""
+
+    def x11(self, argv):
+        env = dict(self.session.env, DISPLAY=self.session.xwayland_display)
+        return subprocess.run(argv, env=env, capture_output=True, text=True, timeout=15)
+
+    def x_windows(self, title):
+        found = self.x11(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"])
+        return [int(word) for word in found.stdout.split()]
+
+    def client_area(self, window):
+        """The window's client area (x, y, width, height) on the screen, or None once it is gone."""
+        found = self.x11(["xwininfo", "-id", str(window)])
+        if found.returncode != 0 or "IsViewable" not in found.stdout:
+            return None
+        values = dict(line.strip().partition(":")[::2] for line in found.stdout.splitlines())
+        keys = ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
+        return tuple(int(values[key].strip()) for key in keys)
+
+    def opened(self, title, known=()):
+        """The X window of that title that has just come up, not one of `known`."""
+
+        def fresh():
+            self.running()
+            check(self.session.weston.poll() is None, f"weston ended with status {self.session.weston.returncode}")
+            windows = [w for w in self.x_windows(title) if w not in known]
+            return windows[0] if len(windows) == 1 and self.client_area(windows[0]) else None
+
+        return wait_for(f"the {title!r} window on weston's screen", fresh, 15)
+
+    def check_title(self, window, title, name):
+        """weston's frame above the client area, with the title drawn in the middle of its bar, in
+        the dark text of the active window: the window is a window of its own, on top."""
+        def drawn():
+            # Read again each time: weston places the window once X has mapped it.
+            x, y, width, _ = self.client_area(window)
+            picture = self.settled_shot(name)
+            columns = [
+                column
+                # Between weston's window icon at the left and its close box at the right.
+                for column in range(x + 18, x + width - 30)
+                if any(max(picture.rgb(column, row)) < 120 for row in range(y - 22, y - 4))
+            ]
+            return columns and len(columns) >= 12 and abs((columns[0] + columns[-1]) / 2 - (x + width / 2)) <= 12
+
+        wait_for(f"the {title!r} window's title drawn in the middle of its title bar", drawn, 10)
+        x, y, width, height = self.client_area(window)
+        check(x >= 0 and y >= 24 and x + width <= SCREEN[0] and y + height <= SCREEN[1], f"the {title!r} window is not whole on the screen: {(x, y, width, height)}")
+        log(f"the {title!r} window at {(x, y)} with its title on weston's bar")
+
+    def maximise_requests(self, window, title):
+        """weston's maximise and full-screen, each on and off again: weston gives the window its
+        maximised sizes, and it is back at its own size with its title bar whole."""
+        for keys in ("super+shift+m", "super+shift+m", "super+shift+f", "super+shift+f"):
+            self.session.key(keys)
+            time.sleep(0.3)
+        services = os.path.join(self.session.work, "services.log")
+
+        def given():
+            self.session.log.flush()
+            with open(services, errors="replace") as source:
+                sizes = re.findall(rf"XWM: configure window {window}: .*width=(\d+) height=(\d+)", source.read())
+            return [size for size in sizes if tuple(map(int, size)) != CLIENT_SIZES["main"]]
+
+        bigger = wait_for(f"weston's maximised size for the {title!r} window", given, 10)
+        wait_for(f"the {title!r} window back at its own size", lambda: (self.client_area(window) or (0, 0, 0, 0))[2:] == CLIENT_SIZES["main"], 10)
+        self.check_title(window, title, "after-maximise.ppm")
+        self.running()
+        log(f"weston's sizes {bigger} left the {title!r} window at its own size")
+
+    def caption_by_pointer(self, window, title):
+        """A drag on weston's title bar moves the window; a click on its close box closes it."""
+        x, y, width, _ = self.client_area(window)
+        outside = [str(SCREEN[0] + 32), str(SCREEN[1] + 32)]
+        aside = [str(SCREEN[0] - 4), str(SCREEN[1] - 4)]
+        shift = (-100, 80) if x > 300 else (100, 80)
+        start = (x + 30, y - 14)
+        steps = [(start[0] + shift[0] * k // 4, start[1] + shift[1] * k // 4) for k in range(1, 5)]
+        script = ["mousemove", *outside, "sleep", "0.2", "mousemove", str(start[0]), str(start[1]), "sleep", "0.2", "mousedown", "1"]
+        for step in steps:
+            script += ["sleep", "0.1", "mousemove", str(step[0]), str(step[1])]
+        script += ["sleep", "0.2", "mouseup", "1", "sleep", "0.2", "mousemove", *aside]
+        check(self.session.run(["xdotool", *script]).returncode == 0, "xdotool drag failed")
+        wait_for(
+            f"the {title!r} window moved by the drag on its title bar",
+            lambda: (self.client_area(window) or (0, 0))[:2] == (x + shift[0], y + shift[1]),
+            10,
+        )
+        log(f"a drag on the {title!r} window's title bar moved it by {shift}")
+        x, y = x + shift[0], y + shift[1]
+        self.session.run(["xdotool", "mousemove", *outside, "sleep", "0.2", "mousemove", str(x + width - 12), str(y - 14), "sleep", "0.2", "click", "1", "sleep", "0.2", "mousemove", *aside])
+        wait_for(f"the {title!r} window closed by its close box", lambda: self.client_area(window) is None, 10)
+        self.running()
+        log(f"a click on the {title!r} window's close box closed it; the program goes on")
+
+
 def run_xwayland(executable, work):
-    """Through XWayland: a failing Set's message box, over the key-in window, which stands over
-    the main window, leaves weston running, and the program with it."""
+    """Through XWayland: every window comes up whole on weston's screen, with weston's frame and
+    its title; the secondary windows are windows of their own (their title bars move and close
+    them); a failing Set's message box, over the key-in window, leaves weston running."""
     session = WestonSession(work)
     try:
         session.start(xwayland=True)
         log(f"weston with XWayland on {session.xwayland_display} up")
-        user = WaylandRun(session, session.start_x11_program(executable), None)
+        user = XwaylandRun(session, session.start_x11_program(executable), None)
+        about = user.opened("Tarvelo")
+        user.check_title(about, "Tarvelo", "startup.ppm")
         user.press(START_BUTTON)
-        user.press("Key in X,Y values")
+        main = user.opened("Tarvelo", known=[about])
+        user.check_title(main, "Tarvelo", "main.ppm")
+        user.maximise_requests(main, "Tarvelo")
         reader = user.reader
+        user.press("Key in X,Y values")
+        key_in_window = user.opened("Manualy enter values")
+        user.check_title(key_in_window, "Manualy enter values", "key-in.ppm")
         key_in = wait_for("the key-in window", lambda: reader.frames("Manualy enter values"), 10)[0]
         boxes = {n.name: n for n in reader.find(lambda n: reader.role(n) == "text", root=key_in)}
+        for name, text in (("X1", "-2"), ("Y1", "-1"), ("X2", "3"), ("Y2", "2")):
+            boxes[name].queryEditableText().setTextContents(text)
+        user.press("Set X1,Y1")
+        user.press("Set X2,Y2")
+        secondary = {}
+        for button, title in (("Find Equation", "Equation"), ("Find Gradient", "Gradient"), ("Accuracy", "Accuracy")):
+            user.press(button)
+            secondary[title] = user.opened(title)
+            # Too narrow for its whole title beside weston's two boxes: weston shortens it.
+            user.check_title(secondary[title], title, f"{title.lower()}.ppm")
+        user.shot("windows.png")
         boxes["X1"].queryEditableText().setTextContents("x")
         user.press("Set X1,Y1")
-
-        def message_box():
-            check(session.weston.poll() is None, f"weston ended with status {session.weston.returncode} at the message box")
-            user.running()
-            return [w for w in reader.frames("Tarvelo") if reader.showing(w) and reader.find(lambda n: n.name == "You have entered invalid values for the X and Y coordinates.", root=w)]
-
-        wait_for("the message box over the key-in window", message_box, 10)
+        box = user.opened("Tarvelo", known=[about, main])
+        user.check_title(box, "Tarvelo", "message-box.ppm")
+        message = "You have entered invalid values for the X and Y coordinates."
+        wait_for(
+            "the message box's text",
+            lambda: any(reader.find(lambda n: n.name == message, root=w) for w in reader.frames("Tarvelo") if reader.showing(w)),
+            10,
+        )
         user.shot("message-box.png")
-        check(session.weston.poll() is None, f"weston ended with status {session.weston.returncode} at the message box")
-        user.press("OK")
-        wait_for("the message box gone", lambda: not message_box(), 10)
+        # Return on the box, which has the keyboard (the Accuracy window has an OK of its own).
+        session.key("Return")
+        wait_for("the message box gone", lambda: user.client_area(box) is None, 10)
         user.running()
         log("the message box came and went; weston and the program go on")
+        user.caption_by_pointer(secondary["Gradient"], "Gradient")
+        check(session.weston.poll() is None, f"weston ended with status {session.weston.returncode}")
     finally:
         session.stop()
 
