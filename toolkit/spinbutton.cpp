@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPolygonF>
 #include <QStyle>
@@ -100,11 +101,17 @@ void SpinButton::ReportRange(double minimum, double maximum) {
   reportedMaximum = maximum;
 }
 
-void SpinButton::paintEvent(QPaintEvent* /*event*/) {
+void SpinButton::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect all = rect();
-  PaintArrowButton(painter, palette(), UpperHalf(all), true, heldArrow == Arrow::Up);
-  PaintArrowButton(painter, palette(), LowerHalf(all), false, heldArrow == Arrow::Down);
+  // A press or a release repaints only its own arrow; the other half keeps its pixels.
+  const QRegion& dirty = event->region();
+  if (dirty.intersects(UpperHalf(all))) {
+    PaintArrowButton(painter, palette(), UpperHalf(all), true, heldArrow == Arrow::Up);
+  }
+  if (dirty.intersects(LowerHalf(all))) {
+    PaintArrowButton(painter, palette(), LowerHalf(all), false, heldArrow == Arrow::Down);
+  }
   if (hasFocus()) {
     // Two rings: one in place of the outer edge, one on the faces just inside it, each standing
     // out from what it is drawn on; a single one inside would cross the line between the arrows.
@@ -170,9 +177,13 @@ void SpinButton::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
 }
 
+QRect SpinButton::ArrowPlace(Arrow arrow) const {
+  return arrow == Arrow::Up ? UpperHalf(rect()) : LowerHalf(rect());
+}
+
 void SpinButton::Press(Arrow arrow) {
   heldArrow = arrow;
-  update();
+  update(ArrowPlace(arrow));
   repeatTimer.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, this));
   if (arrow == Arrow::Up) {
     emit SpinUp();
@@ -184,8 +195,8 @@ void SpinButton::Press(Arrow arrow) {
 void SpinButton::Release() {
   repeatTimer.stop();
   if (heldArrow != Arrow::None) {
+    update(ArrowPlace(heldArrow));
     heldArrow = Arrow::None;
-    update();
   }
 }
 

@@ -40,6 +40,7 @@ class SpinButton : public QWidget {
 
  private:
   enum class Arrow { None, Up, Down };
+  QRect ArrowPlace(Arrow arrow) const;
   void Press(Arrow arrow);
   void Repeat();
   void Release();
