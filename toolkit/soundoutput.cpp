@@ -132,8 +132,8 @@ struct SoundOutput::Connection {
   void StartStream() {
     waiting = false;
     EndStream();
-    pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, static_cast<uint32_t>(rate), 2};
-    stream = Pa().stream_new(context, "Line", &spec, nullptr);
+    pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32LE, static_cast<uint32_t>(rate), 2};
+    stream = Pa().stream_new(context, "Line", &sampleFormat, nullptr);
     if (stream == nullptr) {
       Tell(kBroken);
       return;
@@ -142,7 +142,7 @@ struct SoundOutput::Connection {
     Pa().stream_set_write_callback(stream, &Connection::Writable, this);
     pa_buffer_attr queue{};
     queue.maxlength = static_cast<uint32_t>(-1);
-    queue.tlength = static_cast<uint32_t>(Pa().usec_to_bytes(kQueuedUs, &spec));
+    queue.tlength = static_cast<uint32_t>(Pa().usec_to_bytes(kQueuedUs, &sampleFormat));
     queue.prebuf = static_cast<uint32_t>(-1);
     queue.minreq = static_cast<uint32_t>(-1);
     queue.fragsize = static_cast<uint32_t>(-1);
