@@ -77,8 +77,9 @@ class ScreenFit : public QObject {
         break;
       case QEvent::Move:
       case QEvent::Resize:
-        // The window manager's frame arrives after the window is mapped.
-        if (window.isVisible()) Apply(passes.Changed(Place()));
+        // The window manager's frame arrives after the window is mapped; once it has, a drag's
+        // moves need no reading of the screen.
+        if (window.isVisible() && !passes.Settled()) Apply(passes.Changed(Place()));
         break;
       default:
         break;

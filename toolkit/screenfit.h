@@ -40,6 +40,8 @@ class ScreenFitPasses {
   std::optional<QPoint> Shown(const WindowPlace& place);
   // At each move or resize of the shown window.
   std::optional<QPoint> Changed(const WindowPlace& place);
+  // Whether the frame's true size has been taken into account: later moves change nothing.
+  bool Settled() const { return frameKnown; }
 
  private:
   bool frameKnown = false;
