@@ -24,7 +24,7 @@ constexpr double kMarkerPenPixels = 2;
 
 // One of the sound's marked texts (model/linesound.h), in the user's language.
 QString Text(const char* text) {
-  return TranslatedText(kLineSoundWords, text);
+  return WholeTranslatedText(kLineSoundWords, text);
 }
 QString Text(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -226,8 +226,8 @@ void MainWindow::BuildControls() {
 void MainWindow::WireControls() {
   connect(showGridBox, &QCheckBox::clicked, this, [this] {
     Run([&] { ToggleGrid(*screen, state, showGridBox->isChecked()); });
-    announcer->Announce(TranslatedText(kPlotDescriptionWords,
-                                       showGridBox->isChecked() ? kGridIsShown : kGridIsHidden));
+    announcer->Announce(WholeTranslatedText(
+        kPlotDescriptionWords, showGridBox->isChecked() ? kGridIsShown : kGridIsHidden));
   });
 
   // On both spin buttons the down arrow increases and the up arrow decreases.
@@ -260,7 +260,7 @@ void MainWindow::WireControls() {
     const int messagesBefore = messagesShown;
     Run([&] { DrawLine(state, scale, accuracy, *screen, *this); });
     if (twoPoints && messagesShown == messagesBefore && LineIsDrawn(state)) {
-      announcer->Announce(TranslatedText(kPlotDescriptionWords, kLineIsDrawn));
+      announcer->Announce(WholeTranslatedText(kPlotDescriptionWords, kLineIsDrawn));
     }
   });
   connect(findEquationButton, &QPushButton::clicked, this, [this] {
@@ -271,7 +271,7 @@ void MainWindow::WireControls() {
   });
   connect(resetButton, &QPushButton::clicked, this, [this] {
     Run([&] { ResetPlot(*screen, state, showGridBox->isChecked()); });
-    announcer->Announce(TranslatedText(kPlotDescriptionWords, kPlotCleared));
+    announcer->Announce(WholeTranslatedText(kPlotDescriptionWords, kPlotCleared));
   });
   connect(accuracyButton, &QPushButton::clicked, this,
           [this] { Run([&] { windows->OpenAccuracyWindow(); }); });
@@ -524,7 +524,7 @@ void MainWindow::ShowMessage(std::string_view message) {
   screen->ShowPainted();
   QWidget* owner = messageOwner != nullptr ? messageOwner.data() : this;
   // The model's messages are its marked texts, in one context.
-  ShowMessageBox(owner, TranslatedText(kMessageWords, std::string(message).c_str()));
+  ShowMessageBox(owner, WholeTranslatedText(kMessageWords, std::string(message).c_str()));
 }
 
 }  // namespace tarvelo

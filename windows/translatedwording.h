@@ -8,17 +8,17 @@
 
 namespace tarvelo {
 
+// The model's text in the user's language, whole, for a window to show or a screen reader to say;
+// a window that must fit a text in less room asks for the shorter forms itself.
+inline QString WholeTranslatedText(const char* context, const char* english) {
+  return FullForm(QCoreApplication::translate(context, english));
+}
+
 class TranslatedWording final : public Wording {
  public:
   std::string Translated(const char* context, const char* english) const override {
-    // The whole form; a window that must fit a text in less room asks for the shorter ones.
-    return FullForm(QCoreApplication::translate(context, english)).toStdString();
+    return WholeTranslatedText(context, english).toStdString();
   }
 };
-
-// The model's text in the user's language, whole, for a window to show or a screen reader to say.
-inline QString TranslatedText(const char* context, const char* english) {
-  return FullForm(QCoreApplication::translate(context, english));
-}
 
 }  // namespace tarvelo
