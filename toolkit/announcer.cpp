@@ -12,13 +12,10 @@ namespace tarvelo {
 
 namespace {
 
-class LineAccessible : public QAccessibleObject {
+class LineAccessible : public PartAccessible {
  public:
-  explicit LineAccessible(SpokenLine* line) : QAccessibleObject(line), line(line) {}
+  explicit LineAccessible(SpokenLine* line) : PartAccessible(line), line(line) {}
 
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(line->parent());
-  }
   int childCount() const override { return static_cast<int>(line->Parts().size()); }
   QAccessibleInterface* child(int index) const override {
     const QList<QObject*> parts = line->Parts();
