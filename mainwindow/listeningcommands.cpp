@@ -26,9 +26,6 @@ constexpr double kMarkerPenPixels = 2;
 QString Text(const char* text) {
   return WholeTranslatedText(kLineSoundWords, text);
 }
-QString Text(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void AddKey(QWidget& window, QObject& owner, const ListeningKey& key, std::function<void()> run) {
   auto* action = new QAction(&window);
@@ -143,15 +140,16 @@ void ListeningCommands::StepTrace(void (LineTrace::*step)()) {
     // A scale that overflows at this place: the trace stays where it was, unheard.
     return;
   }
-  announcer.Announce(Text(step == nullptr ? TraceStarted(point, wording) : point.spoken));
+  announcer.Announce(
+      QString::fromStdString(step == nullptr ? TraceStarted(point, wording) : point.spoken));
   MoveMarker(point.onPlot ? std::optional(units::CmToPixels(point.areaX, point.areaY))
                           : std::nullopt);
   Play(ToneAt(point.areaX, point.areaY, kStepToneSeconds));
 }
 
 void ListeningCommands::DescribePlotAloud() {
-  announcer.Announce(
-      Text(DescribeWholePlot(program.Plot, program.Scale, program.Results, gridShown(), wording)));
+  announcer.Announce(QString::fromStdString(
+      DescribeWholePlot(program.Plot, program.Scale, program.Results, gridShown(), wording)));
 }
 
 void ListeningCommands::MoveMarker(std::optional<QPointF> to) {
