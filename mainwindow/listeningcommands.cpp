@@ -40,12 +40,13 @@ void AddKey(QWidget& window, QObject& owner, const ListeningKey& key, std::funct
 }  // namespace
 
 ListeningCommands::ListeningCommands(QWidget& target, const ProgramState& state,
-                                     std::function<bool()> grid, Announcer& speaker,
-                                     const Wording& words)
+                                     std::function<bool()> grid, std::function<double()> left,
+                                     Announcer& speaker, const Wording& words)
     : QObject(&target),
       window(target),
       program(state),
       gridShown(std::move(grid)),
+      plotLeft(std::move(left)),
       announcer(speaker),
       wording(words) {
   AddKey(window, *this, kListeningKeys[0], [this] { HearLine(); });
@@ -142,7 +143,8 @@ void ListeningCommands::StepTrace(void (LineTrace::*step)()) {
   }
   announcer.Announce(
       QString::fromStdString(step == nullptr ? TraceStarted(point, wording) : point.spoken));
-  MoveMarker(point.onPlot ? std::optional(units::CmToPixels(point.areaX, point.areaY))
+  MoveMarker(point.onPlot ? std::optional(units::CmToPixels(point.areaX, point.areaY) +
+                                          QPointF(plotLeft(), 0))
                           : std::nullopt);
   Play(ToneAt(point.areaX, point.areaY, kStepToneSeconds));
 }

@@ -26,10 +26,11 @@ class ListeningCommands : public QObject {
   Q_OBJECT
 
  public:
-  // gridShown tells whether "Show Grid" is ticked; wording gives the model's texts in the
-  // user's language.
+  // gridShown tells whether "Show Grid" is ticked, plotLeft where the plotting area's left edge
+  // stands in the window (at the right in a right-to-left language); wording gives the model's
+  // texts in the user's language.
   ListeningCommands(QWidget& window, const ProgramState& program, std::function<bool()> gridShown,
-                    Announcer& announcer, const Wording& wording);
+                    std::function<double()> plotLeft, Announcer& announcer, const Wording& wording);
   ~ListeningCommands() override;
 
   void HearLine();
@@ -60,6 +61,7 @@ class ListeningCommands : public QObject {
   QWidget& window;
   const ProgramState& program;
   std::function<bool()> gridShown;
+  std::function<double()> plotLeft;
   Announcer& announcer;
   const Wording& wording;
   // Made at the first sound, so that nothing connects before.

@@ -136,7 +136,8 @@ MainWindow::MainWindow(ProgramState& programState)
       [this] { return ToQString(DescribePlot(state, showGridBox->isChecked(), wording)); });
   announcer = new Announcer(*this);
   listening = new ListeningCommands(
-      *this, programState, [this] { return showGridBox->isChecked(); }, *announcer, wording);
+      *this, programState, [this] { return showGridBox->isChecked(); },
+      [this] { return screen->AreaLeft(); }, *announcer, wording);
   WireControls();
   // The texts come with the window's first showing or its first command: the start-up window
   // shows first, and measuring them now would load a font that it does not use.

@@ -112,6 +112,7 @@ void TestListening::init() {
 
 void TestListening::cleanup() {
   form.reset();
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
   tap.reset();
   spoken.clear();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -141,16 +142,26 @@ void TestListening::describesFromAnyControl() {
 void TestListening::traceStepsAndLeavesThePlotAsItWas_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<int>("endKey");
+  QTest::addColumn<bool>("rightToLeft");
   // clang-format off
-  QTest::newRow("from Show Grid, ended by Escape") << form1::kShowGrid << int(Qt::Key_Escape);
-  QTest::newRow("from a coordinate box, ended by Alt+T") << form1::kX1 << int(Qt::Key_T);
-  QTest::newRow("from a spin button, ended by Escape") << form1::kScaleCmSpin << int(Qt::Key_Escape);
+  QTest::newRow("from Show Grid, ended by Escape") << form1::kShowGrid << int(Qt::Key_Escape) << false;
+  QTest::newRow("from a coordinate box, ended by Alt+T") << form1::kX1 << int(Qt::Key_T) << false;
+  QTest::newRow("from a spin button, ended by Escape") << form1::kScaleCmSpin << int(Qt::Key_Escape) << false;
+  QTest::newRow("right to left, the plotting area at the right") << form1::kShowGrid << int(Qt::Key_Escape) << true;
   // clang-format on
 }
 
 void TestListening::traceStepsAndLeavesThePlotAsItWas() {
   QFETCH(QString, control);
   QFETCH(int, endKey);
+  QFETCH(bool, rightToLeft);
+  if (rightToLeft) {
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    form = std::make_unique<MainWindow>(programState);
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }));
+  }
   QWidget* focused = Find(*form, control);
   focused->setFocus();
   PlacePoints("0", "0", "2", "1");
@@ -160,12 +171,20 @@ void TestListening::traceStepsAndLeavesThePlotAsItWas() {
   // The plotting area: the note beside it tells that no sound came out.
   const auto plot = [&] {
     const int side = static_cast<int>(units::CmToPixels(10.0));
-    return form->grab(QRect(0, 0, side, side)).toImage();
+    return form->grab(QRect(rightToLeft ? form->width() - side : 0, 0, side, side)).toImage();
   };
   const QImage before = plot();
+  // The first trace point, X 0, Y 0, stands at the plotting area's middle.
+  const auto middle = [&] {
+    const int side = static_cast<int>(units::CmToPixels(10.0));
+    const int left = rightToLeft ? form->width() - side : 0;
+    return form->grab(QRect(left + side / 2 - 10, side / 2 - 10, 21, 21)).toImage();
+  };
+  const QImage middleBefore = middle();
   Press(Qt::Key_T, Qt::AltModifier);
   QCOMPARE(Spoken(), QStringList{u"Trace on. X 0, Y 0"_s});
   QVERIFY(plot() != before);
+  QVERIFY2(middle() != middleBefore, "no marker at the trace point");
   const QList<std::pair<int, QString>> steps{{Qt::Key_Right, u"X 1, Y 0.5"_s},
                                              {Qt::Key_End, u"X 5, Y 2.5"_s},
                                              {Qt::Key_Right, u"X 5, Y 2.5"_s},
