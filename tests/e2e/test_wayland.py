@@ -45,6 +45,8 @@ from test_e2e import (  # noqa: E402  (the shared session, reader and waits of t
 
 SOCKET = "wayland-tarvelo-e2e"
 SCREEN = (1024, 768)
+# weston's panel along the top, whose clock changes each minute: never a window's place.
+PANEL_HEIGHT = 32
 SECONDARY_TITLES = ("Accuracy", "Manualy enter values", "Equation", "Gradient")
 # The client areas at 1x: a window with Qt's own frame (and its maximise box) would be larger.
 CLIENT_SIZES = {
@@ -347,7 +349,7 @@ class WaylandRun:
         self.press("Find Gradient")
         self.window("Gradient")
         # Where the compositor put the Gradient window, caption and all: what its coming changed.
-        self.gradient_place = changed_box(before, self.settled_shot("gradient.ppm"))
+        self.gradient_place = changed_box(before, self.settled_shot("gradient.ppm"), from_row=PANEL_HEIGHT)
         check(self.gradient_place, "the Gradient window changed nothing on the screen")
         self.secondary = {}
         for title in SECONDARY_TITLES:
