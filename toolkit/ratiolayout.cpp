@@ -34,28 +34,39 @@ int Drop(const QWidget& widget, const QFont& full, const QFont& font) {
       std::lround(QFontMetricsF(full, &widget).ascent() - QFontMetricsF(font, &widget).ascent()));
 }
 
+// What a font size's layouts need of it, measured once for all the gaps tried there.
+struct Measured {
+  QFont font;
+  int drop = 0;
+  Ink units;
+  Ink colon;
+  Ink cm;
+};
+
+Measured Measure(const QWidget& widget, const QFont& full, const QFont& font,
+                 const QFontMetricsF& metrics, const QString& units, const QString& cm) {
+  return {font, Drop(widget, full, font), InkOf(metrics, units), InkOf(metrics, kColon),
+          InkOf(metrics, cm)};
+}
+
 // The room's width the three parts take side by side, each number gap columns from the colon's
 // ink, with a clear column at either end.
-int NeededWidth(const QFontMetricsF& metrics, const QString& units, const QString& cm, int gap) {
-  const Ink unitsInk = InkOf(metrics, units);
-  const Ink colonInk = InkOf(metrics, kColon);
-  const Ink cmInk = InkOf(metrics, cm);
-  return kInkGap + (unitsInk.end - unitsInk.start) + gap + (colonInk.end - colonInk.start) + gap +
-         (cmInk.end - cmInk.start) + kInkGap;
+int NeededWidth(const Measured& measured, int gap) {
+  return kInkGap + (measured.units.end - measured.units.start) + gap +
+         (measured.colon.end - measured.colon.start) + gap + (measured.cm.end - measured.cm.start) +
+         kInkGap;
 }
 
 // The three parts side by side, each number a pixel or more from the colon, centred in the room;
 // nullopt when they do not fit it.
-std::optional<RatioLayout> Spread(const QWidget& widget, const QFont& full, const QFont& font,
-                                  const QString& units, const QString& cm, int extraGap,
-                                  const QRect& room) {
-  const QFontMetricsF metrics(font, &widget);
+std::optional<RatioLayout> Spread(const Measured& measured, const QString& units, const QString& cm,
+                                  int extraGap, const QRect& room) {
   const int gap = kInkGap + extraGap;
-  const int spare = room.width() - NeededWidth(metrics, units, cm, gap);
+  const int spare = room.width() - NeededWidth(measured, gap);
   if (spare < 0) return std::nullopt;
-  const Ink unitsInk = InkOf(metrics, units);
-  const Ink colonInk = InkOf(metrics, kColon);
-  const Ink cmInk = InkOf(metrics, cm);
+  const Ink& unitsInk = measured.units;
+  const Ink& colonInk = measured.colon;
+  const Ink& cmInk = measured.cm;
   const int unitsOrigin = room.left() + kInkGap + spare / 2 - unitsInk.start;
   const int colonOrigin = unitsOrigin + unitsInk.end + gap - colonInk.start;
   const int cmOrigin = colonOrigin + colonInk.end + gap - cmInk.start;
@@ -65,9 +76,9 @@ std::optional<RatioLayout> Spread(const QWidget& widget, const QFont& full, cons
   const int unitsStart = room.left();
   const int colonStart = unitsOrigin + unitsInk.end;
   const int cmStart = colonOrigin + colonInk.end;
-  const int drop = Drop(widget, full, font);
+  const int drop = measured.drop;
   RatioLayout layout;
-  layout.font = font;
+  layout.font = measured.font;
   layout.room = room;
   layout.parts[0] = RatioPart{QRect(unitsStart, top, colonStart - unitsStart, height),
                               unitsOrigin - unitsStart, drop, units};
@@ -85,16 +96,17 @@ std::optional<RatioLayout> SpreadAtSize(const QWidget& widget, const QFont& full
                                         const QString& units, const QString& cm, const QRect& room,
                                         const QRect& widest) {
   const QFontMetricsF metrics(font, &widget);
+  const Measured measured = Measure(widget, full, font, metrics, units, cm);
   const int space = static_cast<int>(std::lround(metrics.horizontalAdvance(QStringLiteral(" "))));
   const int widestExtra = std::max(0, space - kInkGap);
   for (int extra = widestExtra; extra >= 0; --extra) {
-    if (auto layout = Spread(widget, full, font, units, cm, extra, room)) return layout;
+    if (auto layout = Spread(measured, units, cm, extra, room)) return layout;
   }
   for (int extra = widestExtra; extra >= 0; --extra) {
-    const int needed = NeededWidth(metrics, units, cm, kInkGap + extra);
+    const int needed = NeededWidth(measured, kInkGap + extra);
     if (needed > widest.width()) continue;
     const QSize grown(needed, room.height());
-    return Spread(widget, full, font, units, cm, extra,
+    return Spread(measured, units, cm, extra,
                   widest.left() < room.left()
                       ? QRect(QPoint(room.right() + 1 - needed, room.top()), grown)
                       : QRect(room.topLeft(), grown));
@@ -127,7 +139,8 @@ RatioLayout LayOutRatio(const QWidget& widget, const QFont& fullFont, const QStr
   while (unitsKept > 0 || cmKept > 0) {
     const QString unitsShown = Shortened(units, unitsKept);
     const QString cmShown = Shortened(cm, cmKept);
-    if (auto shortened = Spread(widget, fullFont, font, unitsShown, cmShown, 0, widest);
+    if (auto shortened = Spread(Measure(widget, fullFont, font, metrics, unitsShown, cmShown),
+                                unitsShown, cmShown, 0, widest);
         shortened && (unitsKept < units.size() || cmKept < cm.size())) {
       shortened->shortened = true;
       return *shortened;
@@ -140,7 +153,8 @@ RatioLayout LayOutRatio(const QWidget& widget, const QFont& fullFont, const QStr
       --cmKept;
     }
   }
-  RatioLayout last = Spread(widget, fullFont, font, kEllipsis, kEllipsis, 0, widest)
+  RatioLayout last = Spread(Measure(widget, fullFont, font, metrics, kEllipsis, kEllipsis),
+                            kEllipsis, kEllipsis, 0, widest)
                          .value_or(RatioLayout{font, {}, true, widest});
   last.shortened = true;
   return last;
