@@ -3,7 +3,10 @@
 // what it paints may be that text shortened, set in from the label's corner.
 #pragma once
 
+#include <QFont>
+#include <QGlyphRun>
 #include <QLabel>
+#include <QList>
 #include <QPoint>
 
 namespace tarvelo {
@@ -24,9 +27,22 @@ class ShownTextLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The shown text's glyphs, shaped once for the font, screen and direction they were shaped in:
+  // a label repaints far more often than its text changes (a centred ratio moves all its parts).
+  struct Shaped {
+    QString text;
+    QFont font;
+    int dpi = 0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    double ascent = 0;
+    QList<QGlyphRun> runs;
+  };
+  const Shaped& ShapedText();
+
   bool placed = false;
   QString shown;
   QPoint lineCorner;
+  Shaped shaped;
 };
 
 }  // namespace tarvelo
