@@ -5,14 +5,16 @@
 # the framebuffer shows its result, for a pointer move (the boxes), a press (the marker), Draw,
 # Show Grid and Reset, against a bare Qt program with the same window, controls and drawing, and
 # against the main window of an earlier build (BENCH_BASE, default 3574ad5), built here from a
-# copy of that tree; interleaved cycle by cycle, medians of the round ratios. Then the start to
-# the first complete picture of the start-up window and the peak memory by then, against the bare
+# copy of that tree; interleaved cycle by cycle, medians of the round ratios with their 95 %
+# confidence intervals, every program, X server and listener idle before each timed step. Then
+# the start to the first complete picture of the start-up window and the peak memory by then, against the bare
 # program, which links the same Qt libraries and shows the same faces. Then the dispatch-only
 # figures: ParseNumber, the drawing flows on the surface, one pointer move's dispatch (offscreen,
 # no screen). Between them, the input-to-screen run again with a screen reader listening: a
 # private accessibility bus and a listener that reads each event's object, Tarvelo against the
-# bare program (BENCH_LISTENER_TARVELO: another main-window program to time there, such as an
-# earlier build's; BENCH_LISTENER_ONLY=1: stop after it).
+# bare program and a second copy of the bare program, whose ratio to the first shows the noise
+# (BENCH_LISTENER_TARVELO: another main-window program to time there, such as an earlier build's;
+# BENCH_LISTENER_ONLY=1: stop after it).
 #
 # Usage: scripts/bench.sh [rounds] [cycles a round] [start-up rounds]      (default 15 6 21)
 # The X servers, the programs and the driver share BENCH_CPUS (taskset; default: the last CPU),
@@ -60,6 +62,7 @@ base_display=$display
 
 echo "machine: $(nproc) CPUs ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)); the runs on CPU $cpus"
 if [ "${BENCH_LISTENER_ONLY:-0}" != 1 ]; then
+  export BENCH_QUIET_PIDS="${xvfb_pids[*]}"
   echo "== Input to screen under Xvfb: Tarvelo's main window, the bare program's, and $base's"
   taskset -c "$cpus" "$bench/tarvelo_screenlatency" interact "$rounds" "$cycles" \
     "tarvelo,$tarvelo_display,$bench/tarvelo_mainwindow_shown" "bare,$bare_display,$bench/tarvelo_bare_main" \
@@ -77,11 +80,16 @@ start_xvfb 4
 listened_tarvelo_display=$display
 start_xvfb 5
 listened_bare_display=$display
-taskset -c "$cpus" "$bench/tarvelo_screenlatency" interact "$rounds" "$cycles" \
+start_xvfb 6
+listened_control_display=$display
+export BENCH_QUIET_PIDS="${xvfb_pids[*]}"
+taskset -c "$cpus" "$bench/tarvelo_screenlatency" interact --control "$rounds" "$cycles" \
   "tarvelo,$listened_tarvelo_display,$listener_tarvelo" \
-  "bare,$listened_bare_display,$bench/tarvelo_bare_main"
+  "bare,$listened_bare_display,$bench/tarvelo_bare_main" \
+  "bare again,$listened_control_display,$bench/tarvelo_bare_main"
 stop_screen_reader_bus
 echo "   goals: every action at most 1.15 times the bare program's with the same listener"
+unset BENCH_QUIET_PIDS
 if [ "${BENCH_LISTENER_ONLY:-0}" = 1 ]; then exit 0; fi
 
 echo "== Start to the first picture of the start-up window under Xvfb, and peak memory"

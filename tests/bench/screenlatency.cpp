@@ -1,13 +1,19 @@
 // Latency as a user meets it: from an input event, sent through XTest, until the X server's
 // framebuffer shows the result, for programs that each run on an X server of their own.
 //
-//   tarvelo_screenlatency interact <rounds> <cycles> <label>,<display>,<program> ...
+//   tarvelo_screenlatency interact [--control] <rounds> <cycles> <label>,<display>,<program> ...
 //     Each program shows a main window and prints "window <id>" and "place <name> x y w h" for
 //     Check1, Command2, Command3 and SpinButton2. One cycle moves the pointer, presses two
 //     points, clicks Draw, ticks and unticks Show Grid, clicks Reset, and presses the scale's
 //     units spin button down and up. The first program is compared with each
 //     of the others: a round runs <cycles> cycles on every program in turn, and the ratio of their
-//     median latencies is taken each round; the figure is the median of these ratios.
+//     median latencies is taken each round; the figure is the median of these ratios, with the
+//     range that holds the true median with 95 % confidence whatever the distribution, and the
+//     rounds' extremes. With --control, the last program is a second copy of the one before it:
+//     their ratio, which should be 1, shows how far the machine's noise alone moves a ratio.
+//     Before each timed step every program, the X servers and the processes named in
+//     BENCH_QUIET_PIDS (and their children) are left to go idle, so that what one program or a
+//     listener still does after its picture is not timed in another's step.
 //   tarvelo_screenlatency startup <rounds> <display> <program> <program>
 //     From the process start until its first window shows its first complete picture, and the
 //     peak resident memory by then; alternating runs, medians of the round ratios.
@@ -34,6 +40,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -58,6 +65,25 @@ double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t half = values.size() / 2;
   return values.size() % 2 != 0 ? values[half] : (values[half - 1] + values[half]) / 2.0;
+}
+
+// The order statistics around the median that hold the true median with at least 95 %
+// confidence (the sign test's interval: the count of values below the median is binomial).
+std::pair<double, double> MedianInterval(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  // The largest k with P(X < k) <= 2.5 % for X ~ Binomial(n, 1/2); the interval is the k-th
+  // value from either end (at least the extremes).
+  std::size_t k = 1;
+  double below = std::pow(0.5, static_cast<double>(n));  // P(X = 0)
+  double term = below;
+  for (std::size_t j = 1; j < n / 2; ++j) {
+    term *= static_cast<double>(n - j + 1) / static_cast<double>(j);
+    if (below + term > 0.025) break;
+    below += term;
+    k = j + 1;
+  }
+  return {values[k - 1], values[n - k]};
 }
 
 [[noreturn]] void Fail(const std::string& why) {
@@ -115,6 +141,53 @@ long Stop(Child& child) {
   }
   child.pid = -1;
   return usage.ru_maxrss;
+}
+
+// The threads of the processes, and of their children, that are running or ready to run now.
+bool AnyRunning(const std::vector<pid_t>& roots) {
+  std::vector<pid_t> pending(roots.begin(), roots.end());
+  while (!pending.empty()) {
+    const pid_t pid = pending.back();
+    pending.pop_back();
+    const std::string taskDir = "/proc/" + std::to_string(pid) + "/task/";
+    std::ifstream children(taskDir + std::to_string(pid) + "/children");
+    for (pid_t child = 0; children >> child;) pending.push_back(child);
+    std::error_code gone;  // a process that has ended has no threads to list
+    for (const auto& task : std::filesystem::directory_iterator(taskDir, gone)) {
+      std::ifstream stat(task.path() / "stat");
+      std::string line;
+      std::getline(stat, line);
+      // "pid (name) state ...": the name may hold spaces and parentheses.
+      const auto close = line.rfind(')');
+      if (close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'R') {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Waits until none of the processes has run for quietMs, sampled every fifth of a millisecond;
+// gives up after timeoutMs (a blinking caret or another user of the CPU never lets it be quiet).
+void AwaitIdle(const std::vector<pid_t>& roots, double quietMs, double timeoutMs) {
+  const double end = NowMs() + timeoutMs;
+  double quietSince = NowMs();
+  while (NowMs() < end) {
+    if (AnyRunning(roots)) quietSince = NowMs();
+    if (NowMs() - quietSince >= quietMs) return;
+    const timespec pause{0, 200000};
+    nanosleep(&pause, nullptr);
+  }
+}
+
+// The processes that BENCH_QUIET_PIDS names, separated by spaces.
+std::vector<pid_t> QuietPids() {
+  std::vector<pid_t> pids;
+  if (const char* named = std::getenv("BENCH_QUIET_PIDS")) {
+    std::istringstream words(named);
+    for (pid_t pid = 0; words >> pid;) pids.push_back(pid);
+  }
+  return pids;
 }
 
 // One line of the child's output, or nothing within the time.
@@ -537,10 +610,13 @@ void Calibrate(Program& program) {
   }
 }
 
-void RunCycle(Program& program) {
+void RunCycle(Program& program, const std::vector<pid_t>& quiet) {
   Screen& screen = *program.screen;
   for (std::size_t at = 0; at < program.steps.size(); ++at) {
     const Step& step = program.steps[at];
+    if (step.measured != nullptr) {
+      AwaitIdle(quiet, 3, 200);
+    }
     const double start = NowMs();
     Send(screen, step);
     screen.Flush();
@@ -555,7 +631,10 @@ void RunCycle(Program& program) {
   }
 }
 
-int Interact(int rounds, int cycles, const std::vector<std::string>& entries) {
+int Interact(int rounds, int cycles, bool control, const std::vector<std::string>& entries) {
+  if (control && entries.size() < 3) {
+    Fail("--control needs a program and two copies of another");
+  }
   std::vector<Program> programs;
   for (const std::string& entry : entries) {
     const auto first = entry.find(',');
@@ -573,10 +652,24 @@ int Interact(int rounds, int cycles, const std::vector<std::string>& entries) {
     StartInteractive(program);
     Calibrate(program);
   }
+  // Idle before each timed step: the programs and their X servers, and what else was named.
+  std::vector<pid_t> quiet = QuietPids();
+  for (const Program& program : programs) {
+    quiet.push_back(program.child.pid);
+  }
   const std::vector<std::string> actions{"pointer move", "press", "Draw",
                                          "Show Grid",    "Reset", "spin"};
-  // first program / each other, per action, one ratio a round
-  std::vector<std::map<std::string, std::vector<double>>> ratios(programs.size());
+  // The pairs compared, numerator first: the first program with each other one; with a control,
+  // the last two with each other instead of the first with the copy.
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  for (std::size_t other = 1; other < programs.size() - (control ? 1 : 0); ++other) {
+    pairs.emplace_back(0, other);
+  }
+  if (control) {
+    pairs.emplace_back(programs.size() - 2, programs.size() - 1);
+  }
+  // per pair, per action, one ratio a round
+  std::vector<std::map<std::string, std::vector<double>>> ratios(pairs.size());
   for (int round = 0; round < rounds; ++round) {
     for (Program& program : programs) {
       program.latencies.clear();
@@ -585,7 +678,7 @@ int Interact(int rounds, int cycles, const std::vector<std::string>& entries) {
     // every program alike.
     for (int cycle = 0; cycle < cycles; ++cycle) {
       for (std::size_t turn = 0; turn < programs.size(); ++turn) {
-        RunCycle(programs[cycle % 2 == 0 ? turn : programs.size() - 1 - turn]);
+        RunCycle(programs[cycle % 2 == 0 ? turn : programs.size() - 1 - turn], quiet);
       }
     }
     for (Program& program : programs) {
@@ -593,22 +686,27 @@ int Interact(int rounds, int cycles, const std::vector<std::string>& entries) {
         program.roundMedians[action].push_back(Median(values));
       }
     }
-    for (std::size_t other = 1; other < programs.size(); ++other) {
+    for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+      const auto [numerator, denominator] = pairs[pair];
       for (const std::string& action : actions) {
-        ratios[other][action].push_back(programs[0].roundMedians[action].back() /
-                                        programs[other].roundMedians[action].back());
+        ratios[pair][action].push_back(programs[numerator].roundMedians[action].back() /
+                                       programs[denominator].roundMedians[action].back());
       }
     }
   }
   std::printf(
-      "%d rounds of %d cycles; per action, the median over rounds of each round's median, ms\n",
+      "%d rounds of %d cycles; per action, the median over rounds of each round's median, ms;\n"
+      "ratios: the median of the round ratios [its 95 %% confidence interval] (the rounds' "
+      "range)\n",
       rounds, cycles);
   std::printf("  %-14s", "");
   for (const Program& program : programs) {
     std::printf(" %14.14s", program.label.c_str());
   }
-  for (std::size_t other = 1; other < programs.size(); ++other) {
-    std::printf("   ratio to %-12.12s", programs[other].label.c_str());
+  for (const auto& [numerator, denominator] : pairs) {
+    const std::string title = (control && numerator != 0 ? "control: " : "") +
+                              programs[numerator].label + " / " + programs[denominator].label;
+    std::printf("   %-29.29s", title.c_str());
   }
   std::printf("\n");
   for (const std::string& action : actions) {
@@ -616,9 +714,10 @@ int Interact(int rounds, int cycles, const std::vector<std::string>& entries) {
     for (const Program& program : programs) {
       std::printf(" %11.3f ms", Median(program.roundMedians.at(action)));
     }
-    for (std::size_t other = 1; other < programs.size(); ++other) {
-      const auto& values = ratios[other][action];
-      std::printf("   %6.3f (%5.3f-%5.3f)    ", Median(values),
+    for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+      const auto& values = ratios[pair][action];
+      const auto [low, high] = MedianInterval(values);
+      std::printf("   %5.3f [%5.3f-%5.3f] (%4.2f-%4.2f)", Median(values), low, high,
                   *std::min_element(values.begin(), values.end()),
                   *std::max_element(values.begin(), values.end()));
     }
@@ -740,10 +839,10 @@ int Startup(int rounds, const std::string& displayName, const std::string& first
 }
 
 int Usage() {
-  std::fprintf(
-      stderr,
-      "usage: tarvelo_screenlatency interact <rounds> <cycles> <label>,<display>,<program>...\n"
-      "       tarvelo_screenlatency startup <rounds> <display> <program> <program>\n");
+  std::fprintf(stderr,
+               "usage: tarvelo_screenlatency interact [--control] <rounds> <cycles> "
+               "<label>,<display>,<program>...\n"
+               "       tarvelo_screenlatency startup <rounds> <display> <program> <program>\n");
   return 2;
 }
 
@@ -754,7 +853,10 @@ int main(int argc, char* argv[]) {
   XSetErrorHandler(IgnoreXError);
   try {
     if (args.size() >= 5 && args[0] == "interact") {
-      return Interact(std::stoi(args[1]), std::stoi(args[2]), {args.begin() + 3, args.end()});
+      const bool control = args[1] == "--control";
+      const auto counts = args.begin() + (control ? 2 : 1);
+      return Interact(std::stoi(counts[0]), std::stoi(counts[1]), control,
+                      {counts + 2, args.end()});
     }
     if (args.size() == 5 && args[0] == "startup") {
       return Startup(std::stoi(args[1]), args[2], args[3], args[4]);
