@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace tarvelo {
 
@@ -17,21 +18,24 @@ void ShownTextLabel::ShowAs(const QString& text, QPoint corner) {
 const ShownTextLabel::Shaped& ShownTextLabel::ShapedText() {
   const int dpi = logicalDpiY();
   const Qt::LayoutDirection direction = layoutDirection();
-  if (!shaped.runs.isEmpty() && shaped.text == shown && shaped.dpi == dpi &&
-      shaped.direction == direction && shaped.font == font()) {
-    return shaped;
-  }
+  const QFont& shownFont = font();
+  const auto found = std::find_if(shapes.begin(), shapes.end(), [&](const Shaped& kept) {
+    return kept.text == shown && kept.dpi == dpi && kept.direction == direction &&
+           kept.font == shownFont;
+  });
+  if (found != shapes.end()) return *found;
   // As QPainter::drawText shapes a line: the widget's font on its screen, in its direction.
-  QTextLayout layout(shown, font(), this);
+  QTextLayout layout(shown, shownFont, this);
   QTextOption option;
   option.setTextDirection(direction);
   layout.setTextOption(option);
   layout.beginLayout();
-  QTextLine line = layout.createLine();
+  const QTextLine line = layout.createLine();
   layout.endLayout();
-  shaped = {shown, font(), dpi, direction, line.isValid() ? line.ascent() : 0,
-            layout.glyphRuns()};
-  return shaped;
+  if (shapes.size() >= kKeptShapes) shapes.erase(shapes.begin());
+  shapes.push_back(
+      {shown, shownFont, dpi, direction, line.isValid() ? line.ascent() : 0, layout.glyphRuns()});
+  return shapes.back();
 }
 
 void ShownTextLabel::paintEvent(QPaintEvent* event) {

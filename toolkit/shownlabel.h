@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QList>
 #include <QPoint>
+#include <vector>
 
 namespace tarvelo {
 
@@ -27,8 +28,9 @@ class ShownTextLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // The shown text's glyphs, shaped once for the font, screen and direction they were shaped in:
-  // a label repaints far more often than its text changes (a centred ratio moves all its parts).
+  // A text's glyphs, shaped once for the font, screen and direction they were shaped in: a label
+  // repaints far more often than it is given a new text (a centred ratio moves all its parts, and
+  // a spin goes back and forth over the same few numbers).
   struct Shaped {
     QString text;
     QFont font;
@@ -42,7 +44,8 @@ class ShownTextLabel : public QLabel {
   bool placed = false;
   QString shown;
   QPoint lineCorner;
-  Shaped shaped;
+  static constexpr std::size_t kKeptShapes = 8;
+  std::vector<Shaped> shapes;  // the latest last
 };
 
 }  // namespace tarvelo

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
+#include <cmath>
 
 namespace tarvelo {
 
@@ -103,9 +104,41 @@ void SpinButton::ReportRange(double minimum, double maximum) {
 
 void SpinButton::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  const double ratio = devicePixelRatioF();
+  // Its few looks are painted once each and copied at every repaint, where the device pixels are
+  // whole (an image at 1.5x would not stand on the same pixels).
+  if (ratio != std::round(ratio)) {
+    PaintFaces(painter, event->region());
+    return;
+  }
+  const Look look{heldArrow, hasFocus(),           size(),
+                  ratio,     palette().cacheKey(), palette().currentColorGroup(),
+                  style()};
+  const auto found = std::find_if(looks.begin(), looks.end(),
+                                  [&](const PaintedLook& kept) { return kept.look == look; });
+  if (found != looks.end()) {
+    painter.drawImage(QPoint(0, 0), found->image);
+    return;
+  }
+  // Clear where the faces leave the window's own pixels (at 2x the last row and column), so that
+  // the copy over them is the pixels a direct paint would leave.
+  QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  {
+    QPainter onImage(&image);
+    PaintFaces(onImage, QRegion(rect()));
+  }
+  // Each arrow held or neither, focused or not: six looks, kept until the button's size, screen,
+  // palette or style changes.
+  if (looks.size() >= kKeptLooks) looks.erase(looks.begin());
+  looks.push_back({look, image});
+  painter.drawImage(QPoint(0, 0), image);
+}
+
+void SpinButton::PaintFaces(QPainter& painter, const QRegion& dirty) const {
   const QRect all = rect();
   // A press or a release repaints only its own arrow; the other half keeps its pixels.
-  const QRegion& dirty = event->region();
   if (dirty.intersects(UpperHalf(all))) {
     PaintArrowButton(painter, palette(), UpperHalf(all), true, heldArrow == Arrow::Up);
   }

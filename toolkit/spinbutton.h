@@ -2,8 +2,10 @@
 // or its arrow key, and one for each press of Page Up or Page Down, which step ten at a time.
 #pragma once
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 namespace tarvelo {
 
@@ -40,7 +42,19 @@ class SpinButton : public QWidget {
 
  private:
   enum class Arrow { None, Up, Down };
+  // What the button's pixels depend on.
+  struct Look {
+    Arrow held = Arrow::None;
+    bool focused = false;
+    QSize size;
+    double pixelRatio = 0;
+    qint64 palette = 0;
+    QPalette::ColorGroup group = QPalette::Active;
+    const QStyle* style = nullptr;
+    bool operator==(const Look&) const = default;
+  };
   QRect ArrowPlace(Arrow arrow) const;
+  void PaintFaces(QPainter& painter, const QRegion& dirty) const;
   void Press(Arrow arrow);
   void Repeat();
   void Release();
@@ -50,6 +64,12 @@ class SpinButton : public QWidget {
   double reportedMinimum = 0;
   double reportedMaximum = 0;
   QTimer repeatTimer;
+  struct PaintedLook {
+    Look look;
+    QImage image;
+  };
+  static constexpr std::size_t kKeptLooks = 6;
+  std::vector<PaintedLook> looks;  // the latest last
 };
 
 }  // namespace tarvelo

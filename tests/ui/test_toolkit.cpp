@@ -20,6 +20,7 @@
 #include "toolkit/messagebox.h"
 #include "toolkit/ratiolayout.h"
 #include "toolkit/screenfit.h"
+#include "toolkit/shownlabel.h"
 #include "toolkit/spinbutton.h"
 #include "toolkit/textfit.h"
 #include "toolkit/toolwindow.h"
@@ -66,6 +67,10 @@ class TestToolkit : public QObject {
   void spinHeldArrowRepeatsUntilReleased_data();
   void spinHeldArrowRepeatsUntilReleased();
   void spinKeysAndFocus();
+  void spinLookFollowsItsState_data();
+  void spinLookFollowsItsState();
+  void shownTextFollowsItsFont_data();
+  void shownTextFollowsItsFont();
 };
 
 void TestToolkit::iconIsTheDrawnPictureAndLoadsNoImagePlugin() {
@@ -619,6 +624,93 @@ void TestToolkit::spinKeysAndFocus() {
   QCOMPARE(down.count(), 2);
   QCOMPARE(up.count(), 1);
   QCOMPARE(spin->accessibleName(), QStringLiteral("Scale units: down arrow increases"));
+}
+
+void TestToolkit::spinLookFollowsItsState_data() {
+  QTest::addColumn<QString>("change");
+  QTest::newRow("the up arrow held") << u"up"_s;
+  QTest::newRow("the down arrow held") << u"down"_s;
+  QTest::newRow("the focus taken") << u"focus"_s;
+  QTest::newRow("another palette") << u"palette"_s;
+  QTest::newRow("another size") << u"size"_s;
+}
+
+// A spin button keeps the pixels of each look it has painted: after a change it must look as one
+// that never painted before.
+void TestToolkit::spinLookFollowsItsState() {
+  QFETCH(QString, change);
+  QWidget window;
+  window.resize(100, 60);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  // The change on a spin button, its picture while changed, and the change taken back.
+  const auto changed = [&](SpinButton& spin) {
+    QPalette dark = spin.palette();
+    dark.setColor(QPalette::Button, Qt::darkBlue);
+    dark.setColor(QPalette::ButtonText, Qt::yellow);
+    if (change == u"up" || change == u"down") {
+      QTest::mousePress(&spin, Qt::LeftButton, {}, QPoint(8, change == u"up" ? 4 : 20));
+    } else if (change == u"focus") {
+      spin.setFocus();
+    } else if (change == u"palette") {
+      spin.setPalette(dark);
+    } else {
+      spin.resize(21, 31);
+    }
+    const QImage picture = spin.grab().toImage();
+    if (change == u"up" || change == u"down") QTest::mouseRelease(&spin, Qt::LeftButton);
+    return picture;
+  };
+  auto* painted = new SpinButton(&window);
+  painted->setGeometry(0, 0, 17, 25);
+  painted->show();
+  const QImage before = painted->grab().toImage();
+  const QImage after = changed(*painted);
+  QVERIFY(after != before);
+  auto* fresh = new SpinButton(&window);
+  fresh->setGeometry(40, 0, 17, 25);
+  fresh->show();
+  QCOMPARE(after, changed(*fresh));
+}
+
+void TestToolkit::shownTextFollowsItsFont_data() {
+  QTest::addColumn<QString>("change");
+  QTest::newRow("another text") << u"text"_s;
+  QTest::newRow("another font") << u"font"_s;
+  QTest::newRow("right to left") << u"direction"_s;
+}
+
+// A label keeps the glyphs of the texts it has shown: after a change it must paint as one that
+// never painted before.
+void TestToolkit::shownTextFollowsItsFont() {
+  QFETCH(QString, change);
+  QWidget window;
+  window.resize(200, 60);
+  window.show();
+  const auto changed = [&](ShownTextLabel& label) {
+    if (change == u"text") {
+      label.ShowAs(u"12…"_s, QPoint(2, 1));
+    } else if (change == u"font") {
+      QFont larger = label.font();
+      larger.setPointSizeF(larger.pointSizeF() * 1.5);
+      label.setFont(larger);
+    } else {
+      label.setLayoutDirection(Qt::RightToLeft);
+    }
+    return label.grab().toImage();
+  };
+  const auto placed = [&](int top) {
+    auto* label = new ShownTextLabel(u"10"_s, &window);
+    label->setGeometry(0, top, 60, 25);
+    label->ShowAs(u"1 (2)"_s, QPoint(2, 1));
+    label->show();
+    return label;
+  };
+  ShownTextLabel* painted = placed(0);
+  const QImage before = painted->grab().toImage();
+  const QImage after = changed(*painted);
+  QVERIFY(after != before);
+  QCOMPARE(after, changed(*placed(30)));
 }
 
 QTEST_MAIN(TestToolkit)
