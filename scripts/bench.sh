@@ -7,16 +7,17 @@
 # against the main window of an earlier build (BENCH_BASE, default 3574ad5), built here from a
 # copy of that tree; interleaved cycle by cycle, medians of the round ratios with their 95 %
 # confidence intervals, every program, X server and listener idle before each timed step. Then
-# the start to the first complete picture of the start-up window and the peak memory by then, against the bare
-# program, which links the same Qt libraries and shows the same faces. Then the dispatch-only
-# figures: ParseNumber, the drawing flows on the surface, one pointer move's dispatch (offscreen,
-# no screen). Between them, the input-to-screen run again with a screen reader listening: a
-# private accessibility bus and a listener that reads each event's object, Tarvelo against the
-# bare program and a second copy of the bare program, whose ratio to the first shows the noise
-# (BENCH_LISTENER_TARVELO: another main-window program to time there, such as an earlier build's;
-# BENCH_LISTENER_ONLY=1: stop after it).
+# the start to the first complete picture of the start-up window and the peak memory by then,
+# against the bare program, which links the same Qt libraries and shows the same faces. Then the
+# dispatch-only figures: ParseNumber, the drawing flows on the surface, one pointer move's
+# dispatch (offscreen, no screen). Between them, the input-to-screen run again with a screen
+# reader listening: a private accessibility bus and a listener that reads each event's object,
+# Tarvelo against the bare program and a second copy of the bare program, whose ratio to the
+# first shows the noise (BENCH_LISTENER_TARVELO: another main-window program to time there, such
+# as an earlier build's; BENCH_LISTENER_ONLY=1: stop after it).
 #
-# Usage: scripts/bench.sh [rounds] [cycles a round] [start-up rounds]      (default 15 6 21)
+# Usage: scripts/bench.sh [rounds] [cycles a round] [start-up rounds]      (default 30 6 21)
+# Fewer than about 30 rounds leave a ratio's confidence interval too wide to tell 1.10 from 1.20.
 # The X servers, the programs and the driver share BENCH_CPUS (taskset; default: the last CPU),
 # so that a run does not hang on wake-ups across a busy machine's CPUs.
 # BENCH_QUICK=1: one short round of each, to see that the programs work; no figures to keep.
@@ -26,7 +27,7 @@ cd "$root"
 build="${BENCH_BUILD_DIR:-build-bench}"
 base="${BENCH_BASE:-3574ad5}"
 jobs="${BENCH_JOBS:-6}"
-rounds="${1:-15}"
+rounds="${1:-30}"
 cycles="${2:-6}"
 start_rounds="${3:-21}"
 if [ "${BENCH_QUICK:-0}" = 1 ]; then rounds=1 cycles=1 start_rounds=1; fi
