@@ -6,12 +6,12 @@
 //     Check1, Command2, Command3 and SpinButton2. One cycle moves the pointer, presses two
 //     points, clicks Draw, ticks and unticks Show Grid, clicks Reset, and presses the scale's
 //     units spin button down and up. The first program is compared with each
-//     of the others: a round runs <cycles> cycles on every program in turn, and the ratio of their
-//     median latencies is taken each round; the figure is the median of these ratios, with the
-//     range that holds the true median with 95 % confidence whatever the distribution, and the
-//     rounds' extremes. With --control, the last program is a second copy of the one before it:
-//     their ratio, which should be 1, shows how far the machine's noise alone moves a ratio.
-//     Before each timed step every program, the X servers and the processes named in
+//     of the others: a round runs <cycles> cycles on every program, step by step in turn, and the
+//     ratio of their median latencies is taken each round; the figure is the median of these
+//     ratios, with the range that holds the true median with 95 % confidence whatever the
+//     distribution, and the rounds' extremes. With --control, the last program is a second copy of
+//     the one before it: their ratio, which should be 1, shows how far the machine's noise alone
+//     moves a ratio. Before each timed step every program, the X servers and the processes named in
 //     BENCH_QUIET_PIDS (and their children) are left to go idle, so that what one program or a
 //     listener still does after its picture is not timed in another's step.
 //   tarvelo_screenlatency startup <rounds> <display> <program> <program>
@@ -610,25 +610,23 @@ void Calibrate(Program& program) {
   }
 }
 
-void RunCycle(Program& program, const std::vector<pid_t>& quiet) {
+void RunStep(Program& program, std::size_t at, const std::vector<pid_t>& quiet) {
   Screen& screen = *program.screen;
-  for (std::size_t at = 0; at < program.steps.size(); ++at) {
-    const Step& step = program.steps[at];
-    if (step.measured != nullptr) {
-      AwaitIdle(quiet, 3, 200);
-    }
-    const double start = NowMs();
-    Send(screen, step);
-    screen.Flush();
-    const double took = AwaitPicture(screen, program.expected[at], start, 5000);
-    if (took < 0) {
-      Fail(program.label + ": the screen did not show the result of step " + std::to_string(at));
-    }
-    if (step.measured != nullptr) {
-      program.latencies[step.measured].push_back(took);
-    }
-    screen.AwaitQuiet(10, 1000);
+  const Step& step = program.steps[at];
+  if (step.measured != nullptr) {
+    AwaitIdle(quiet, 3, 200);
   }
+  const double start = NowMs();
+  Send(screen, step);
+  screen.Flush();
+  const double took = AwaitPicture(screen, program.expected[at], start, 5000);
+  if (took < 0) {
+    Fail(program.label + ": the screen did not show the result of step " + std::to_string(at));
+  }
+  if (step.measured != nullptr) {
+    program.latencies[step.measured].push_back(took);
+  }
+  screen.AwaitQuiet(10, 1000);
 }
 
 int Interact(int rounds, int cycles, bool control, const std::vector<std::string>& entries) {
@@ -657,6 +655,8 @@ int Interact(int rounds, int cycles, bool control, const std::vector<std::string
   for (const Program& program : programs) {
     quiet.push_back(program.child.pid);
   }
+  const char* interleave = std::getenv("BENCH_INTERLEAVE");
+  const bool byCycle = interleave != nullptr && std::string(interleave) == "cycle";
   const std::vector<std::string> actions{"pointer move", "press", "Draw",
                                          "Show Grid",    "Reset", "spin"};
   // The pairs compared, numerator first: the first program with each other one; with a control,
@@ -674,11 +674,25 @@ int Interact(int rounds, int cycles, bool control, const std::vector<std::string
     for (Program& program : programs) {
       program.latencies.clear();
     }
-    // Cycle by cycle in turns, alternating in direction, so that the machine's moods weigh on
-    // every program alike.
+    // Step by step in turns (or cycle by cycle, BENCH_INTERLEAVE=cycle), alternating in
+    // direction, so that the machine's moods weigh on every program alike: a burst of another
+    // process's work lands on neighbouring steps of all of them.
+    const std::size_t steps = programs[0].steps.size();
     for (int cycle = 0; cycle < cycles; ++cycle) {
-      for (std::size_t turn = 0; turn < programs.size(); ++turn) {
-        RunCycle(programs[cycle % 2 == 0 ? turn : programs.size() - 1 - turn], quiet);
+      if (byCycle) {
+        for (std::size_t turn = 0; turn < programs.size(); ++turn) {
+          Program& program = programs[cycle % 2 == 0 ? turn : programs.size() - 1 - turn];
+          for (std::size_t at = 0; at < steps; ++at) RunStep(program, at, quiet);
+        }
+        continue;
+      }
+      for (std::size_t at = 0; at < steps; ++at) {
+        // Each step goes first in one direction and then in the other from cycle to cycle: an
+        // order kept for a step weighs on its figures (up to a tenth).
+        const bool forward = (static_cast<std::size_t>(cycle) + at) % 2 == 0;
+        for (std::size_t turn = 0; turn < programs.size(); ++turn) {
+          RunStep(programs[forward ? turn : programs.size() - 1 - turn], at, quiet);
+        }
       }
     }
     for (Program& program : programs) {
