@@ -1,6 +1,7 @@
 #include "toolkit/commandbutton.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -13,7 +14,7 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
   setDefault(false);
 }
 
-void CommandButton::paintEvent(QPaintEvent* /*event*/) {
+void CommandButton::paintEvent(QPaintEvent* event) {
   QStylePainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);
@@ -25,7 +26,13 @@ void CommandButton::paintEvent(QPaintEvent* /*event*/) {
     place.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                     style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
   }
-  painter.drawItemText(place, kCaptionFlags, palette(), isEnabled(), text(), QPalette::ButtonText);
+  // The caption is fitted to its place inside the style's frame: a repaint of the outermost
+  // pixels alone (a neighbour's, whose edge overlaps this button's by a pixel) cannot reach it,
+  // and need not lay it out again.
+  if (event->region().intersects(rect().adjusted(1, 1, -1, -1))) {
+    painter.drawItemText(place, kCaptionFlags, palette(), isEnabled(), text(),
+                         QPalette::ButtonText);
+  }
   if (hasFocus()) {
     // Around the caption, on the face inside the style's edge, whether the focus came by a key
     // or by the pointer.
