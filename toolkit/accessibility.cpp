@@ -44,9 +44,14 @@ class WindowAccessible : public QAccessibleWidget {
  public:
   explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window) {}
 
-  // Asked each time: a window gets its owner only after it is made.
+  // Asked each time: a window gets its owner only after it is made. An owned window that takes
+  // the keyboard asks for an answer (a dialog); one that only shows a result, and never takes the
+  // focus, is a frame of its own, which a screen reader does not count as a dialog left unanswered
+  // on each return to the main window.
   QAccessible::Role role() const override {
-    return widget()->parentWidget() != nullptr ? QAccessible::Dialog : QAccessible::Window;
+    const bool asksForAnAnswer = widget()->parentWidget() != nullptr &&
+                                 !widget()->testAttribute(Qt::WA_ShowWithoutActivating);
+    return asksForAnAnswer ? QAccessible::Dialog : QAccessible::Window;
   }
 
   // The caption also while the window is minimised, where Qt would give its icon text.

@@ -906,7 +906,10 @@ class UserRun:
     def check_screen_reader_tree(self):
         """Roles and names as a screen reader reads them, and no hidden control in the tree."""
         reader = self.reader
+        # The result windows, which never take the focus, are frames: a screen reader counts no
+        # unanswered dialog for them on a return to the main window.
         roles = {"Tarvelo": "frame", **{title: "dialog" for title in SECONDARY_TITLES}}
+        roles.update({"Equation": "frame", "Gradient": "frame"})
         windows = {title: reader.window_node(title) for title in roles}
         for title, node in windows.items():
             check(reader.role(node) == roles[title], f"{title!r} is a {reader.role(node)!r}")

@@ -11,7 +11,8 @@ Starts the real-window test's private Xvfb, openbox, D-Bus session and accessibi
 (test_e2e.py), then Orca with its settings in a private home and no speech synthesizer, so that it
 makes no sound and only writes what it says to its debug file. It then uses the program and checks
 that Orca says each of these, in this order: what Alt+H needs before any point, two points placed with the pointer and one keyed in
-(the main window named once on the way back, no count of windows), the gradient and the equation (the focus staying in the main window), the line drawn, the grid
+(the main window named once on the way back, no count of windows), the gradient and the equation (the focus staying in the main window), a result window
+visited by Alt+Tab and the returns to the main window while the result windows stand open, the line drawn, the grid
 shown, the plot described (Alt+D) and the line traced (Alt+T), the scale after a spin press and
 after quick presses (each message whole, no role word, no bare value), the picture copied, the picture menu by its
 name with its entries' keys, and the plot cleared; and that moving the pointer says nothing.
@@ -299,6 +300,37 @@ class Listening:
             self.orca.wait_to_say(WORDS(*result))
             check(self.active_window() == [self.form1], f"after {command!r} the active window is {self.active_window()}")
 
+    def return_with_results_open(self):
+        """With the result windows open: Alt+Tab to one of them hears it and its result; back in
+        the main window, by Alt+Tab or by the key-in window's Done, Orca names it once, with no
+        count of unfocused dialogs (the result windows are frames)."""
+        frame = WORDS.roles("frame")
+        results = (WORDS("Y = 1 X + 0.08"), WORDS("The Gradient is %1", 1))
+        self.screen.key("alt+Tab")
+
+        def active_result_window():
+            app = self.reader.application()
+            windows = [app.getChildAtIndex(index) for index in range(app.childCount)] if app else []
+            active = [w for w in windows if w is not None and w.getState().contains(self.reader.pyatspi.STATE_ACTIVE)]
+            return next((w for w in active if w.description in results), None)
+
+        visited = wait_for("a result window active after Alt+Tab", active_result_window, 10)
+        self.orca.wait_to_say(f"{visited.name} {frame}")
+        self.orca.wait_to_say(visited.description)
+        back = len(self.orca.said())
+        self.screen.key("alt+Tab")
+        wait_for("the main window active again", lambda: self.active_window() == [self.form1], 10)
+        self.orca.wait_to_say(WORDS("Find Equation"))
+        key_in = WORDS("Manualy enter values")
+        self.click("Key in X,Y values")
+        self.orca.wait_to_say(key_in)
+        self.click("Done")
+        wait_for("the key-in window gone", lambda: not self.screen.visible_windows(key_in), 10)
+        self.orca.wait_to_say(WORDS("Key in X,Y values"))
+        said = self.orca.said_since(back)
+        named = [line for line in said if line.startswith("Tarvelo")]
+        check(named == [f"Tarvelo {frame}."] * 2, f"back in the main window Orca said {said}")
+
     def draw_and_show_grid(self):
         self.click("Draw")
         self.orca.wait_to_say(WORDS("A line is drawn"))
@@ -449,6 +481,7 @@ def run(executable, work, gtk_theme):
         user.place_points()
         user.key_in_point()
         user.find_results()
+        user.return_with_results_open()
         user.draw_and_show_grid()
         user.trace_and_describe()
         user.press_spin()
