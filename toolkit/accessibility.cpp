@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "toolkit/accessiblepart.h"
+#include "toolkit/screenreaderstart.h"
 
 namespace tarvelo {
 
@@ -107,6 +108,7 @@ QAccessibleInterface* ProgramWindowAccessible(const QString& /*className*/, QObj
 void UseProgramAccessibility() {
   static const bool installed = (QAccessible::installFactory(&ProgramWindowAccessible), true);
   static_cast<void>(installed);
+  FollowScreenReadersStartedLater();
 }
 
 void MarkProgramWindow(QWidget& window) {

@@ -9,7 +9,8 @@ class QWidget;
 
 namespace tarvelo {
 
-// Serves the program's windows from here on; later calls do nothing.
+// Serves the program's windows from here on, also to a screen reader started later; later calls
+// do nothing.
 void UseProgramAccessibility();
 
 // A window set up by SetUpToolWindow: served as a frame or dialog.

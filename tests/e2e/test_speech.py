@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Tarvelo heard through a screen reader: Orca, Debian's, with the program in a real window.
 
-Usage: test_speech.py <tarvelo executable> [gtk3] [<language> <translations folder>]
+Usage: test_speech.py <tarvelo executable> [gtk3] [later] [<language> <translations folder>]
 
 With a language ("de"), the program and Orca run in it (LANGUAGE), and every text the test looks
 for or waits to hear is the program's translation in tarvelo_<language>.ts, Orca's own words its
@@ -19,7 +19,10 @@ name with its entries' keys, and the plot cleared; and that moving the pointer s
 
 With gtk3, the program runs under Qt's GTK theme (QT_QPA_PLATFORMTHEME=gtk3), whose own file
 chooser is not on the accessibility bus; the test checks only that Orca says the save dialog that
-Ctrl+S opens, by its title and its name box. On a
+Ctrl+S opens, by its title and its name box. With later, the program starts on a desktop with no
+assistive technology on, and Orca only once the start-up window shows; the test checks that Orca
+hears the program all the same: the two points and the gradient (and with gtk3 the save dialog,
+which is then Qt's own). On a
 failure Orca's speech and debug file and the program's output are kept
 in ./e2e-speech-artifacts; TARVELO_E2E_KEEP=<dir> keeps them after a pass too.
 """
@@ -463,19 +466,33 @@ class Listening:
         check(all(line.startswith("tab") or "push button" in line for line in said), f"Orca said {said}")
 
 
-def run(executable, work, gtk_theme):
+def run(executable, work, gtk_theme, later):
     session = desktop.Session(work)
+    # Started later, Orca finds the program as a desktop without assistive technology left it.
+    session.program_on_accessibility_bus = not later
     orca = None
     try:
         session.start("openbox")
         log(f"Xvfb on {session.display} with openbox, private D-Bus session and accessibility bus up")
-        orca = Orca(session, work)
+        if not later:
+            orca = Orca(session, work)
         if gtk_theme:
             session.env["QT_QPA_PLATFORMTHEME"] = "gtk3"
-        user = Listening(session, session.start_program(executable), orca, work)
+        app = session.start_program(executable)
+        if later:
+            screen = desktop.Screen(session)
+            wait_for("the start-up window", lambda: screen.visible_windows("Tarvelo"), 20)
+            orca = Orca(session, work)
+        user = Listening(session, app, orca, work)
         user.start()
+        if later:
+            user.place_points()
+            user.click("Find Gradient")
+            orca.wait_to_say(desktop.WORKED_GRADIENT)
         if gtk_theme:
             user.save_dialog()
+            return
+        if later:
             return
         user.hear_without_points()
         user.place_points()
@@ -502,14 +519,14 @@ def run(executable, work, gtk_theme):
 
 def main():
     global WORDS
-    if len(sys.argv) not in (2, 3, 4, 5):
+    if len(sys.argv) not in (2, 3, 4, 5, 6):
         print(__doc__, file=sys.stderr)
         return 2
     executable = os.path.abspath(sys.argv[1])
     arguments = sys.argv[2:]
-    gtk_theme = arguments[:1] == ["gtk3"]
-    if gtk_theme:
-        arguments = arguments[1:]
+    gtk_theme = "gtk3" in arguments
+    later = "later" in arguments
+    arguments = [argument for argument in arguments if argument not in ("gtk3", "later")]
     if len(arguments) == 2:
         WORDS = Words(*arguments)
         # Orca takes LANGUAGE only under a locale of that language.
@@ -519,7 +536,7 @@ def main():
         os.environ.pop("LC_MESSAGES", None)
     return desktop.run_test(
         ("Xvfb", "openbox", "dbus-daemon", "xdotool", "xprop", "xwininfo", "import", "orca"),
-        lambda work: run(executable, work, gtk_theme),
+        lambda work: run(executable, work, gtk_theme, later),
         "tarvelo-speech-",
         "e2e-speech-artifacts",
         "Orca's speech, its debug file and the program's output",
