@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QWidget>
 
+#include "toolkit/accessiblefactory.h"
 #include "toolkit/accessiblepart.h"
 
 namespace tarvelo {
@@ -100,8 +101,7 @@ QAccessibleInterface* ProgramWindowAccessible(const QString& /*className*/, QObj
 }  // namespace
 
 void UseProgramAccessibility() {
-  static const bool installed = (QAccessible::installFactory(&ProgramWindowAccessible), true);
-  static_cast<void>(installed);
+  InstallFactoryOnce<&ProgramWindowAccessible>();
 }
 
 void MarkProgramWindow(QWidget& window) {

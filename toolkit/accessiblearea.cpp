@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "toolkit/accessiblefactory.h"
 #include "toolkit/screenreader.h"
 
 namespace tarvelo {
@@ -50,8 +51,7 @@ AccessibleArea::AccessibleArea(QWidget& owner, const char* objectName, QString a
       name(std::move(areaName)),
       place(areaPlace),
       describe(std::move(describeArea)) {
-  static const bool served = (QAccessible::installFactory(&AreaAccessibleFor), true);
-  static_cast<void>(served);
+  InstallFactoryOnce<&AreaAccessibleFor>();
   setObjectName(QString::fromLatin1(objectName));
 }
 

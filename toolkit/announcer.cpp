@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "toolkit/accessiblefactory.h"
 #include "toolkit/screenreader.h"
 
 namespace tarvelo {
@@ -78,8 +79,7 @@ Announcement::Announcement(QObject& line) : QObject(&line) {
 }
 
 SpokenLine::SpokenLine(QWidget& window) : AccessiblePart(&window) {
-  static const bool served = (QAccessible::installFactory(&SpokenAccessible), true);
-  static_cast<void>(served);
+  InstallFactoryOnce<&SpokenAccessible>();
 }
 
 SpokenLine& SpokenLine::Of(QWidget& window) {

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "toolkit/accessiblefactory.h"
+
 namespace tarvelo {
 
 namespace {
@@ -128,8 +130,7 @@ QAccessibleInterface* KeyedMenuAccessible(const QString& /*className*/, QObject*
 }  // namespace
 
 KeyedMenu::KeyedMenu(const QString& title, QWidget& window) : QMenu(title, &window) {
-  static const bool served = (QAccessible::installFactory(&KeyedMenuAccessible), true);
-  static_cast<void>(served);
+  InstallFactoryOnce<&KeyedMenuAccessible>();
   connect(this, &QMenu::hovered, this, [this](QAction* chosen) {
     openedOn = opening ? chosen : nullptr;
     opening = false;

@@ -11,6 +11,8 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
+#include "toolkit/accessiblefactory.h"
+
 namespace tarvelo {
 
 namespace {
@@ -80,8 +82,7 @@ QAccessibleInterface* SpinAccessibleFor(const QString& /*className*/, QObject* o
 }  // namespace
 
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
-  static const bool served = (QAccessible::installFactory(&SpinAccessibleFor), true);
-  static_cast<void>(served);
+  InstallFactoryOnce<&SpinAccessibleFor>();
   setFocusPolicy(Qt::StrongFocus);
   // It paints itself in the button colour, not the window's.
   setBackgroundRole(QPalette::Button);

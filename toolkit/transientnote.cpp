@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "toolkit/accessibility.h"
+#include "toolkit/accessiblefactory.h"
 #include "toolkit/announcer.h"
 
 namespace tarvelo {
@@ -32,8 +33,7 @@ QAccessibleInterface* NoteAccessibleFor(const QString& /*className*/, QObject* o
 }  // namespace
 
 TransientNote::TransientNote(QWidget& window) : QLabel(&window) {
-  static const bool served = (QAccessible::installFactory(&NoteAccessibleFor), true);
-  static_cast<void>(served);
+  InstallFactoryOnce<&NoteAccessibleFor>();
   SpokenLine& spokenLine = SpokenLine::Of(window);
   spokenLine.Carry(*this);
   line = &spokenLine;
