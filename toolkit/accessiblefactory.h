@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QAccessible>
+#include <QObject>
+#include <QString>
 
 namespace tarvelo {
 
@@ -12,6 +14,13 @@ template <QAccessible::InterfaceFactory factory>
 void InstallFactoryOnce() {
   static const bool installed = (QAccessible::installFactory(factory), true);
   static_cast<void>(installed);
+}
+
+// The factory of a class whose every object a screen reader sees as one Accessible.
+template <typename Object, typename Accessible>
+QAccessibleInterface* ServedAs(const QString& /*className*/, QObject* object) {
+  auto* served = qobject_cast<Object*>(object);
+  return served != nullptr ? new Accessible(served) : nullptr;
 }
 
 }  // namespace tarvelo

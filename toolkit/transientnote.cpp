@@ -25,15 +25,10 @@ class NoteAccessible : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* NoteAccessibleFor(const QString& /*className*/, QObject* object) {
-  auto* note = qobject_cast<TransientNote*>(object);
-  return note != nullptr ? new NoteAccessible(note) : nullptr;
-}
-
 }  // namespace
 
 TransientNote::TransientNote(QWidget& window) : QLabel(&window) {
-  InstallFactoryOnce<&NoteAccessibleFor>();
+  InstallFactoryOnce<&ServedAs<TransientNote, NoteAccessible>>();
   SpokenLine& spokenLine = SpokenLine::Of(window);
   spokenLine.Carry(*this);
   line = &spokenLine;
