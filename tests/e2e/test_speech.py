@@ -326,7 +326,9 @@ class Listening:
         self.orca.wait_to_say(WORDS("Find Equation"))
         key_in = WORDS("Manualy enter values")
         self.click("Key in X,Y values")
-        self.orca.wait_to_say(key_in)
+        wait_for("the key-in window again", lambda: self.screen.visible_windows(key_in), 10)
+        # Its focus where Done left it, on Done (Orca may leave out the window's name for it).
+        self.orca.wait_to_say(WORDS("Done"))
         self.click("Done")
         wait_for("the key-in window gone", lambda: not self.screen.visible_windows(key_in), 10)
         self.orca.wait_to_say(WORDS("Key in X,Y values"))
