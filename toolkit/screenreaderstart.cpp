@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
 #include <utility>
 
@@ -54,21 +55,31 @@ void TellTheBridge(bool enabled) {
   }
 }
 
+// Off the start: the session bus's first connection costs the window thread most of a
+// millisecond, so the watch begins a second after the program, and reads the status once then, for
+// a screen reader started in between.
+constexpr int kFollowAfterMs = 1000;
+
 class StatusWatch : public QObject {
   Q_OBJECT
 
  public:
   using QObject::QObject;
 
+  void Begin() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    // Any sender on the status's path: naming the bus's service would ask for its owner, a call
+    // that waits for the answer.
+    bus.connect(QString(), kStatusPath, kProperties, QStringLiteral("PropertiesChanged"), this,
+                SLOT(Changed(QString, QVariantMap, QStringList)));
+    Ask();
+  }
+
  public slots:
-  // Any change: the whole status is asked for, without waiting for the answer.
   void Changed(const QString& interface, const QVariantMap& /*changed*/,
                const QStringList& /*invalidated*/) {
-    if (interface != kStatusInterface) return;
-    QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), kStatusPath,
-                                                      kProperties, QStringLiteral("GetAll"));
-    ask << kStatusInterface;
-    QDBusConnection::sessionBus().callWithCallback(ask, this, SLOT(Read(QVariantMap)));
+    if (interface == kStatusInterface) Ask();
   }
 
   void Read(const QVariantMap& status) {
@@ -78,20 +89,27 @@ class StatusWatch : public QObject {
                          qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
     TellTheBridge(enabled);
   }
+
+ private:
+  // The whole status, without waiting for the answer; never starting the accessibility bus where
+  // none runs.
+  void Ask() {
+    QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), kStatusPath,
+                                                      kProperties, QStringLiteral("GetAll"));
+    ask << QString(kStatusInterface);
+    ask.setAutoStartService(false);
+    QDBusConnection::sessionBus().callWithCallback(ask, this, SLOT(Read(QVariantMap)));
+  }
 };
 
 }  // namespace
 
 void FollowScreenReadersStartedLater() {
   static bool following = false;
-  if (std::exchange(following, true)) return;
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return;
-  // Any sender on the status's path: naming the bus's service would ask for its owner, a call that
-  // waits for the answer.
-  auto* watch = new StatusWatch(QCoreApplication::instance());
-  bus.connect(QString(), kStatusPath, kProperties, QStringLiteral("PropertiesChanged"), watch,
-              SLOT(Changed(QString, QVariantMap, QStringList)));
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr || std::exchange(following, true)) return;
+  auto* watch = new StatusWatch(application);
+  QTimer::singleShot(kFollowAfterMs, watch, &StatusWatch::Begin);
 }
 
 }  // namespace tarvelo
