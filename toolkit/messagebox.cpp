@@ -20,7 +20,7 @@ void ShowMessageBox(QWidget* parent, const QString& message) {
   // Of fixed size too: a maximise from the compositor must not end the program, and on Wayland
   // it has the program's caption rather than Qt's frame with its maximise box.
   KeepNormalState(box);
-  if (ProgramDrawsCaptions()) {
+  if (ProgramDrawsCaption(CaptionBoxes::CloseOnly)) {
     box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   } else if (!OnWayland() && parent != nullptr && parent->window()->windowType() == Qt::Tool) {
     // Over a tool window, a tool window too: weston's X11 window manager maps a tool window

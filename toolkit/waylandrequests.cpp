@@ -27,12 +27,16 @@ Object* WindowObject(QWindow& window, const char* name) {
 // What the compositor's globals tell of it.
 struct Compositor {
   bool offersFrames = false;
+  bool framePalettes = false;
   bool westonShell = false;
 };
 
 void NoteGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
   auto& compositor = *static_cast<Compositor*>(data);
   if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) compositor.offersFrames = true;
+  if (std::strcmp(interface, "org_kde_kwin_server_decoration_palette_manager") == 0) {
+    compositor.framePalettes = true;
+  }
   if (std::strcmp(interface, "weston_desktop_shell") == 0) compositor.westonShell = true;
 }
 
@@ -69,6 +73,10 @@ const Compositor& TheCompositor() {
 
 bool CompositorOffersFrames() {
   return TheCompositor().offersFrames;
+}
+
+bool CompositorFramesOfferMinimise() {
+  return TheCompositor().offersFrames && TheCompositor().framePalettes;
 }
 
 bool CompositorHoldsStatesToSize() {
