@@ -8,6 +8,7 @@
 #include "toolkit/waylandcaption.h"
 #include "toolkit/westonx11.h"
 #include "toolkit/windowsystem.h"
+#include "toolkit/x11windowmanager.h"
 
 namespace tarvelo {
 
@@ -31,6 +32,7 @@ void ShowMessageBox(QWidget* parent, const QString& message) {
   }
   // Under weston's, both that window and the box are dialogs (toolkit/westonx11).
   MapAsDialogUnderWeston(box);
+  MapAsToolbarUnderOpenbox(box);
   AddWaylandCaption(box);
   box.exec();
   // The window that asked is active again, its texts and focus as they were; left to itself the

@@ -14,6 +14,7 @@
 #include "toolkit/units.h"
 #include "toolkit/waylandcaption.h"
 #include "toolkit/westonx11.h"
+#include "toolkit/x11windowmanager.h"
 
 namespace tarvelo {
 
@@ -51,6 +52,7 @@ void SetUpToolWindow(QWidget& window, const char* objectName, const QString& cap
   KeepNormalState(window);
   AddWaylandCaption(window);
   MapAsDialogUnderWeston(window);
+  MapAsToolbarUnderOpenbox(window);
   KeepFixedSizeUnderWeston(window);
 }
 
