@@ -29,7 +29,7 @@ import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from test_e2e import START_BUTTON, Failure, Picture, check, log, run_test, wait_for  # noqa: E402
-from test_wayland import CLIENT_SIZES, SCREEN, SECONDARY_TITLES, WaylandRun, WestonSession, changed_box  # noqa: E402
+from test_wayland import CLIENT_SIZES, SCREEN, SECONDARY_TITLES, WaylandRun, WestonSession, changed_box, ink_runs  # noqa: E402
 
 SKIPPED = 77
 SOCKET = "wayland-tarvelo-kwin"
@@ -249,7 +249,7 @@ class KWinRun(WaylandRun):
         shortened one would differ), and at its right end the close box, with nothing beside."""
         frames = wait_for("KWin's frame of the Accuracy window", lambda: [f for f in self.session.window_frames() if f[0] == "Accuracy"], 10)
         check(len(frames) == 1, f"KWin has {len(frames)} Accuracy windows")
-        _, x, y, width, height = (round(value) for value in [0] + frames[0][1:])
+        x, y, width, height = (round(value) for value in frames[0][1:])
         client_width, client_height = CLIENT_SIZES["Accuracy"]
         check(width == client_width, f"the Accuracy window is {width} px wide on the screen, not {client_width}")
         bar = height - client_height
@@ -271,15 +271,7 @@ class KWinRun(WaylandRun):
         word = {(px - word_left, py - word_top) for px, py in word}
         # The bar, inside its outline.
         marks = self.ink(picture, x + 1, y + 1, x + width - 1, y + bar - 1)
-        columns = sorted({px for px, _ in marks})
-        groups = [list(g) for _, g in itertools.groupby(enumerate(columns), lambda item: item[1] - item[0])]
-        clusters = []  # runs of inked columns with 4 px or more of bare bar between them
-        for group in groups:
-            run = [column for _, column in group]
-            if clusters and run[0] - clusters[-1][-1] <= 4:
-                clusters[-1] += run
-            else:
-                clusters.append(run)
+        clusters = ink_runs(sorted({px for px, _ in marks}))
         check(len(clusters) == 2, f"the Accuracy window's title bar holds {len(clusters)} marks, not its title and a close box: columns {[(c[0], c[-1]) for c in clusters]}")
         title = {(px, py) for px, py in marks if clusters[0][0] <= px <= clusters[0][-1]}
         title_left, title_top = min(p[0] for p in title), min(p[1] for p in title)

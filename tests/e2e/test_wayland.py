@@ -501,6 +501,18 @@ class WaylandRun:
         self.shot("after-maximise.png")
 
 
+def ink_runs(columns, gap=4):
+    """The inked columns, in order, grouped in runs with more than `gap` - 1 bare columns between
+    them: the marks on a title bar (an icon, a title, a box)."""
+    runs = []
+    for column in columns:
+        if runs and column - runs[-1][-1] <= gap:
+            runs[-1].append(column)
+        else:
+            runs.append([column])
+    return runs
+
+
 def changed_box(before, after, from_row=0):
     """The smallest box (left, top, right, bottom) holding every pixel that differs from the row
     given down, or None."""
@@ -595,12 +607,7 @@ class XwaylandRun(WaylandRun):
         x, y, width, _ = self.client_area(window)
         picture = self.settled_shot(f"{title.lower()}-bar.ppm")
         inked = [c - x for c in range(x - 6, x + width + 6) if any(max(picture.rgb(c, r)) < 120 for r in range(y - 22, y - 4))]
-        marks = []  # runs of inked columns with 4 or more bare ones between them
-        for column in inked:
-            if marks and column - marks[-1][-1] <= 4:
-                marks[-1].append(column)
-            else:
-                marks.append([column])
+        marks = ink_runs(inked)
         spans = [(mark[0], mark[-1]) for mark in marks]
         check(len(marks) == 3, f"the {title!r} window's bar holds {len(marks)} marks at {spans}, not an icon, its title and a close box")
         (icon_left, icon_right), (title_left, title_right), (box_left, box_right) = spans
