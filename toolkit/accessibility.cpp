@@ -7,7 +7,9 @@
 #include <QSet>
 #include <QWidget>
 
+#include "toolkit/accessiblefactory.h"
 #include "toolkit/accessiblepart.h"
+#include "toolkit/listedchildren.h"
 
 namespace tarvelo {
 
@@ -58,15 +60,10 @@ class WindowAccessible : public QAccessibleWidget {
 
   int childCount() const override { return static_cast<int>(Spoken().size()); }
 
-  QAccessibleInterface* child(int index) const override {
-    const QList<QObject*> spoken = Spoken();
-    if (index < 0 || index >= spoken.size()) return nullptr;
-    return QAccessible::queryAccessibleInterface(spoken.at(index));
-  }
+  QAccessibleInterface* child(int index) const override { return ListedChild(Spoken(), index); }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
-    if (child == nullptr) return -1;
-    return static_cast<int>(Spoken().indexOf(child->object()));
+    return IndexOfListed(Spoken(), child);
   }
 
  private:
@@ -100,8 +97,7 @@ QAccessibleInterface* ProgramWindowAccessible(const QString& /*className*/, QObj
 }  // namespace
 
 void UseProgramAccessibility() {
-  static const bool installed = (QAccessible::installFactory(&ProgramWindowAccessible), true);
-  static_cast<void>(installed);
+  InstallFactoryOnce<&ProgramWindowAccessible>();
 }
 
 void MarkProgramWindow(QWidget& window) {
