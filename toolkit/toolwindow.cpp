@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QStyle>
 #include <QWidget>
 
 #include "toolkit/accessibility.h"
@@ -72,18 +73,14 @@ void SetOwner(QWidget& window, QWidget& owner) {
   window.setParent(&owner, window.windowFlags());
 }
 
-QRect MirroredPlace(const QWidget& window, const QRect& place) {
-  if (!QGuiApplication::isRightToLeft()) return place;
-  return QRect(window.width() - place.x() - place.width(), place.y(), place.width(),
-               place.height());
-}
-
 void PlaceControl(QWidget& control, const char* objectName, int leftTwips, int topTwips,
                   int widthTwips, int heightTwips) {
   control.setObjectName(QString::fromLatin1(objectName));
-  const QRect place = units::TwipsRect(leftTwips, topTwips, widthTwips, heightTwips);
-  control.setGeometry(
-      control.parentWidget() != nullptr ? MirroredPlace(*control.parentWidget(), place) : place);
+  QRect place = units::TwipsRect(leftTwips, topTwips, widthTwips, heightTwips);
+  if (const QWidget* window = control.parentWidget()) {
+    place = QStyle::visualRect(QGuiApplication::layoutDirection(), window->rect(), place);
+  }
+  control.setGeometry(place);
   // Qt hands an event a control ignores (a label ignores every click) on to the window.
   control.setAttribute(Qt::WA_NoMousePropagation);
   // The window's own colours, shared rather than inherited: an inherited palette is a new copy,

@@ -181,13 +181,16 @@ class XEvent(ctypes.Union):
     _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
 
 
-def send_close_request(display_name, window):
-    """Sends WM_DELETE_WINDOW as a window manager does for a click on the close box."""
+def send_client_message(display_name, window, message_type, data, to_root=False):
+    """Sends a 32-bit client message about the window: to the window itself, or (to_root) to the
+    root window, where the window manager takes requests such as _NET_WM_STATE."""
     xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
     xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
     xlib.XInternAtom.restype = ctypes.c_ulong
     xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
     xlib.XSendEvent.argtypes = [
         ctypes.c_void_p,
         ctypes.c_ulong,
@@ -205,14 +208,22 @@ def send_close_request(display_name, window):
         event.xclient.send_event = 1
         event.xclient.display = display
         event.xclient.window = window
-        event.xclient.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.xclient.message_type = xlib.XInternAtom(display, message_type.encode(), 0)
         event.xclient.format = 32
-        event.xclient.data.l[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-        event.xclient.data.l[1] = 0  # CurrentTime
-        check(xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event)), "XSendEvent failed")
+        for index, value in enumerate(data):
+            # An atom by its name, or a number.
+            event.xclient.data.l[index] = xlib.XInternAtom(display, value.encode(), 0) if isinstance(value, str) else value
+        # SubstructureRedirectMask | SubstructureNotifyMask: how a window manager hears requests.
+        target, mask = (xlib.XDefaultRootWindow(display), 0x180000) if to_root else (window, 0)
+        check(xlib.XSendEvent(display, target, 0, mask, ctypes.byref(event)), "XSendEvent failed")
         xlib.XFlush(display)
     finally:
         xlib.XCloseDisplay(display)
+
+
+def send_close_request(display_name, window):
+    """Sends WM_DELETE_WINDOW as a window manager does for a click on the close box."""
+    send_client_message(display_name, window, "WM_PROTOCOLS", ["WM_DELETE_WINDOW", 0])  # 0: CurrentTime
 
 
 class Session:

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Tarvelo natively on Wayland under KWin, which draws the windows' frames.
 
-Usage: test_kwin.py <tarvelo executable> <desktop id>
+Usage: test_kwin.py <tarvelo executable> <desktop id> [xwayland]
 
 Starts KWin on its virtual backend from a copy of its binary (the installed one carries file
 capabilities, which stop it as root; the copy keeps the name, which KWin's own platform plugin
@@ -17,18 +17,28 @@ title and one box; the secondary windows and the message box are children of the
 opened them.
 Logs and screenshots are kept in ./e2e-artifacts-kwin on a failure; TARVELO_E2E_KEEP=<dir> keeps
 them after a pass too. Where KWin cannot start, the test is skipped (exit status 77).
+
+With "xwayland", KWin runs its XWayland on an X display the test has claimed, with the
+accessibility bus on that display, and the program starts there as a user of the session starts
+it, on X11: the start-up window, the main window, the key-in, Equation, Gradient and Accuracy
+windows and the key-in window's message box each open with one whole Breeze title bar above a
+client area the program has drawn (found on KWin's screenshot); KWin offers none of them maximise
+and leaves each at its size on a maximise request; the secondary windows are the main window's
+and stand above it while it is active, and the message box is the key-in window's and stands
+above it. Buttons are pressed and boxes filled through AT-SPI.
 """
 
 import itertools
 import json
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from test_e2e import START_BUTTON, Failure, Picture, check, log, run_test, wait_for  # noqa: E402
+from test_e2e import START_BUTTON, Failure, Picture, Screen, check, log, run_test, send_client_message, wait_for  # noqa: E402
 from test_wayland import CLIENT_SIZES, SCREEN, SECONDARY_TITLES, WaylandRun, WestonSession, changed_box, ink_runs  # noqa: E402
 
 SKIPPED = 77
@@ -43,6 +53,9 @@ class KWinSession(WestonSession):
     def start(self):
         self.start_display_and_bus(f"{SCREEN[0]}x{SCREEN[1]}")
         self.start_accessibility_bus()
+        self.start_kwin()
+
+    def start_kwin(self, options=(), pass_fds=()):
         installed = shutil.which("kwin_wayland")
         if installed is None:
             raise KWinUnavailable("kwin_wayland is not installed")
@@ -55,8 +68,9 @@ class KWinSession(WestonSession):
             env.pop(name, None)
         self.kwin = subprocess.Popen(
             [binary, "--virtual", "--width", str(SCREEN[0]), "--height", str(SCREEN[1])]
-            + ["--socket", SOCKET, "--no-lockscreen"],
+            + ["--socket", SOCKET, "--no-lockscreen", *options],
             env=env,
+            pass_fds=pass_fds,
             start_new_session=True,
             stdout=self.log,
             stderr=self.log,
@@ -205,6 +219,90 @@ class KWinSession(WestonSession):
         with open(path, "wb") as out:
             out.write(b"P6\n%d %d\n255\n" % (width, height) + b"".join(rows))
         return Picture(path)
+
+
+
+def claim_x_display():
+    """A display number of no X server's, as X servers claim one: its abstract socket (which the
+    kernel gives one process alone) first, then its lock file and its socket file, none of them
+    replacing another's. Gives the number, the listening sockets and the paths made."""
+    os.makedirs("/tmp/.X11-unix", mode=0o1777, exist_ok=True)
+    for number in range(64, 1000):
+        path, lock = f"/tmp/.X11-unix/X{number}", f"/tmp/.X{number}-lock"
+        if os.path.lexists(path) or os.path.lexists(lock):
+            continue
+        abstract = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            abstract.bind("\0" + path)
+        except OSError:
+            abstract.close()
+            continue
+        try:
+            locked = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+        except FileExistsError:
+            abstract.close()
+            continue
+        os.write(locked, b"%10d\n" % os.getpid())
+        os.close(locked)
+        unix = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            unix.bind(path)
+        except OSError:
+            for made in (unix, abstract):
+                made.close()
+            os.unlink(lock)
+            continue
+        for made in (abstract, unix):
+            made.listen(128)
+        return number, [abstract, unix], [path, lock]
+    raise Failure("no free X display number")
+
+
+class KWinXwaylandSession(KWinSession):
+    """KWin with its XWayland on a display the test has claimed, and the accessibility bus on that
+    display, as a Plasma session on Wayland has them.
+
+    Left to choose its display, KWin takes the first number without a lock file, binds its socket
+    file and gives up on the abstract socket that is in use, removing the socket file: so it
+    removes the socket of an X server started with -displayfd (which makes no lock file), the
+    private Xvfb's among them. That server makes its socket again on its next reset, and then
+    never reads the next client that connects, the accessibility registry here: the program waited
+    for the registry at its start, with its windows black."""
+
+    def start(self):
+        if shutil.which("Xwayland") is None:
+            raise KWinUnavailable("Xwayland is not installed")
+        self.start_display_and_bus(f"{SCREEN[0]}x{SCREEN[1]}")
+        number, sockets, self.claimed = claim_x_display()
+        options = ["--xwayland", "--xwayland-display", f":{number}"]
+        for made in sockets:
+            options += ["--xwayland-fd", str(made.fileno())]
+        try:
+            self.start_kwin(options, pass_fds=[made.fileno() for made in sockets])
+        finally:
+            for made in sockets:
+                made.close()
+        self.env.update({"DISPLAY": f":{number}", "WAYLAND_DISPLAY": SOCKET})
+        self.start_accessibility_bus()
+
+    def start_x11_program(self, executable):
+        """The program as a user of the session starts it: no window system chosen, on X11."""
+        env = dict(self.env)
+        for name in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR"):
+            env.pop(name, None)
+        self.app_log = open(os.path.join(self.work, "tarvelo.log"), "wb")
+        self.app = subprocess.Popen(
+            [executable], env=env, start_new_session=True, stdout=self.app_log, stderr=self.app_log
+        )
+        return self.app
+
+    def stop(self):
+        super().stop()
+        for path in getattr(self, "claimed", ()):
+            try:
+                os.unlink(path)
+            except FileNotFoundError:
+                pass
 
 
 class KWinRun(WaylandRun):
@@ -360,6 +458,192 @@ class KWinRun(WaylandRun):
         log("the failing Set's message box with the program's caption, a child of the key-in window")
 
 
+class KWinXwaylandRun(KWinRun):
+    """The program on X11 through KWin's XWayland: its windows as X knows them, on KWin's screen."""
+
+    def __init__(self, session, app):
+        super().__init__(session, app, None)
+        self.x = Screen(session)
+        self.bar_colour = None  # the start-up window's bar: every window opens active, alike
+
+    def running(self):
+        super().running()
+        check(self.session.kwin.poll() is None, f"KWin ended with status {self.session.kwin.returncode}")
+
+    def viewable(self, window):
+        found = self.session.run(["xwininfo", "-id", str(window)])
+        return found.returncode == 0 and "IsViewable" in found.stdout
+
+    def opened(self, title, known=()):
+        """The X window of that title that has just come up, not one of `known`."""
+
+        def fresh():
+            self.running()
+            windows = [w for w in self.x.visible_windows(title) if w not in known]
+            return windows[0] if len(windows) == 1 and self.viewable(windows[0]) else None
+
+        return wait_for(f"the {title!r} window on KWin's screen", fresh, 20)
+
+    def frame_top(self, window):
+        found = self.session.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"])
+        _, _, extents = found.stdout.partition("=")
+        return [int(word) for word in extents.split(",")][2] if extents.strip() else None
+
+    def check_bar(self, window, title, name):
+        """One whole Breeze title bar just above the client area, as wide as the window, in the
+        active window's colour, with the title drawn in it between the icon and the buttons; below
+        it the client area the program has drawn."""
+        wait_for(f"KWin's frame around the {title!r} window", lambda: self.frame_top(window), 10)
+        top = self.frame_top(window)
+        check(20 <= top <= 60, f"the {title!r} window's frame is {top} px high above it, not one title bar")
+        x, y, width, height = self.x.geometry(window)
+        check(x >= 0 and y - top >= 0 and x + width <= SCREEN[0] and y + height <= SCREEN[1], f"the {title!r} window is not whole on the screen: {(x, y, width, height)}")
+        found = {}
+
+        def drawn():
+            picture = self.settled_shot(name)
+            bar = [picture.rgb(column, row) for row in range(y - top, y) for column in range(x, x + width)]
+            colour = max(set(bar), key=bar.count)
+            middle = y - top // 2
+            # Dark columns right of the window icon, in runs: the title (its letters and words
+            # close together), and the buttons' marks, far apart from it and from each other.
+            runs = []
+            for column in range(x + top, x + width - 2):
+                if any(max(picture.rgb(column, row)) < 128 for row in range(y - top + 4, y - 4)):
+                    if runs and column - runs[-1][1] < 10:
+                        runs[-1][1] = column
+                    else:
+                        runs.append([column, column])
+            # Breeze centres the title: the run nearest the middle of the bar.
+            title_run = min(runs, key=lambda run: abs(run[0] + run[1] - 2 * x - width), default=None)
+            # The client area's light share, on a grid of every fourth pixel: black until drawn.
+            samples = [min(picture.rgb(column, row)) >= 200 for row in range(y, y + height, 4) for column in range(x, x + width, 4)]
+            light = sum(samples) / len(samples)
+            found.update(colour=colour, share=round(bar.count(colour) / len(bar), 2), runs=runs, title=title_run, drawn=round(light, 2))
+            return (
+                bar.count(colour) >= 0.6 * len(bar)
+                and min(colour) >= 200
+                and picture.rgb(x + 2, middle) == colour == picture.rgb(x + width - 3, middle)
+                # The client area is the program's, no second bar below the first, and drawn.
+                and [picture.rgb(column, y) for column in range(x, x + width)].count(colour) < 0.9 * width
+                and light >= 0.3
+                and title_run
+                and title_run[0] - x < width / 2 < title_run[1] - x + 10
+            )
+
+        try:
+            wait_for(f"the {title!r} window's title bar whole on KWin's screen", drawn, 10)
+        except Failure as failure:
+            raise Failure(f"no whole title bar above the {title!r} window at {(x, y, width, height)}: {found} ({failure})")
+        if self.bar_colour is None:
+            self.bar_colour = found["colour"]
+        check(found["colour"] == self.bar_colour, f"the {title!r} window's bar is {found['colour']}, not the active {self.bar_colour}")
+        first, last = found["title"]
+        log(f"the {title!r} window at {(x, y)} with KWin's bar, {top} px, its title {last - first + 1} px wide in the middle of {width}")
+        return x, y, width, height
+
+    def check_fixed(self, window, title, role):
+        """The window tells its one size as its minimum and maximum; KWin offers it no maximise,
+        and a maximise request leaves it at the size it had."""
+        width, height = CLIENT_SIZES[role]
+        hints = self.session.run(["xprop", "-id", str(window), "WM_NORMAL_HINTS"]).stdout
+        for bound in ("minimum", "maximum"):
+            check(f"program specified {bound} size: {width} by {height}" in hints, f"the {title!r} window tells no {bound} size of {width}x{height}: {hints}")
+        size = self.x.geometry(window)[2:]
+        if size != (width, height):
+            # KWin keeps a framed X window at least as high as its title bar.
+            log(f"KWin gives the {title!r} window {size[0]}x{size[1]} for its {width}x{height}")
+        actions = self.session.run(["xprop", "-id", str(window), "_NET_WM_ALLOWED_ACTIONS"]).stdout
+        check("_NET_WM_ACTION_MOVE" in actions, f"KWin tells no actions of the {title!r} window: {actions}")
+        check("MAXIMIZE" not in actions and "_NET_WM_ACTION_RESIZE" not in actions, f"KWin offers the {title!r} window maximise or resize: {actions}")
+        # _NET_WM_STATE_ADD (1) of both maximised states, from a pager (2).
+        send_client_message(self.session.env["DISPLAY"], window, "_NET_WM_STATE", [1, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", 2], to_root=True)
+        self.settled_shot("after-maximise.ppm")
+        state = self.session.run(["xprop", "-id", str(window), "_NET_WM_STATE"]).stdout
+        check("MAXIMIZED" not in state and self.x.geometry(window)[2:] == size, f"KWin maximised the {title!r} window: {state.strip()}, {self.x.geometry(window)}")
+        self.running()
+
+    def transient_for(self, window):
+        ids = self.x.window_property(window, "WM_TRANSIENT_FOR")
+        return ids[0] if ids else None
+
+    def stacking(self):
+        return self.x.window_property(None, "_NET_CLIENT_LIST_STACKING")
+
+    def activate(self, window):
+        """Brings the window to the front as a task bar does (source 2: a pager)."""
+        send_client_message(self.session.env["DISPLAY"], window, "_NET_ACTIVE_WINDOW", [2, 0, 0], to_root=True)
+        active = lambda: window in self.x.window_property(None, "_NET_ACTIVE_WINDOW")  # noqa: E731
+        wait_for("the window KWin was asked to activate active", active, 10)
+
+
+def run_xwayland(executable, desktop_id, work):
+    """Through KWin's XWayland: every window opens with one whole Breeze title bar, is not
+    maximised by KWin, and the secondary windows and the message box stand above their owners,
+    the main window active or not."""
+    session = KWinXwaylandSession(work)
+    try:
+        session.start()
+        log(f"KWin on its virtual backend with XWayland on {session.env['DISPLAY']}, the accessibility bus on it")
+        user = KWinXwaylandRun(session, session.start_x11_program(executable))
+        about = user.opened("Tarvelo")
+        # The class KWin finds the program's desktop entry and icon by.
+        window_class = session.run(["xprop", "-id", str(about), "WM_CLASS"]).stdout
+        check(f'"{desktop_id}"' in window_class, f"the start-up window's class is {window_class}")
+        user.check_bar(about, "Tarvelo", "start-up.ppm")
+        user.check_fixed(about, "Tarvelo", "start-up")
+        user.press(START_BUTTON)
+        main = user.opened("Tarvelo", known=[about])
+        user.check_bar(main, "Tarvelo", "main.ppm")
+        user.check_fixed(main, "Tarvelo", "main")
+        reader = user.reader
+        user.press("Key in X,Y values")
+        secondary = {"Manualy enter values": user.opened("Manualy enter values")}
+        user.check_bar(secondary["Manualy enter values"], "Manualy enter values", "key-in.ppm")
+        key_in = wait_for("the key-in window", lambda: reader.frames("Manualy enter values"), 10)[0]
+        boxes = {n.name: n for n in reader.find(lambda n: reader.role(n) == "text", root=key_in)}
+        for name, text in (("X1", "-2"), ("Y1", "-1"), ("X2", "3"), ("Y2", "2")):
+            check(name in boxes, f"no {name} box in the key-in window: {sorted(boxes)}")
+            boxes[name].queryEditableText().setTextContents(text)
+        user.press("Set X1,Y1")
+        user.press("Set X2,Y2")
+        for button, title in (("Find Equation", "Equation"), ("Find Gradient", "Gradient"), ("Accuracy", "Accuracy")):
+            user.press(button)
+            secondary[title] = user.opened(title)
+            user.check_bar(secondary[title], title, f"{title.lower()}.ppm")
+        for title, window in secondary.items():
+            check(user.transient_for(window) == main, f"the {title!r} window is not the main window's")
+            user.check_fixed(window, title, title)
+        user.activate(main)
+        order = user.stacking()
+        check(all(order.index(w) > order.index(main) for w in secondary.values()), f"a secondary window below the active main window: {order}")
+        user.settled_shot("windows.ppm")
+        log("the secondary windows, the main window's, stand above it while it is active")
+        user.activate(secondary["Manualy enter values"])
+        boxes["X1"].queryEditableText().setTextContents("x")
+        user.press("Set X1,Y1")
+        box = user.opened("Tarvelo", known=[about, main])
+        user.check_bar(box, "Tarvelo", "message-box.ppm")
+        check(user.transient_for(box) == secondary["Manualy enter values"], "the message box is not the key-in window's")
+        order = user.stacking()
+        check(order.index(box) > order.index(secondary["Manualy enter values"]), f"the message box below the key-in window: {order}")
+        message = "You have entered invalid values for the X and Y coordinates."
+        wait_for(
+            "the message box's text",
+            lambda: any(reader.find(lambda n: n.name == message, root=w) for w in reader.frames("Tarvelo") if reader.showing(w)),
+            10,
+        )
+        # Return on the box, which has the keyboard (the Accuracy window has an OK of its own).
+        user.x.key("Return")
+        wait_for("the message box gone", lambda: not user.viewable(box), 10)
+        user.running()
+        log("the failing Set's message box, the key-in window's, came above it and went")
+        said = user.said()
+        check(not said, f"the program said on its output: {said}")
+    finally:
+        session.stop()
+
+
 def run(executable, desktop_id, work):
     session = KWinSession(work)
     try:
@@ -376,14 +660,20 @@ def run(executable, desktop_id, work):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4) or sys.argv[3:] not in ([], ["xwayland"]):
         print(__doc__, file=sys.stderr)
         return 2
     executable = os.path.abspath(sys.argv[1])
+    if sys.argv[3:] == ["xwayland"]:
+        tools = ("Xvfb", "dbus-daemon", "xdotool", "xprop", "xwininfo")
+        body = lambda work: run_xwayland(executable, sys.argv[2], work)  # noqa: E731
+    else:
+        tools = ("Xvfb", "dbus-daemon")
+        body = lambda work: run(executable, sys.argv[2], work)  # noqa: E731
     try:
         return run_test(
-            ("Xvfb", "dbus-daemon"),
-            lambda work: run(executable, sys.argv[2], work),
+            tools,
+            body,
             "tarvelo-kwin-",
             "e2e-artifacts-kwin",
             "logs",
