@@ -25,11 +25,12 @@ bool CompositorFramesOfferMinimise();
 // shell). GNOME Shell, KWin and sway maximise no window of fixed size, and hold none to a size.
 bool CompositorHoldsStatesToSize();
 
-// The part of the window's surface tree that is the window itself, in surface coordinates:
-// what the compositor places, stacks and shows as the window. Applied with the next frame.
+// The part of the window's surface tree that is the window itself, in the window's logical
+// coordinates: what the compositor places, stacks and shows as the window. Applied with the next
+// frame.
 void DeclareWindowGeometry(QWindow& window, const QRect& geometry);
 
-// The minimum and maximum size the compositor is told, both the given size.
+// The minimum and maximum size the compositor is told, both the given logical size.
 void DeclareFixedSize(QWindow& window, const QSize& size);
 
 }  // namespace tarvelo
