@@ -307,6 +307,7 @@ class Session:
         )
         self.display = ":" + display
         self.env["DISPLAY"] = self.display
+        self.display_lock = _lock_display(display, self.services[-1].pid)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_service(
             ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"], reports=True
         )
@@ -359,10 +360,27 @@ class Session:
         for process in processes:
             _end_group(process)
         _end_adopted()
+        if getattr(self, "display_lock", None):
+            os.unlink(self.display_lock)
+            self.display_lock = None
         if getattr(self, "log", None):
             self.log.close()
         if getattr(self, "app_log", None):
             self.app_log.close()
+
+
+def _lock_display(number, server_pid):
+    """The lock file that Xvfb started with -displayfd does not make: without it, a compositor
+    that looks for a free display for its XWayland may take this one and remove its socket file.
+    Gives the path made, or None where another lock stands."""
+    path = f"/tmp/.X{number}-lock"
+    try:
+        locked = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+    except FileExistsError:
+        return None
+    os.write(locked, b"%10d\n" % server_pid)
+    os.close(locked)
+    return path
 
 
 def _adopt_orphans():
