@@ -490,6 +490,14 @@ class Screen:
         _, _, ids = result.stdout.partition("#")
         return [int(word.strip(), 16) for word in ids.split(",") if word.strip()]
 
+    def allowed_actions(self, window):
+        """What the window manager lets the user do with the window (_NET_WM_ALLOWED_ACTIONS), as
+        the actions' names: "MOVE", "CLOSE", "MINIMIZE" ..."""
+        result = self.session.run(["xprop", "-id", str(window), "_NET_WM_ALLOWED_ACTIONS"])
+        check(result.returncode == 0, f"xprop _NET_WM_ALLOWED_ACTIONS failed: {result.stderr}")
+        _, _, names = result.stdout.partition("=")
+        return {name.strip().removeprefix("_NET_WM_ACTION_") for name in names.split(",") if name.strip()}
+
     def key(self, name):
         check(self.xdotool("key", name).returncode == 0, f"xdotool key {name} failed")
 
@@ -888,13 +896,17 @@ class UserRun:
         for title, window in self.secondary.items():
             owner = screen.window_property(window, "WM_TRANSIENT_FOR")
             check(owner == [self.form1], f"{title!r} is transient for {owner}, not the main window")
+            # A caption with a close box only: the window manager offers neither minimise nor
+            # maximise (openbox shows a box for each action it offers).
+            offered = screen.allowed_actions(window) & {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}
+            check(not offered, f"the window manager offers {sorted(offered)} for {title!r}")
         for title, place in CLIENT_AREAS.items():
             x, y, _, _ = screen.geometry(self.secondary[title])
             check((x, y) == place, f"the {title!r} client area stands at ({x}, {y}), not {place}")
         for title in ("Accuracy", "Manualy enter values"):
             corner = screen.outer_corner(self.secondary[title])
             check(corner == OUTER_CORNERS[title], f"the {title!r} frame stands at {corner}, not {OUTER_CORNERS[title]}")
-        log(f"secondary windows transient for the main window; result client areas at {CLIENT_AREAS}")
+        log(f"secondary windows transient for the main window, neither minimised nor maximised; result client areas at {CLIENT_AREAS}")
 
         # A bare place of the command panel, right of the Y1 box.
         screen.click_at(self.origin_x + 560, self.origin_y + 120)
@@ -920,6 +932,8 @@ class UserRun:
         box = wait_for("the message box", message_box, 10)
         owner = screen.window_property(box, "WM_TRANSIENT_FOR")
         check(owner == [key_in], f"the message box is transient for {owner}, not the key-in window")
+        offered = screen.allowed_actions(box) & {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}
+        check(not offered, f"the window manager offers {sorted(offered)} for the message box")
         wait_for(
             "the message box active", lambda: screen.window_property(None, "_NET_ACTIVE_WINDOW") == [box], 5
         )
