@@ -10,7 +10,9 @@ the compositor is read from its protocol log (WAYLAND_DEBUG), what sway made of 
 beside it; every window tells a minimum equal to its maximum at every request, so sway floats
 each one; the secondary windows and the message box stand above the main window; sway's title
 bar shows each window's title; the compositor's full-screen leaves every window floating at its
-size, its move moves a window, its close closes one, and the program goes on. Screenshots (grim)
+size; with a pointer device of the tests' own (tarvelo_fakepointer, wlroots' virtual pointer), a
+drag on the Gradient window's title bar moves it by the drag, a middle click on the bar (bound to
+sway's close: its bars have no close box) closes it, and the program goes on. Screenshots (grim)
 are kept with the logs in ./e2e-artifacts-sway on a failure; TARVELO_E2E_KEEP=<dir> keeps them
 after a pass too. Where sway cannot start headless, the test is skipped (exit status 77).
 With "xwayland", the program runs on X11 through sway's XWayland (as the same unprivileged user,
@@ -26,8 +28,9 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from test_e2e import Failure, Session, check, log, run_test, wait_for  # noqa: E402
+from test_e2e import Failure, Picture, Session, check, log, run_test, wait_for  # noqa: E402
 from test_wayland import CLIENT_SIZES, SECONDARY_TITLES, WaylandRun  # noqa: E402
+from fakepointer import FakePointer, helper_path  # noqa: E402
 
 SKIPPED = 77
 SCREEN = (1024, 768)
@@ -56,6 +59,8 @@ class SwaySession(Session):
         with open(config, "w") as out:
             out.write(f"output HEADLESS-1 resolution {SCREEN[0]}x{SCREEN[1]}\n")
             out.write("default_border normal\nxwayland %s\n" % ("force" if xwayland else "disable"))
+            # i3's close by the pointer: sway's title bars have no close box.
+            out.write("bindsym --release button2 kill\n")
         env = {
             "PATH": "/usr/bin:/bin",
             "HOME": home,
@@ -285,24 +290,72 @@ class SwayRun(WaylandRun):
             wait_for(f"the {title!r} window floating at its own size again", normal_again, 10)
             self.running()
         log("sway's full-screen left every window floating at its own size")
-        gradient = self.sway_window("Gradient")
-        self.session.swaymsg(f"[con_id={gradient['id']}]", "move", "position", "40", "50")
+
+    def title_bar_by_pointer(self, helper):
+        """A pointer device of the tests' own in sway's seat: a drag on the Gradient window's title
+        bar moves the window by the drag, in sway's tree and on the screen; a middle click on the
+        bar closes it (sway's bars have no close box: the click is bound to sway's close, as i3's
+        users bind it), and the program goes on."""
+        session = self.session
+        env = {"PATH": "/usr/bin:/bin", "XDG_RUNTIME_DIR": session.runtime, "WAYLAND_DISPLAY": session.socket}
+        pointer = FakePointer(session, helper, env, SCREEN, session.as_user)
+        aside = (SCREEN[0] - 4, SCREEN[1] - 4)
+        # Away from the windows, so that sway's cursor covers none of them on the screenshots.
+        pointer.move(*aside)
+        window = self.sway_window("Gradient")
+        rect, bar, client = window["rect"], window["deco_rect"], window["window_rect"]
+        check(bar["height"] >= 16 and bar["y"] + bar["height"] <= rect["y"], f"no title bar above the Gradient window: {bar}, {rect}")
+        before = self.settled_screen("before-drag.ppm")
+        shift = (-200, -150) if rect["x"] > 300 else (200, 150)
+        pointer.drag((bar["x"] + bar["width"] // 2, bar["y"] + bar["height"] // 2), shift)
+        pointer.move(*aside)
+
         def moved():
-            rect = self.sway_window("Gradient")["rect"]
-            # The window's content below sway's title bar.
-            return rect["x"] == 40 and rect["y"] in (50, 50 + self.sway_window("Gradient")["deco_rect"]["height"])
+            now = self.sway_window("Gradient")["rect"]
+            return (now["x"] - rect["x"], now["y"] - rect["y"]) == shift
 
         try:
-            wait_for("the Gradient window moved", moved, 10)
+            wait_for("the Gradient window moved by the drag on its title bar", moved, 10)
         except Failure:
-            raise Failure(f"the Gradient window is at {self.sway_window('Gradient')['rect']}, not moved to (40, 50)")
-        self.session.swaymsg(f"[con_id={gradient['id']}]", "kill")
-        wait_for("the Gradient window closed", lambda: self.sway_window("Gradient") is None, 10)
+            raise Failure(f"the Gradient window is at {self.sway_window('Gradient')['rect']}, not moved by {shift} from {rect}")
+        # Its client area drawn at the new place as it was at the old one (sway's frame takes
+        # the colours of the focus the click gave).
+        left, top = rect["x"] + client["x"], rect["y"] + client["y"]
+
+        def drawn_there():
+            after = self.settled_screen("after-drag.ppm")
+            return all(
+                before.pixels[3 * (y * before.width + left) : 3 * (y * before.width + left + client["width"])]
+                == after.pixels[3 * ((y + shift[1]) * after.width + left + shift[0]) : 3 * ((y + shift[1]) * after.width + left + shift[0] + client["width"])]
+                for y in range(top, top + client["height"])
+            )
+
+        wait_for("the Gradient window drawn where the drag left it", drawn_there, 10)
+        self.running()
+        log(f"a drag on sway's title bar moved the Gradient window by {shift}")
+        bar = self.sway_window("Gradient")["deco_rect"]
+        pointer.click(bar["x"] + bar["width"] // 2, bar["y"] + bar["height"] // 2, "middle")
+        pointer.move(*aside)
+        wait_for("the Gradient window closed by a middle click on its title bar", lambda: self.sway_window("Gradient") is None, 10)
         self.running()
         check(self.sway_window("Tarvelo") is not None, "the main window is gone")
-        self.session.shot("after-commands.png")
-        log("sway moved and closed the Gradient window; the program goes on")
+        self.settled_screen("after-close.ppm")
+        log("a middle click on sway's title bar closed the Gradient window; the program goes on")
 
+    def settled_screen(self, name):
+        """sway's screen once two shots running agree, as a Picture."""
+        path = os.path.join(self.session.work, name)
+        env = dict(self.session.env, WAYLAND_DISPLAY=self.session.socket)
+        shots = []
+
+        def settled():
+            done = subprocess.run(["grim", "-t", "ppm", path], env=env, capture_output=True, timeout=30)
+            check(done.returncode == 0, f"grim failed: {done.stderr.decode(errors='replace')}")
+            shots.append(Picture(path))
+            return len(shots) > 1 and shots[-1].pixels == shots[-2].pixels
+
+        wait_for(f"sway's screen settled ({name})", settled, 10)
+        return shots[-1]
 
 def run(executable, desktop_id, work):
     session = SwaySession(work)
@@ -313,6 +366,7 @@ def run(executable, desktop_id, work):
         user.start()
         user.secondary_windows()
         user.compositor_commands()
+        user.title_bar_by_pointer(helper_path(executable))
         said = user.said()
         check(not said, f"the program said on its output: {said}")
         log("the program said nothing on its output")
