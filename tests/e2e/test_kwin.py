@@ -10,11 +10,15 @@ display. What the program asks of the compositor is read from its protocol log (
 what KWin shows from its own screenshots (org.kde.KWin.ScreenShot2): every window asks for KWin's
 frame and gets it, with no caption of the program's beside it; every window tells a minimum equal
 to its maximum at every request; each window stands on the screen with KWin's title bar above
-it; the secondary windows and the message box are children of the window that opened them.
+it; the secondary windows and the message box are children of the window that opened them; with
+a pointer device of the tests' own (tarvelo_fakepointer, KWin's fake input), a drag on the
+Gradient window's title bar moves it by the drag (KWin's script tells where its windows are), a
+click on the bar's close box closes it, and the program goes on.
 Logs and screenshots are kept in ./e2e-artifacts-kwin on a failure; TARVELO_E2E_KEEP=<dir> keeps
 them after a pass too. Where KWin cannot start, the test is skipped (exit status 77).
 """
 
+import json
 import os
 import shutil
 import subprocess
@@ -24,6 +28,7 @@ import threading
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from test_e2e import START_BUTTON, Failure, Picture, check, log, run_test, wait_for  # noqa: E402
 from test_wayland import CLIENT_SIZES, SCREEN, SECONDARY_TITLES, WaylandRun, WestonSession, changed_box  # noqa: E402
+from fakepointer import FakePointer, helper_path  # noqa: E402
 
 SKIPPED = 77
 SOCKET = "wayland-tarvelo-kwin"
@@ -45,6 +50,9 @@ class KWinSession(WestonSession):
         binary = os.path.join(folder, "kwin_wayland")
         shutil.copy(installed, binary)  # a copy carries no file capabilities
         env = dict(self.env, KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1")
+        # Its fake input for the tests' own pointer without the grant of a desktop file; what its
+        # scripts print, in its log.
+        env.update(KWIN_WAYLAND_NO_PERMISSION_CHECKS="1", QT_LOGGING_RULES="kwin_scripting.debug=true")
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             env.pop(name, None)
         self.kwin = subprocess.Popen(
@@ -257,6 +265,106 @@ class KWinRun(WaylandRun):
         self.running()
         log("the failing Set's message box with KWin's frame, a child of the key-in window")
 
+    def title_bar_by_pointer(self, helper):
+        """With a pointer device of the tests' own (KWin's fake input), once the message box is
+        answered: a drag on the Gradient window's title bar moves the window by the drag, in KWin's
+        own account and on the screen; a click on the close box of its bar closes it, and the
+        program goes on."""
+        session = self.session
+        ok = wait_for("the message box's OK", self.message_box_ok, 10)
+        action = ok.queryAction()
+        action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+        # KWin tells the message box from the main window by a number after its caption.
+        wait_for("the message box gone", lambda: sum(c.startswith("Tarvelo") for c in self.kwin_places()) == 1, 10, interval=0.2)
+        pointer = FakePointer(session, helper, dict(session.env, WAYLAND_DISPLAY=SOCKET), SCREEN)
+        aside = (SCREEN[0] - 4, SCREEN[1] - 4)
+        pointer.move(*aside)
+        # KWin raised the key-in window over its siblings with its message box.
+        frame, client = self.kwin_places(activate="Gradient")["Gradient"]
+        check(client[1] - frame[1] >= 16, f"the Gradient window's title bar is {client[1] - frame[1]} px high")
+        before = self.settled_shot("before-drag.ppm")
+        shift = (-200, -150) if frame[0] > 300 else (200, 150)
+        # The middle of the bar, on the title: no button of KWin's there.
+        pointer.drag((frame[0] + frame[2] // 2, (frame[1] + client[1]) // 2), shift)
+        pointer.move(*aside)
+
+        def moved():
+            now = self.kwin_places()["Gradient"][0]
+            return (now[0] - frame[0], now[1] - frame[1]) == shift
+
+        try:
+            wait_for("the Gradient window moved by the drag on its title bar", moved, 10, interval=0.2)
+        except Failure:
+            raise Failure(f"the Gradient window is at {self.kwin_places()['Gradient'][0]}, not moved by {shift} from {frame}")
+        left, top, width, height = client
+
+        def drawn_there():
+            after = self.settled_shot("after-drag.ppm")
+            return all(
+                before.pixels[3 * (y * before.width + left) : 3 * (y * before.width + left + width)]
+                == after.pixels[3 * ((y + shift[1]) * after.width + left + shift[0]) : 3 * ((y + shift[1]) * after.width + left + shift[0] + width)]
+                for y in range(top, top + height)
+            )
+
+        wait_for("the Gradient window drawn where the drag left it", drawn_there, 10)
+        self.running()
+        log(f"a drag on KWin's title bar moved the Gradient window by {shift}")
+        frame, client = self.kwin_places()["Gradient"]
+        close = self.close_box(self.settled_shot("after-drag.ppm"), frame, client)
+        pointer.click(*close)
+        pointer.move(*aside)
+        wait_for("the Gradient window closed by its close box", lambda: "Gradient" not in self.kwin_places(), 10, interval=0.2)
+        self.running()
+        check("Tarvelo" in self.kwin_places(), "the main window is gone")
+        self.settled_shot("after-close.ppm")
+        log(f"a click on KWin's close box at {close} closed the Gradient window; the program goes on")
+
+    @staticmethod
+    def close_box(picture, frame, client):
+        """The middle of the rightmost glyph on the title bar: KWin's close box."""
+        rows = range(frame[1], client[1])
+        dark = [x for x in range(frame[0], frame[0] + frame[2]) if any(max(picture.rgb(x, y)) < 120 for y in rows)]
+        check(dark, f"nothing drawn on the title bar {frame}")
+        right = dark[-1]
+        run = [x for x in dark if right - x <= 30 and all(c in dark for c in range(x, right + 1))]
+        middle = (run[0] + right) // 2
+        ys = [y for y in rows if any(max(picture.rgb(x, y)) < 120 for x in range(run[0], right + 1))]
+        return middle, (ys[0] + ys[-1]) // 2
+
+    def kwin_places(self, activate=None):
+        """Each window's frame and client area, (x, y, width, height), by its caption, as KWin's
+        own script sees them; the window of the caption `activate` made the active one first."""
+        session = self.session
+        self.place_queries = getattr(self, "place_queries", 0) + 1
+        token = f"tarvelo-place-{self.place_queries}"
+        script = os.path.join(session.work, f"{token}.js")
+        with open(script, "w") as out:
+            out.write(
+                "for (const w of workspace.clientList()) {\n"
+                f"  if (w.caption == {json.dumps(activate)}) workspace.activeClient = w;\n"
+                "  const f = w.frameGeometry, c = w.bufferGeometry;\n"
+                f"  print('{token} ' + JSON.stringify([w.caption, [f.x, f.y, f.width, f.height], [c.x, c.y, c.width, c.height]]));\n"
+                "}\n"
+                f"print('{token} end');\n"
+            )
+        for call in (["loadScript", f"string:{script}", f"string:{token}"], ["start"]):
+            done = session.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin", "/Scripting", f"org.kde.kwin.Scripting.{call[0]}", *call[1:]])
+            check(done.returncode == 0, f"KWin's scripting refused {call[0]}: {done.stderr}")
+        services = os.path.join(session.work, "services.log")
+
+        def printed():
+            with open(services, errors="replace") as source:
+                lines = [line.split(f"{token} ", 1)[1] for line in source if f"{token} " in line]
+            return lines if lines and lines[-1].strip() == "end" else None
+
+        lines = wait_for("KWin's script's account of the windows", printed, 10)
+        session.run(["dbus-send", "--session", "--dest=org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting.unloadScript", f"string:{token}"])
+        os.remove(script)
+        places = {}
+        for line in lines[:-1]:
+            caption, frame, client = json.loads(line)
+            places[caption] = (tuple(frame), tuple(client))
+        return places
 
 def run(executable, desktop_id, work):
     session = KWinSession(work)
@@ -266,6 +374,7 @@ def run(executable, desktop_id, work):
         user = KWinRun(session, session.start_program(executable), desktop_id)
         user.start()
         user.secondary_windows()
+        user.title_bar_by_pointer(helper_path(executable))
         said = user.said()
         check(not said, f"the program said on its output: {said}")
         log("the program said nothing on its output")

@@ -254,20 +254,6 @@ class SwayRun(WaylandRun):
         self.running()
         log("the failing Set's message box floated with sway's frame, a child of the key-in window")
 
-    def message_box_ok(self):
-        reader = self.reader
-        app = reader.application()
-        for index in range(app.childCount if app else 0):
-            window = app.getChildAtIndex(index)
-            if window is None or window.name != "Tarvelo" or not reader.showing(window):
-                continue
-            found = reader.find(
-                lambda n: n.getRole() == reader.pyatspi.ROLE_PUSH_BUTTON and n.name == "OK", root=window
-            )
-            if found:
-                return found[0]
-        return None
-
     def compositor_commands(self):
         """sway's full-screen, move and close: the windows stay floating at their sizes."""
         for title in ("Tarvelo", *SECONDARY_TITLES):
