@@ -95,6 +95,16 @@ class Pointer {
     }
   }
 
+  void destroy() {
+    if (device_) {
+      zwlr_virtual_pointer_v1_destroy(device_);
+      zwlr_virtual_pointer_manager_v1_destroy(globals_.wlroots);
+    } else {
+      org_kde_kwin_fake_input_destroy(globals_.kwin);
+    }
+    if (globals_.seat) wl_seat_destroy(globals_.seat);
+  }
+
  private:
   Globals& globals_;
   uint32_t width_;
@@ -105,7 +115,8 @@ class Pointer {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
+  if (argc != 3 || std::strtoul(argv[1], nullptr, 10) == 0 ||
+      std::strtoul(argv[2], nullptr, 10) == 0) {
     std::cerr << "usage: tarvelo_fakepointer <screen width> <screen height>\n";
     return 2;
   }
@@ -153,6 +164,8 @@ int main(int argc, char** argv) {
     }
     std::cout << "done" << std::endl;
   }
+  pointer.destroy();
+  wl_registry_destroy(registry);
   wl_display_disconnect(display);
   return 0;
 }
