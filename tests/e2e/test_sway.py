@@ -17,7 +17,8 @@ are kept with the logs in ./e2e-artifacts-sway on a failure; TARVELO_E2E_KEEP=<d
 after a pass too. Where sway cannot start headless, the test is skipped (exit status 77).
 With "xwayland", the program runs on X11 through sway's XWayland (as the same unprivileged user,
 driven through the X server): the start-up, main, key-in and Accuracy windows each float with
-sway's title bar, the secondary windows above the main window.
+sway's title bar, the secondary windows above the main window; the tests' pointer drags the
+Accuracy window by its title bar and closes it with a middle click there.
 """
 
 import glob
@@ -151,6 +152,74 @@ class SwaySession(Session):
         walk(self.swaymsg("-t", "get_tree"), False)
         return found
 
+    def title_bar_by_pointer(self, helper, title, running):
+        """A pointer device of the tests' own in sway's seat: a drag on the window's title bar
+        moves the window by the drag, in sway's tree and on the screen; a middle click on the bar
+        closes it (sway's bars have no close box: the click is bound to sway's close, as i3's users
+        bind it), and the program goes on (`running` checks)."""
+        env = {"PATH": "/usr/bin:/bin", "XDG_RUNTIME_DIR": self.runtime, "WAYLAND_DISPLAY": self.socket}
+        pointer = FakePointer(self, helper, env, SCREEN, self.as_user)
+        aside = (SCREEN[0] - 4, SCREEN[1] - 4)
+        # Away from the windows, so that sway's cursor covers none of them on the screenshots.
+        pointer.move(*aside)
+
+        def window():
+            shown = [w for w in self.windows() if w.get("name") == title]
+            return shown[-1] if shown else None
+
+        rect, bar, client = (window()[key] for key in ("rect", "deco_rect", "window_rect"))
+        check(bar["height"] >= 16 and bar["y"] + bar["height"] <= rect["y"], f"no title bar above the {title!r} window: {bar}, {rect}")
+        before = self.settled_screen("before-drag.ppm")
+        shift = (-200 if rect["x"] > 300 else 200, -150 if rect["y"] > 300 else 150)
+        pointer.drag((bar["x"] + bar["width"] // 2, bar["y"] + bar["height"] // 2), shift)
+        pointer.move(*aside)
+
+        def moved():
+            now = window()["rect"]
+            return (now["x"] - rect["x"], now["y"] - rect["y"]) == shift
+
+        try:
+            wait_for(f"the {title!r} window moved by the drag on its title bar", moved, 10)
+        except Failure:
+            raise Failure(f"the {title!r} window is at {window()['rect']}, not moved by {shift} from {rect}")
+        # Its client area drawn at the new place as it was at the old one (sway's frame takes
+        # the colours of the focus the click gave).
+        left, top, width = rect["x"] + client["x"], rect["y"] + client["y"], client["width"]
+
+        def drawn_there():
+            after = self.settled_screen("after-drag.ppm")
+            return all(
+                before.pixels[3 * (y * before.width + left) : 3 * (y * before.width + left + width)]
+                == after.pixels[3 * ((y + shift[1]) * after.width + left + shift[0]) : 3 * ((y + shift[1]) * after.width + left + shift[0] + width)]
+                for y in range(top, top + client["height"])
+            )
+
+        wait_for(f"the {title!r} window drawn where the drag left it", drawn_there, 10)
+        running()
+        log(f"a drag on sway's title bar moved the {title!r} window by {shift}")
+        bar = window()["deco_rect"]
+        pointer.click(bar["x"] + bar["width"] // 2, bar["y"] + bar["height"] // 2, "middle")
+        pointer.move(*aside)
+        wait_for(f"the {title!r} window closed by a middle click on its title bar", lambda: window() is None, 10)
+        running()
+        self.settled_screen("after-close.ppm")
+        log(f"a middle click on sway's title bar closed the {title!r} window; the program goes on")
+
+    def settled_screen(self, name):
+        """sway's screen once two shots running agree, as a Picture."""
+        path = os.path.join(self.work, name)
+        env = dict(self.env, WAYLAND_DISPLAY=self.socket)
+        shots = []
+
+        def settled():
+            done = subprocess.run(["grim", "-t", "ppm", path], env=env, capture_output=True, timeout=30)
+            check(done.returncode == 0, f"grim failed: {done.stderr.decode(errors='replace')}")
+            shots.append(Picture(path))
+            return len(shots) > 1 and shots[-1].pixels == shots[-2].pixels
+
+        wait_for(f"sway's screen settled ({name})", settled, 10)
+        return shots[-1]
+
     def shot(self, name):
         env = dict(self.env, WAYLAND_DISPLAY=self.socket)
         done = subprocess.run(["grim", os.path.join(self.work, name)], env=env, capture_output=True, timeout=30)
@@ -278,70 +347,10 @@ class SwayRun(WaylandRun):
         log("sway's full-screen left every window floating at its own size")
 
     def title_bar_by_pointer(self, helper):
-        """A pointer device of the tests' own in sway's seat: a drag on the Gradient window's title
-        bar moves the window by the drag, in sway's tree and on the screen; a middle click on the
-        bar closes it (sway's bars have no close box: the click is bound to sway's close, as i3's
-        users bind it), and the program goes on."""
-        session = self.session
-        env = {"PATH": "/usr/bin:/bin", "XDG_RUNTIME_DIR": session.runtime, "WAYLAND_DISPLAY": session.socket}
-        pointer = FakePointer(session, helper, env, SCREEN, session.as_user)
-        aside = (SCREEN[0] - 4, SCREEN[1] - 4)
-        # Away from the windows, so that sway's cursor covers none of them on the screenshots.
-        pointer.move(*aside)
-        window = self.sway_window("Gradient")
-        rect, bar, client = window["rect"], window["deco_rect"], window["window_rect"]
-        check(bar["height"] >= 16 and bar["y"] + bar["height"] <= rect["y"], f"no title bar above the Gradient window: {bar}, {rect}")
-        before = self.settled_screen("before-drag.ppm")
-        shift = (-200, -150) if rect["x"] > 300 else (200, 150)
-        pointer.drag((bar["x"] + bar["width"] // 2, bar["y"] + bar["height"] // 2), shift)
-        pointer.move(*aside)
-
-        def moved():
-            now = self.sway_window("Gradient")["rect"]
-            return (now["x"] - rect["x"], now["y"] - rect["y"]) == shift
-
-        try:
-            wait_for("the Gradient window moved by the drag on its title bar", moved, 10)
-        except Failure:
-            raise Failure(f"the Gradient window is at {self.sway_window('Gradient')['rect']}, not moved by {shift} from {rect}")
-        # Its client area drawn at the new place as it was at the old one (sway's frame takes
-        # the colours of the focus the click gave).
-        left, top = rect["x"] + client["x"], rect["y"] + client["y"]
-
-        def drawn_there():
-            after = self.settled_screen("after-drag.ppm")
-            return all(
-                before.pixels[3 * (y * before.width + left) : 3 * (y * before.width + left + client["width"])]
-                == after.pixels[3 * ((y + shift[1]) * after.width + left + shift[0]) : 3 * ((y + shift[1]) * after.width + left + shift[0] + client["width"])]
-                for y in range(top, top + client["height"])
-            )
-
-        wait_for("the Gradient window drawn where the drag left it", drawn_there, 10)
-        self.running()
-        log(f"a drag on sway's title bar moved the Gradient window by {shift}")
-        bar = self.sway_window("Gradient")["deco_rect"]
-        pointer.click(bar["x"] + bar["width"] // 2, bar["y"] + bar["height"] // 2, "middle")
-        pointer.move(*aside)
-        wait_for("the Gradient window closed by a middle click on its title bar", lambda: self.sway_window("Gradient") is None, 10)
-        self.running()
+        """The Gradient window moved and closed by its title bar, with the tests' own pointer."""
+        self.session.title_bar_by_pointer(helper, "Gradient", self.running)
         check(self.sway_window("Tarvelo") is not None, "the main window is gone")
-        self.settled_screen("after-close.ppm")
-        log("a middle click on sway's title bar closed the Gradient window; the program goes on")
 
-    def settled_screen(self, name):
-        """sway's screen once two shots running agree, as a Picture."""
-        path = os.path.join(self.session.work, name)
-        env = dict(self.session.env, WAYLAND_DISPLAY=self.session.socket)
-        shots = []
-
-        def settled():
-            done = subprocess.run(["grim", "-t", "ppm", path], env=env, capture_output=True, timeout=30)
-            check(done.returncode == 0, f"grim failed: {done.stderr.decode(errors='replace')}")
-            shots.append(Picture(path))
-            return len(shots) > 1 and shots[-1].pixels == shots[-2].pixels
-
-        wait_for(f"sway's screen settled ({name})", settled, 10)
-        return shots[-1]
 
 def run(executable, desktop_id, work):
     session = SwaySession(work)
@@ -408,6 +417,8 @@ def run_xwayland(executable, work):
         log(f"sway stacks {order}: the secondary windows above the main window")
         session.shot("windows.png")
         running()
+        session.title_bar_by_pointer(helper_path(executable), "Accuracy", running)
+        check([w for w in session.windows() if w.get("name") == "Tarvelo"], "the main window is gone")
     finally:
         session.stop()
 
