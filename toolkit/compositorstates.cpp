@@ -1,5 +1,7 @@
 #include "toolkit/compositorstates.h"
 
+#include <private/qwindow_p.h>
+
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -48,7 +50,10 @@ class NormalState : public QObject {
     // the fixed size too: a size the compositor gives a window in its normal state (GNOME Shell
     // gives the declared size, caption included) is then no size the window takes.
     if (CompositorHoldsStatesToSize()) {
-      handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+      // Only for the window system window's own bound on the sizes it takes: QWindow's setter
+      // would tell the compositor "no maximum" in a commit of its own before the fixed size
+      // could follow.
+      QWindowPrivate::get(handle)->maximumSize = QSize(QWINDOWSIZE_MAX, QWINDOWSIZE_MAX);
       DeclareFixedSize(*handle, FixedSize());
     }
     if (watchedHandle == handle) return;

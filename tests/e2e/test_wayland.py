@@ -510,6 +510,11 @@ class WaylandRun:
         }
         check(asked["Tarvelo"], "the compositor never maximised the main window")
         check(any(asked[title] for title in SECONDARY_TITLES), "the compositor maximised no secondary window")
+        # Maximised and answered, each window still told its one size as both its minimum and its
+        # maximum, in every request.
+        for w in windows:
+            told = {(width, height) for _, width, height in now[w.index].size_hints}
+            check(len(told) == 1 and (0, 0) not in told, f"the {w.title!r} window told the sizes {sorted(told)}")
         self.running()
         check(self.reader.window_node("Tarvelo") is not None, "the main window is gone")
         log(f"the compositor's sizes {asked} left every window at its own size")
