@@ -282,8 +282,25 @@ class KWinRun(WaylandRun):
         # KWin raised the key-in window over its siblings with its message box.
         frame, client = self.kwin_places(activate="Gradient")["Gradient"]
         check(client[1] - frame[1] >= 16, f"the Gradient window's title bar is {client[1] - frame[1]} px high")
-        before = self.settled_shot("before-drag.ppm")
-        shift = (-200, -150) if frame[0] > 300 else (200, 150)
+        left, top, width, height = client
+
+        def client_rows(picture, dx=0, dy=0):
+            """The client area's rows on a screenshot, that many pixels to the side and down."""
+            return [
+                picture.pixels[3 * ((y + dy) * picture.width + left + dx) : 3 * ((y + dy) * picture.width + left + dx + width)]
+                for y in range(top, top + height)
+            ]
+
+        shots = []
+
+        def settled():
+            # Only the window itself: the key-in window's caret blinks beside it.
+            shots.append(session.screen("before-drag.ppm"))
+            return len(shots) > 1 and client_rows(shots[-1]) == client_rows(shots[-2])
+
+        wait_for("the Gradient window settled on KWin's screen", settled, 10)
+        before = client_rows(shots[-1])
+        shift = (-200 if frame[0] > 300 else 200, -150 if frame[1] > 300 else 150)
         # The middle of the bar, on the title: no button of KWin's there.
         pointer.drag((frame[0] + frame[2] // 2, (frame[1] + client[1]) // 2), shift)
         pointer.move(*aside)
@@ -296,35 +313,33 @@ class KWinRun(WaylandRun):
             wait_for("the Gradient window moved by the drag on its title bar", moved, 10, interval=0.2)
         except Failure:
             raise Failure(f"the Gradient window is at {self.kwin_places()['Gradient'][0]}, not moved by {shift} from {frame}")
-        left, top, width, height = client
+        shots = []
 
         def drawn_there():
-            after = self.settled_shot("after-drag.ppm")
-            return all(
-                before.pixels[3 * (y * before.width + left) : 3 * (y * before.width + left + width)]
-                == after.pixels[3 * ((y + shift[1]) * after.width + left + shift[0]) : 3 * ((y + shift[1]) * after.width + left + shift[0] + width)]
-                for y in range(top, top + height)
-            )
+            shots.append(session.screen("after-drag.ppm"))
+            return client_rows(shots[-1], *shift) == before
 
         wait_for("the Gradient window drawn where the drag left it", drawn_there, 10)
         self.running()
         log(f"a drag on KWin's title bar moved the Gradient window by {shift}")
         frame, client = self.kwin_places()["Gradient"]
-        close = self.close_box(self.settled_shot("after-drag.ppm"), frame, client)
+        close = wait_for("KWin's close box on the title bar", lambda: self.close_box(session.screen("after-drag.ppm"), frame, client), 10)
         pointer.click(*close)
         pointer.move(*aside)
         wait_for("the Gradient window closed by its close box", lambda: "Gradient" not in self.kwin_places(), 10, interval=0.2)
         self.running()
         check("Tarvelo" in self.kwin_places(), "the main window is gone")
-        self.settled_shot("after-close.ppm")
+        session.screen("after-close.ppm")
         log(f"a click on KWin's close box at {close} closed the Gradient window; the program goes on")
 
     @staticmethod
     def close_box(picture, frame, client):
-        """The middle of the rightmost glyph on the title bar: KWin's close box."""
+        """The middle of the rightmost glyph on the title bar, KWin's close box; None while the
+        bar shows nothing dark."""
         rows = range(frame[1], client[1])
         dark = [x for x in range(frame[0], frame[0] + frame[2]) if any(max(picture.rgb(x, y)) < 120 for y in rows)]
-        check(dark, f"nothing drawn on the title bar {frame}")
+        if not dark:
+            return None
         right = dark[-1]
         run = [x for x in dark if right - x <= 30 and all(c in dark for c in range(x, right + 1))]
         middle = (run[0] + right) // 2

@@ -169,7 +169,24 @@ class SwaySession(Session):
 
         rect, bar, client = (window()[key] for key in ("rect", "deco_rect", "window_rect"))
         check(bar["height"] >= 16 and bar["y"] + bar["height"] <= rect["y"], f"no title bar above the {title!r} window: {bar}, {rect}")
-        before = self.settled_screen("before-drag.ppm")
+        left, top, width, height = rect["x"] + client["x"], rect["y"] + client["y"], client["width"], client["height"]
+
+        def client_rows(picture, dx=0, dy=0):
+            """The client area's rows on a screenshot, that many pixels to the side and down."""
+            return [
+                picture.pixels[3 * ((y + dy) * picture.width + left + dx) : 3 * ((y + dy) * picture.width + left + dx + width)]
+                for y in range(top, top + height)
+            ]
+
+        shots = []
+
+        def settled():
+            # Only the window itself: a caret blinking elsewhere does not count.
+            shots.append(self.screen("before-drag.ppm"))
+            return len(shots) > 1 and client_rows(shots[-1]) == client_rows(shots[-2])
+
+        wait_for(f"the {title!r} window settled on sway's screen", settled, 10)
+        before = client_rows(shots[-1])
         shift = (-200 if rect["x"] > 300 else 200, -150 if rect["y"] > 300 else 150)
         pointer.drag((bar["x"] + bar["width"] // 2, bar["y"] + bar["height"] // 2), shift)
         pointer.move(*aside)
@@ -184,17 +201,11 @@ class SwaySession(Session):
             raise Failure(f"the {title!r} window is at {window()['rect']}, not moved by {shift} from {rect}")
         # Its client area drawn at the new place as it was at the old one (sway's frame takes
         # the colours of the focus the click gave).
-        left, top, width = rect["x"] + client["x"], rect["y"] + client["y"], client["width"]
-
-        def drawn_there():
-            after = self.settled_screen("after-drag.ppm")
-            return all(
-                before.pixels[3 * (y * before.width + left) : 3 * (y * before.width + left + width)]
-                == after.pixels[3 * ((y + shift[1]) * after.width + left + shift[0]) : 3 * ((y + shift[1]) * after.width + left + shift[0] + width)]
-                for y in range(top, top + client["height"])
-            )
-
-        wait_for(f"the {title!r} window drawn where the drag left it", drawn_there, 10)
+        wait_for(
+            f"the {title!r} window drawn where the drag left it",
+            lambda: client_rows(self.screen("after-drag.ppm"), *shift) == before,
+            10,
+        )
         running()
         log(f"a drag on sway's title bar moved the {title!r} window by {shift}")
         bar = window()["deco_rect"]
@@ -202,23 +213,16 @@ class SwaySession(Session):
         pointer.move(*aside)
         wait_for(f"the {title!r} window closed by a middle click on its title bar", lambda: window() is None, 10)
         running()
-        self.settled_screen("after-close.ppm")
+        self.screen("after-close.ppm")
         log(f"a middle click on sway's title bar closed the {title!r} window; the program goes on")
 
-    def settled_screen(self, name):
-        """sway's screen once two shots running agree, as a Picture."""
+    def screen(self, name):
+        """sway's screen, as a Picture."""
         path = os.path.join(self.work, name)
         env = dict(self.env, WAYLAND_DISPLAY=self.socket)
-        shots = []
-
-        def settled():
-            done = subprocess.run(["grim", "-t", "ppm", path], env=env, capture_output=True, timeout=30)
-            check(done.returncode == 0, f"grim failed: {done.stderr.decode(errors='replace')}")
-            shots.append(Picture(path))
-            return len(shots) > 1 and shots[-1].pixels == shots[-2].pixels
-
-        wait_for(f"sway's screen settled ({name})", settled, 10)
-        return shots[-1]
+        done = subprocess.run(["grim", "-t", "ppm", path], env=env, capture_output=True, timeout=30)
+        check(done.returncode == 0, f"grim failed: {done.stderr.decode(errors='replace')}")
+        return Picture(path)
 
     def shot(self, name):
         env = dict(self.env, WAYLAND_DISPLAY=self.socket)
