@@ -296,7 +296,9 @@ class KWinRun(WaylandRun):
         def settled():
             # Only the window itself: the key-in window's caret blinks beside it.
             shots.append(session.screen("before-drag.ppm"))
-            return len(shots) > 1 and client_rows(shots[-1]) == client_rows(shots[-2])
+            rows = client_rows(shots[-1])
+            # Drawn (a frame of the screen may come blank), and the same twice.
+            return len(shots) > 1 and len(set(b"".join(rows))) > 1 and rows == client_rows(shots[-2])
 
         wait_for("the Gradient window settled on KWin's screen", settled, 10)
         before = client_rows(shots[-1])

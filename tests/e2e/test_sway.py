@@ -183,7 +183,9 @@ class SwaySession(Session):
         def settled():
             # Only the window itself: a caret blinking elsewhere does not count.
             shots.append(self.screen("before-drag.ppm"))
-            return len(shots) > 1 and client_rows(shots[-1]) == client_rows(shots[-2])
+            rows = client_rows(shots[-1])
+            # Drawn (a frame of the screen may come blank), and the same twice.
+            return len(shots) > 1 and len(set(b"".join(rows))) > 1 and rows == client_rows(shots[-2])
 
         wait_for(f"the {title!r} window settled on sway's screen", settled, 10)
         before = client_rows(shots[-1])
