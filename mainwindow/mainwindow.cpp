@@ -15,6 +15,7 @@
 #include "mainwindow/listeningcommands.h"
 #include "mainwindow/picturecommands.h"
 #include "mainwindow/picturekeys.h"
+#include "mainwindow/plotarea.h"
 #include "mainwindow/plotscreen.h"
 #include "model/drawing.h"
 #include "model/linecommands.h"
@@ -132,7 +133,7 @@ MainWindow::MainWindow(ProgramState& programState)
   pictureCommands = new PictureCommands(*this, [this] { return PictureNow(); });
   plotArea = new AccessibleArea(
       //: The plotting area's name for a screen reader.
-      *this, "Plot", tr("Plot"), MirroredPlace(*this, units::TwipsRect(0, 0, 5669, 5669)),
+      *this, "Plot", tr("Plot"), PlotAreaPlace(*this),
       [this] { return ToQString(DescribePlot(state, showGridBox->isChecked(), wording)); });
   announcer = new Announcer(*this);
   listening = new ListeningCommands(
@@ -481,8 +482,7 @@ bool MainWindow::event(QEvent* event) {
   // The plotting area tells of the picture commands when the pointer rests over it.
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
-    const int side = units::WholePixels(kAreaSideCm);
-    const QRect area = MirroredPlace(*this, QRect(0, 0, side, side));
+    const QRect area = PlotAreaPlace(*this);
     if (area.contains(help->pos())) {
       // Kept over the plotting area, so that it never covers the readout in the boxes beside it.
       const QString tip = PlotAreaToolTip();

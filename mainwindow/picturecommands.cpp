@@ -12,12 +12,11 @@
 #include <array>
 
 #include "mainwindow/picturekeys.h"
+#include "mainwindow/plotarea.h"
 #include "picture/pictureoutput.h"
 #include "toolkit/handlerguard.h"
 #include "toolkit/keyedmenu.h"
 #include "toolkit/messagebox.h"
-#include "toolkit/toolwindow.h"
-#include "toolkit/units.h"
 
 namespace tarvelo {
 
@@ -61,12 +60,11 @@ void PictureCommands::OpenMenu() {
   if (menu->isVisible()) return;
   // From the middle of the plotting area, within it as far as it fits, so that it covers none of
   // the boxes beside it; with its first command chosen, as a menu opened from the keyboard starts.
-  const int side = units::WholePixels(kAreaSideCm);
-  const int middle = side / 2;
-  const int left = std::max(0, std::min(middle, side - menu->sizeHint().width()));
   // Where the window's layout puts the plotting area: at its right in a right-to-left language.
-  const int areaLeft = MirroredPlace(window, QRect(0, 0, side, side)).x();
-  menu->popup(window.mapToGlobal(QPoint(areaLeft + left, middle)));
+  const QRect area = PlotAreaPlace(window);
+  const int middle = area.width() / 2;
+  const int left = std::max(0, std::min(middle, area.width() - menu->sizeHint().width()));
+  menu->popup(window.mapToGlobal(QPoint(area.x() + left, middle)));
   menu->setActiveAction(menu->actions().constFirst());
 }
 

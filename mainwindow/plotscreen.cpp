@@ -6,10 +6,9 @@
 #include <cmath>
 
 #include "mainwindow/axisline.h"
+#include "mainwindow/plotarea.h"
 #include "model/drawing.h"
 #include "picture/figurepixels.h"
-#include "toolkit/toolwindow.h"
-#include "toolkit/units.h"
 
 namespace tarvelo {
 
@@ -19,15 +18,12 @@ namespace {
 // grid's outer segments.
 QRect PlotZone(const QWidget& window) {
   constexpr int kReach = 4;
-  const int side = units::WholePixels(kAreaSideCm);
-  return MirroredPlace(window, QRect(0, 0, side, side)).adjusted(-kReach, -kReach, kReach, kReach);
+  return PlotAreaPlace(window).adjusted(-kReach, -kReach, kReach, kReach);
 }
 
 // The device pixel of the window's picture where the plotting area's left edge stands.
 int AreaLeftDevice(const QWidget& window, double pixelRatio) {
-  const int side = units::WholePixels(kAreaSideCm);
-  return static_cast<int>(
-      std::lround(MirroredPlace(window, QRect(0, 0, side, side)).x() * pixelRatio));
+  return static_cast<int>(std::lround(PlotAreaPlace(window).x() * pixelRatio));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "model/linecommands.h"
 #include "model/numbers.h"
+#include "model/plotdescription.h"
 
 namespace tarvelo {
 
@@ -241,11 +242,10 @@ TracePoint LineTrace::Point(const Wording& wording) const {
 }
 
 std::string TraceStarted(const TracePoint& point, const Wording& wording) {
-  // The description's own ways of ending a sentence and of putting two together.
-  const std::string ended = wording.Translated("tarvelo::PlotDescription", "%1.");
-  const std::string joined = wording.Translated("tarvelo::PlotDescription", "%1 %2");
-  return Filled(joined,
-                {Filled(ended, {wording.Translated(kLineSoundWords, kTraceOn)}), point.spoken});
+  Sentences said(wording);
+  said.Add(wording.Translated(kLineSoundWords, kTraceOn));
+  said.AddUnended(point.spoken);
+  return said.Text();
 }
 
 }  // namespace tarvelo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/lineresults.h"
 #include "model/plotstate.h"
@@ -21,6 +22,23 @@ inline constexpr const char* kGridIsHidden =
     QT_TRANSLATE_NOOP("tarvelo::PlotDescription", "The grid is hidden");
 inline constexpr const char* kPlotCleared =
     QT_TRANSLATE_NOOP("tarvelo::PlotDescription", "Plot cleared");
+
+// Sentences said one after another, as the description writes them in the user's language: each
+// ended as a sentence ends ("Trace on."), and a last phrase after them as it stands ("Trace on.
+// X 2, Y 1.5").
+class Sentences {
+ public:
+  explicit Sentences(const Wording& wording);
+
+  void Add(std::string_view sentence);
+  void AddUnended(std::string_view phrase);
+  const std::string& Text() const { return text; }
+
+ private:
+  std::string ended;
+  std::string joined;
+  std::string text;
+};
 
 // "Point 1 at X 1, Y 2": the point by its coordinate boxes' texts, an empty box said as "empty".
 std::string DescribePoint(const PlotState& state, int point,

@@ -7,7 +7,10 @@
 #include <QSet>
 #include <QWidget>
 
+#include "toolkit/accessiblefactory.h"
 #include "toolkit/accessiblepart.h"
+#include "toolkit/listedchildren.h"
+#include "toolkit/screenreaderstart.h"
 
 namespace tarvelo {
 
@@ -44,9 +47,14 @@ class WindowAccessible : public QAccessibleWidget {
  public:
   explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window) {}
 
-  // Asked each time: a window gets its owner only after it is made.
+  // Asked each time: a window gets its owner only after it is made. An owned window that takes
+  // the keyboard asks for an answer (a dialog); one that only shows a result, and never takes the
+  // focus, is a frame of its own, which a screen reader does not count as a dialog left unanswered
+  // on each return to the main window.
   QAccessible::Role role() const override {
-    return widget()->parentWidget() != nullptr ? QAccessible::Dialog : QAccessible::Window;
+    const bool asksForAnAnswer = widget()->parentWidget() != nullptr &&
+                                 !widget()->testAttribute(Qt::WA_ShowWithoutActivating);
+    return asksForAnAnswer ? QAccessible::Dialog : QAccessible::Window;
   }
 
   // The caption also while the window is minimised, where Qt would give its icon text.
@@ -58,15 +66,10 @@ class WindowAccessible : public QAccessibleWidget {
 
   int childCount() const override { return static_cast<int>(Spoken().size()); }
 
-  QAccessibleInterface* child(int index) const override {
-    const QList<QObject*> spoken = Spoken();
-    if (index < 0 || index >= spoken.size()) return nullptr;
-    return QAccessible::queryAccessibleInterface(spoken.at(index));
-  }
+  QAccessibleInterface* child(int index) const override { return ListedChild(Spoken(), index); }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
-    if (child == nullptr) return -1;
-    return static_cast<int>(Spoken().indexOf(child->object()));
+    return IndexOfListed(Spoken(), child);
   }
 
  private:
@@ -100,8 +103,8 @@ QAccessibleInterface* ProgramWindowAccessible(const QString& /*className*/, QObj
 }  // namespace
 
 void UseProgramAccessibility() {
-  static const bool installed = (QAccessible::installFactory(&ProgramWindowAccessible), true);
-  static_cast<void>(installed);
+  InstallFactoryOnce<&ProgramWindowAccessible>();
+  FollowScreenReadersStartedLater();
 }
 
 void MarkProgramWindow(QWidget& window) {

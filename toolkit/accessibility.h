@@ -1,5 +1,6 @@
 // What a screen reader is told of the program's windows: each is a frame (the main and start-up
-// windows) or a dialog (the windows the main window owns), named by its caption, and holds only
+// windows, and the result windows, which never take the focus) or a dialog (the other windows the
+// main window owns), named by its caption, and holds only
 // the controls that are not hidden, the menu it has open, and the parts it paints or speaks
 // itself (AccessiblePart).
 #pragma once
@@ -8,7 +9,8 @@ class QWidget;
 
 namespace tarvelo {
 
-// Serves the program's windows from here on; later calls do nothing.
+// Serves the program's windows from here on, also to a screen reader started later; later calls
+// do nothing.
 void UseProgramAccessibility();
 
 // A window set up by SetUpToolWindow: served as a frame or dialog.

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "toolkit/accessiblefactory.h"
 #include "toolkit/screenreader.h"
 
 namespace tarvelo {
@@ -36,11 +37,6 @@ class AreaAccessible : public PartAccessible {
   AccessibleArea* area;
 };
 
-QAccessibleInterface* AreaAccessibleFor(const QString& /*className*/, QObject* object) {
-  auto* area = qobject_cast<AccessibleArea*>(object);
-  return area != nullptr ? new AreaAccessible(area) : nullptr;
-}
-
 }  // namespace
 
 AccessibleArea::AccessibleArea(QWidget& owner, const char* objectName, QString areaName,
@@ -50,8 +46,7 @@ AccessibleArea::AccessibleArea(QWidget& owner, const char* objectName, QString a
       name(std::move(areaName)),
       place(areaPlace),
       describe(std::move(describeArea)) {
-  static const bool served = (QAccessible::installFactory(&AreaAccessibleFor), true);
-  static_cast<void>(served);
+  InstallFactoryOnce<&ServedAs<AccessibleArea, AreaAccessible>>();
   setObjectName(QString::fromLatin1(objectName));
 }
 

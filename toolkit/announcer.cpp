@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "toolkit/accessiblefactory.h"
+#include "toolkit/listedchildren.h"
 #include "toolkit/screenreader.h"
 
 namespace tarvelo {
@@ -18,13 +20,10 @@ class LineAccessible : public PartAccessible {
 
   int childCount() const override { return static_cast<int>(line->Parts().size()); }
   QAccessibleInterface* child(int index) const override {
-    const QList<QObject*> parts = line->Parts();
-    if (index < 0 || index >= parts.size()) return nullptr;
-    return QAccessible::queryAccessibleInterface(parts.at(index));
+    return ListedChild(line->Parts(), index);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    if (child == nullptr) return -1;
-    return static_cast<int>(line->Parts().indexOf(child->object()));
+    return IndexOfListed(line->Parts(), child);
   }
   QAccessible::Role role() const override { return QAccessible::StatusBar; }
   QAccessible::State state() const override {
@@ -78,8 +77,7 @@ Announcement::Announcement(QObject& line) : QObject(&line) {
 }
 
 SpokenLine::SpokenLine(QWidget& window) : AccessiblePart(&window) {
-  static const bool served = (QAccessible::installFactory(&SpokenAccessible), true);
-  static_cast<void>(served);
+  InstallFactoryOnce<&SpokenAccessible>();
 }
 
 SpokenLine& SpokenLine::Of(QWidget& window) {

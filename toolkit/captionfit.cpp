@@ -140,7 +140,7 @@ QString FullForm(const QString& text) {
 
 void FitCaptions(QWidget& window) {
   // A window manager's caption bar leaves the title the window's width less its icon and its
-  // boxes (openbox shows three whatever the window asks), in a bold face.
+  // close box, in a bold face, which may be larger than the window's own (weston's is).
   const int titleRoom = window.width() - 80;
   QFont titleFont = window.font();
   titleFont.setBold(true);

@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "toolkit/accessiblefactory.h"
+#include "toolkit/listedchildren.h"
+
 namespace tarvelo {
 
 namespace {
@@ -31,13 +34,10 @@ class MenuAccessible : public QAccessibleWidget {
   // By the menu's own numbering of its actions, which its focus events give.
   int childCount() const override { return static_cast<int>(Menu()->actions().size()); }
   QAccessibleInterface* child(int index) const override {
-    const QList<QAction*> actions = Menu()->actions();
-    if (index < 0 || index >= actions.size()) return nullptr;
-    return QAccessible::queryAccessibleInterface(actions.at(index));
+    return ListedChild(Menu()->actions(), index);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    if (child == nullptr) return -1;
-    return static_cast<int>(Menu()->actions().indexOf(qobject_cast<QAction*>(child->object())));
+    return IndexOfListed(Menu()->actions(), child);
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     QAction* action = Menu()->actionAt(Menu()->mapFromGlobal(QPoint(x, y)));
@@ -128,8 +128,7 @@ QAccessibleInterface* KeyedMenuAccessible(const QString& /*className*/, QObject*
 }  // namespace
 
 KeyedMenu::KeyedMenu(const QString& title, QWidget& window) : QMenu(title, &window) {
-  static const bool served = (QAccessible::installFactory(&KeyedMenuAccessible), true);
-  static_cast<void>(served);
+  InstallFactoryOnce<&KeyedMenuAccessible>();
   connect(this, &QMenu::hovered, this, [this](QAction* chosen) {
     openedOn = opening ? chosen : nullptr;
     opening = false;

@@ -8,6 +8,7 @@
 #include "toolkit/waylandcaption.h"
 #include "toolkit/westonx11.h"
 #include "toolkit/windowsystem.h"
+#include "toolkit/x11windowmanager.h"
 
 namespace tarvelo {
 
@@ -20,7 +21,7 @@ void ShowMessageBox(QWidget* parent, const QString& message) {
   // Of fixed size too: a maximise from the compositor must not end the program, and on Wayland
   // it has the program's caption rather than Qt's frame with its maximise box.
   KeepNormalState(box);
-  if (ProgramDrawsCaptions()) {
+  if (ProgramDrawsCaption(CaptionBoxes::CloseOnly)) {
     box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   } else if (!OnWayland() && parent != nullptr && parent->window()->windowType() == Qt::Tool) {
     // Over a tool window, a tool window too: weston's X11 window manager maps a tool window
@@ -31,6 +32,7 @@ void ShowMessageBox(QWidget* parent, const QString& message) {
   }
   // Under weston's, both that window and the box are dialogs (toolkit/westonx11).
   MapAsDialogUnderWeston(box);
+  MapAsToolbarUnderOpenbox(box);
   AddWaylandCaption(box);
   box.exec();
   // The window that asked is active again, its texts and focus as they were; left to itself the

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <utility>
 
+#include "toolkit/handlerinfront.h"
+
 namespace tarvelo {
 
 namespace {
@@ -48,10 +50,7 @@ class Thinning {
     readout.quiet->setInterval(kReadoutQuietMs);
     QObject::connect(readout.quiet, &QTimer::timeout, [this, object = &box] { Tell(object); });
     QObject::connect(&box, &QObject::destroyed, [this](QObject* gone) { readouts.remove(gone); });
-    if (!installed) {
-      previous = QAccessible::installUpdateHandler(&Thinning::Handle);
-      installed = true;
-    }
+    if (!inFront.Installed()) inFront.Install(&Thinning::Handle);
   }
 
  private:
@@ -61,7 +60,7 @@ class Thinning {
     const auto found =
         IsTextOrCaret(event->type()) ? readouts.find(event->object()) : readouts.end();
     if (found == readouts.end()) {
-      Forward(event);
+      inFront.ForwardPast(event);
       return;
     }
     Readout& readout = found.value();
@@ -86,24 +85,16 @@ class Thinning {
       changed.setCursorPosition(box.cursorPosition());
       readout.textTold = box.text();
       readout.caretTold = box.cursorPosition();
-      Forward(&changed);
+      inFront.ForwardPast(&changed);
     } else if (box.cursorPosition() != readout.caretTold) {
       QAccessibleTextCursorEvent moved(&box, box.cursorPosition());
       readout.caretTold = box.cursorPosition();
-      Forward(&moved);
+      inFront.ForwardPast(&moved);
     }
   }
 
-  // On to the handler before this one, or to the platform's screen reader bridge.
-  void Forward(QAccessibleEvent* event) {
-    QAccessible::installUpdateHandler(previous);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&Thinning::Handle);
-  }
-
   QHash<const QObject*, Readout> readouts;
-  QAccessible::UpdateHandler previous = nullptr;
-  bool installed = false;
+  HandlerInFront inFront;
 };
 
 }  // namespace

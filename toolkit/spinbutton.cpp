@@ -11,6 +11,8 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
+#include "toolkit/accessiblefactory.h"
+
 namespace tarvelo {
 
 namespace {
@@ -72,16 +74,10 @@ class SpinAccessible : public QAccessibleWidget, public QAccessibleValueInterfac
   SpinButton* Spin() const { return static_cast<SpinButton*>(widget()); }
 };
 
-QAccessibleInterface* SpinAccessibleFor(const QString& /*className*/, QObject* object) {
-  auto* spin = qobject_cast<SpinButton*>(object);
-  return spin != nullptr ? new SpinAccessible(spin) : nullptr;
-}
-
 }  // namespace
 
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
-  static const bool served = (QAccessible::installFactory(&SpinAccessibleFor), true);
-  static_cast<void>(served);
+  InstallFactoryOnce<&ServedAs<SpinButton, SpinAccessible>>();
   setFocusPolicy(Qt::StrongFocus);
   // It paints itself in the button colour, not the window's.
   setBackgroundRole(QPalette::Button);

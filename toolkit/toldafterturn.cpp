@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "toolkit/handlerinfront.h"
 #include "toolkit/screenreader.h"
 
 namespace tarvelo {
 
 namespace {
 
-// Qt's update handler is a plain function: what it holds for, and the handler it stands in for
-// while it does.
+// Qt's update handler is a plain function: what it holds for, and its place in front of the
+// handler it stands in for while it does.
 struct Holding {
   ChangesToldAfterTurn* holder = nullptr;
-  QAccessible::UpdateHandler before = nullptr;
+  HandlerInFront inFront;
 };
 
 Holding& Now() {
@@ -23,13 +24,6 @@ Holding& Now() {
 
 bool Held(QAccessible::Event type) {
   return type == QAccessible::NameChanged || type == QAccessible::ValueChanged;
-}
-
-// On to the handler that was there before, or to the platform's screen reader bridge.
-void Forward(QAccessibleEvent* event) {
-  const QAccessible::UpdateHandler holder = QAccessible::installUpdateHandler(Now().before);
-  QAccessible::updateAccessibility(event);
-  QAccessible::installUpdateHandler(holder);
 }
 
 }  // namespace
@@ -48,12 +42,12 @@ void ChangesToldAfterTurn::Hold(const std::function<void()>& change) {
     struct Standing {
       Holding& holding;
       ~Standing() {
-        QAccessible::installUpdateHandler(holding.before);
+        holding.inFront.PutBack();
         holding.holder = nullptr;
       }
     } standing{holding};
     holding.holder = this;
-    holding.before = QAccessible::installUpdateHandler(&ChangesToldAfterTurn::Take);
+    holding.inFront.Install(&ChangesToldAfterTurn::Take);
     change();
   }
   if (!held.isEmpty() && !turnAsked) PostScreenReaderTurn(*this);
@@ -61,7 +55,7 @@ void ChangesToldAfterTurn::Hold(const std::function<void()>& change) {
 
 void ChangesToldAfterTurn::Take(QAccessibleEvent* event) {
   if (!Held(event->type()) || event->object() == nullptr) {
-    Forward(event);
+    Now().inFront.ForwardPast(event);
     return;
   }
   auto& held = Now().holder->held;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QStyle>
 #include <QWidget>
 
 #include "toolkit/accessibility.h"
@@ -14,18 +15,20 @@
 #include "toolkit/units.h"
 #include "toolkit/waylandcaption.h"
 #include "toolkit/westonx11.h"
+#include "toolkit/x11windowmanager.h"
 
 namespace tarvelo {
 
 namespace {
 
-// A slim caption with a close box only. On Wayland where the compositor draws no frames the
-// window system's frame would be Qt's own, which offers minimise and maximise whatever the window
-// asks for, so the window has none there and the program draws its caption (waylandcaption); a
-// close box would bring Qt's frame back. Where the compositor draws them, the window asks for
-// its frame, as on X11.
+// A slim caption with a close box only for a tool window; the main and start-up windows have a
+// minimise box too. On Wayland where the compositor's frame would not do (toolkit/waylandcaption)
+// the window has none and the program draws its caption; a close box would bring Qt's frame back
+// where the compositor draws none. Elsewhere the window asks for its frame, as on X11.
 Qt::WindowFlags FrameFlags(Qt::WindowType type) {
-  if (ProgramDrawsCaptions()) return type | Qt::FramelessWindowHint;
+  const CaptionBoxes boxes =
+      type == Qt::Tool ? CaptionBoxes::CloseOnly : CaptionBoxes::MinimiseAndClose;
+  if (ProgramDrawsCaption(boxes)) return type | Qt::FramelessWindowHint;
   return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 }
 
@@ -50,6 +53,7 @@ void SetUpToolWindow(QWidget& window, const char* objectName, const QString& cap
   KeepNormalState(window);
   AddWaylandCaption(window);
   MapAsDialogUnderWeston(window);
+  MapAsToolbarUnderOpenbox(window);
   KeepFixedSizeUnderWeston(window);
 }
 
@@ -69,18 +73,14 @@ void SetOwner(QWidget& window, QWidget& owner) {
   window.setParent(&owner, window.windowFlags());
 }
 
-QRect MirroredPlace(const QWidget& window, const QRect& place) {
-  if (!QGuiApplication::isRightToLeft()) return place;
-  return QRect(window.width() - place.x() - place.width(), place.y(), place.width(),
-               place.height());
-}
-
 void PlaceControl(QWidget& control, const char* objectName, int leftTwips, int topTwips,
                   int widthTwips, int heightTwips) {
   control.setObjectName(QString::fromLatin1(objectName));
-  const QRect place = units::TwipsRect(leftTwips, topTwips, widthTwips, heightTwips);
-  control.setGeometry(
-      control.parentWidget() != nullptr ? MirroredPlace(*control.parentWidget(), place) : place);
+  QRect place = units::TwipsRect(leftTwips, topTwips, widthTwips, heightTwips);
+  if (const QWidget* window = control.parentWidget()) {
+    place = QStyle::visualRect(QGuiApplication::layoutDirection(), window->rect(), place);
+  }
+  control.setGeometry(place);
   // Qt hands an event a control ignores (a label ignores every click) on to the window.
   control.setAttribute(Qt::WA_NoMousePropagation);
   // The window's own colours, shared rather than inherited: an inherited palette is a new copy,

@@ -1,7 +1,6 @@
 // The fixed tool-window frame every window of the program uses.
 #pragma once
 
-#include <QRect>
 #include <QString>
 
 class QLabel;
@@ -26,13 +25,9 @@ void PlaceClientArea(QWidget& window, int leftTwips, int topTwips);
 // Gives an ownerless window an owner: it stacks above the owner and has no task-bar entry.
 void SetOwner(QWidget& window, QWidget& owner);
 
-// A rectangle of the window's client area where a right-to-left language lays the window out:
-// at W - x - w in a window of width W; as it is in a left-to-right one.
-QRect MirroredPlace(const QWidget& window, const QRect& place);
-
 // Names a control and places it in its window's client area, measured in twips, in the default
-// font until it is given its own; mirrored in a right-to-left language (MirroredPlace). The control
-// keeps its pointer events, so they never reach the window's own surface.
+// font until it is given its own; mirrored in a right-to-left language, at W - x - w in a window
+// of width W. The control keeps its pointer events, so they never reach the window's own surface.
 void PlaceControl(QWidget& control, const char* objectName, int leftTwips, int topTwips,
                   int widthTwips, int heightTwips);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "toolkit/accessibility.h"
+#include "toolkit/accessiblefactory.h"
 #include "toolkit/announcer.h"
 
 namespace tarvelo {
@@ -24,16 +25,10 @@ class NoteAccessible : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* NoteAccessibleFor(const QString& /*className*/, QObject* object) {
-  auto* note = qobject_cast<TransientNote*>(object);
-  return note != nullptr ? new NoteAccessible(note) : nullptr;
-}
-
 }  // namespace
 
 TransientNote::TransientNote(QWidget& window) : QLabel(&window) {
-  static const bool served = (QAccessible::installFactory(&NoteAccessibleFor), true);
-  static_cast<void>(served);
+  InstallFactoryOnce<&ServedAs<TransientNote, NoteAccessible>>();
   SpokenLine& spokenLine = SpokenLine::Of(window);
   spokenLine.Carry(*this);
   line = &spokenLine;

@@ -107,7 +107,8 @@ class Caption : public QObject {
  private:
   void Show() {
     QWindow* shown = window.windowHandle();
-    if (shown == nullptr) return;
+    // A window that asks for the compositor's frame has its caption there.
+    if (shown == nullptr || !window.windowFlags().testFlag(Qt::FramelessWindowHint)) return;
     // A window made again (after its close) has a new window system window.
     if (caption.isNull() || caption->parent() != shown) {
       caption = MakeCaption(window);
@@ -136,12 +137,14 @@ class Caption : public QObject {
 
 }  // namespace
 
-bool ProgramDrawsCaptions() {
-  return OnWayland() && !CompositorOffersFrames();
+bool ProgramDrawsCaption(CaptionBoxes boxes) {
+  if (!OnWayland()) return false;
+  if (!CompositorOffersFrames()) return true;
+  return boxes == CaptionBoxes::CloseOnly && CompositorFramesOfferMinimise();
 }
 
 void AddWaylandCaption(QWidget& window) {
-  if (ProgramDrawsCaptions()) new Caption(window);
+  if (ProgramDrawsCaption(CaptionBoxes::CloseOnly)) new Caption(window);
 }
 
 QRasterWindow* MakeCaption(QWidget& window) {

@@ -186,7 +186,7 @@
 <context>
     <name>tarvelo::LineSound</name>
     <message>
-        <location filename="../model/linesound.cpp" line="+235"/>
+        <location filename="../model/linesound.cpp" line="+236"/>
         <source>X %1, Y %2</source>
         <extracomment>A point of the trace along the line: its X and Y rounded to the accuracy. X and Y stay as they are.</extracomment>
         <translation>X ⁦%1⁩، Y ⁦%2⁩</translation>
@@ -237,13 +237,13 @@
 <context>
     <name>tarvelo::MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+135"/>
+        <location filename="../mainwindow/mainwindow.cpp" line="+136"/>
         <source>Plot</source>
         <extracomment>The plotting area&apos;s name for a screen reader.</extracomment>
         <translation>الرسم البياني</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Show Grid</source>
         <extracomment>A check box, 12 points, in a room of 133 px with its box.</extracomment>
         <translation variants="yes">
@@ -331,13 +331,13 @@
 <context>
     <name>tarvelo::PictureCommands</name>
     <message>
-        <location filename="../mainwindow/picturecommands.cpp" line="+44"/>
+        <location filename="../mainwindow/picturecommands.cpp" line="+43"/>
         <source>Picture</source>
         <extracomment>The picture menu&apos;s name, which a screen reader says with its first entry.</extracomment>
         <translation>الصورة</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Picture copied</source>
         <translation>نُسخت الصورة</translation>
     </message>
@@ -528,13 +528,13 @@ The Menu key or %4 opens them in a menu.</source>
         <translation>فارغ</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+53"/>
         <source>Point %1 at X %2, Y %3</source>
         <extracomment>A point the user placed: its number (1 or 2), then its X and Y as the coordinate boxes show them. X and Y stay as they are.</extracomment>
         <translation>النقطة ⁦%1⁩ عند X ⁦%2⁩، Y ⁦%3⁩</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-18"/>
         <source>%1.</source>
         <extracomment>One sentence of the plot&apos;s description, ended as a sentence ends.</extracomment>
         <translation>%1.</translation>
@@ -546,7 +546,7 @@ The Menu key or %4 opens them in a menu.</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../model/plotdescription.h" line="+15"/>
+        <location filename="../model/plotdescription.h" line="+16"/>
         <source>No points</source>
         <translation>لا توجد نقاط</translation>
     </message>
@@ -571,7 +571,7 @@ The Menu key or %4 opens them in a menu.</source>
         <translation>مُسح الرسم البياني</translation>
     </message>
     <message>
-        <location filename="../model/plotdescription.cpp" line="+26"/>
+        <location filename="../model/plotdescription.cpp" line="+36"/>
         <source>The equation is %1</source>
         <extracomment>In the plot&apos;s description read aloud: the equation found, as its window shows it.</extracomment>
         <translation>المعادلة ⁦%1⁩</translation>
@@ -615,7 +615,7 @@ The Menu key or %4 opens them in a menu.</source>
 <context>
     <name>tarvelo::SpokenLine</name>
     <message>
-        <location filename="../toolkit/announcer.cpp" line="+166"/>
+        <location filename="../toolkit/announcer.cpp" line="+163"/>
         <source>%1. %2</source>
         <extracomment>What a screen reader says for two messages at once, %1 the first (itself perhaps already joined) and %2 the next, each a sentence without its full stop: the language&apos;s own way of ending one sentence and beginning the next (Chinese &quot;%1。%2&quot;, no space).</extracomment>
         <translation>%1. %2</translation>

@@ -21,8 +21,8 @@ QString Shown(const std::string& gradientText) {
       TranslatedWording().Translated(kLineResultWords, kGradientPattern), {kGradientStartNumber}));
 }
 
-// The gradient text in each form of its translation, longest first: the number the model wrote
-// into the whole form, put into each shorter one.
+// The gradient text in each form of its translation, the whole form first: the number the model
+// wrote into the whole form, put into each shorter one.
 QStringList ShownForms(const std::string& gradientText) {
   const QString whole = Shown(gradientText);
   const QStringList patterns =
@@ -56,23 +56,26 @@ GradientWindow::GradientWindow() {
   // The caption only: the start text keeps its full font, as the first result fits its own.
   FitCaptions(*this);
 
-  gradientLabel = PlaceLabel(*this, "Label1", Shown(shownText), 120, 120, 2295, 615);
+  const QString startText = Shown(shownText);
+  gradientLabel = PlaceLabel(*this, "Label1", startText, 120, 120, 2295, 615);
   gradientLabel->setFont(LargeFont());
-  setAccessibleDescription(Shown(shownText));
+  setAccessibleDescription(startText);
 }
 
 void GradientWindow::ShowResult(const GradientResult& gradient) {
   // The label is made with the start text, in its full font.
   if (gradient.GradientText == shownText) return;
   shownText = gradient.GradientText;
-  const QString text = Shown(shownText);
+  const QStringList forms = ShownForms(shownText);
   // "The Gradient is -327.68", the longest, shows whole in a smaller font, or in a shorter form
   // of its translation.
   const int width = std::min(gradientLabel->width(), this->width() - gradientLabel->x());
-  ShowFittedForm(*gradientLabel, LargeFont(), ShownForms(shownText), width);
-  // A screen reader reads the gradient with the window, and hears a new one as it appears.
-  setAccessibleDescription(text);
-  announcer->Announce(text);
+  ShowFittedForm(*gradientLabel, LargeFont(), forms, width);
+  // A screen reader reads the gradient with the window, and hears a new one as it appears: the
+  // whole form, whichever the label shows.
+  const QString& whole = forms.constFirst();
+  setAccessibleDescription(whole);
+  announcer->Announce(whole);
 }
 
 void GradientWindow::AnnounceResult() {

@@ -69,10 +69,14 @@ class FakePointer:
         self.press(button)
         self.release(button)
 
-    def drag(self, start, shift, steps=8):
-        """Presses at `start`, moves by `shift` in steps, as a hand does, and lets go."""
+    def drag(self, start, shift, steps=8, pressed=None):
+        """Presses at `start`, moves by `shift` in steps, as a hand does, and lets go; with
+        `pressed`, calls it once the button is down (to wait there as a hand would for the
+        window to take the press)."""
         self.move(*start)
         self.press()
+        if pressed:
+            pressed()
         for k in range(1, steps + 1):
             self.move(start[0] + shift[0] * k // steps, start[1] + shift[1] * k // steps)
         self.release()

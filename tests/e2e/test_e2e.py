@@ -181,13 +181,16 @@ class XEvent(ctypes.Union):
     _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
 
 
-def send_close_request(display_name, window):
-    """Sends WM_DELETE_WINDOW as a window manager does for a click on the close box."""
+def send_client_message(display_name, window, message_type, data, to_root=False):
+    """Sends a 32-bit client message about the window: to the window itself, or (to_root) to the
+    root window, where the window manager takes requests such as _NET_WM_STATE."""
     xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
     xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
     xlib.XInternAtom.restype = ctypes.c_ulong
     xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
     xlib.XSendEvent.argtypes = [
         ctypes.c_void_p,
         ctypes.c_ulong,
@@ -205,14 +208,22 @@ def send_close_request(display_name, window):
         event.xclient.send_event = 1
         event.xclient.display = display
         event.xclient.window = window
-        event.xclient.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.xclient.message_type = xlib.XInternAtom(display, message_type.encode(), 0)
         event.xclient.format = 32
-        event.xclient.data.l[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-        event.xclient.data.l[1] = 0  # CurrentTime
-        check(xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event)), "XSendEvent failed")
+        for index, value in enumerate(data):
+            # An atom by its name, or a number.
+            event.xclient.data.l[index] = xlib.XInternAtom(display, value.encode(), 0) if isinstance(value, str) else value
+        # SubstructureRedirectMask | SubstructureNotifyMask: how a window manager hears requests.
+        target, mask = (xlib.XDefaultRootWindow(display), 0x180000) if to_root else (window, 0)
+        check(xlib.XSendEvent(display, target, 0, mask, ctypes.byref(event)), "XSendEvent failed")
         xlib.XFlush(display)
     finally:
         xlib.XCloseDisplay(display)
+
+
+def send_close_request(display_name, window):
+    """Sends WM_DELETE_WINDOW as a window manager does for a click on the close box."""
+    send_client_message(display_name, window, "WM_PROTOCOLS", ["WM_DELETE_WINDOW", 0])  # 0: CurrentTime
 
 
 class Session:
@@ -296,6 +307,7 @@ class Session:
         )
         self.display = ":" + display
         self.env["DISPLAY"] = self.display
+        self.display_lock = _lock_display(display, self.services[-1].pid)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_service(
             ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"], reports=True
         )
@@ -348,10 +360,27 @@ class Session:
         for process in processes:
             _end_group(process)
         _end_adopted()
+        if getattr(self, "display_lock", None):
+            os.unlink(self.display_lock)
+            self.display_lock = None
         if getattr(self, "log", None):
             self.log.close()
         if getattr(self, "app_log", None):
             self.app_log.close()
+
+
+def _lock_display(number, server_pid):
+    """The lock file that Xvfb started with -displayfd does not make: without it, a compositor
+    that looks for a free display for its XWayland may take this one and remove its socket file.
+    Gives the path made, or None where another lock stands."""
+    path = f"/tmp/.X{number}-lock"
+    try:
+        locked = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+    except FileExistsError:
+        return None
+    os.write(locked, b"%10d\n" % server_pid)
+    os.close(locked)
+    return path
 
 
 def _adopt_orphans():
@@ -460,6 +489,14 @@ class Screen:
         check(result.returncode == 0, f"xprop {name} failed: {result.stderr}")
         _, _, ids = result.stdout.partition("#")
         return [int(word.strip(), 16) for word in ids.split(",") if word.strip()]
+
+    def allowed_actions(self, window):
+        """What the window manager lets the user do with the window (_NET_WM_ALLOWED_ACTIONS), as
+        the actions' names: "MOVE", "CLOSE", "MINIMIZE" ..."""
+        result = self.session.run(["xprop", "-id", str(window), "_NET_WM_ALLOWED_ACTIONS"])
+        check(result.returncode == 0, f"xprop _NET_WM_ALLOWED_ACTIONS failed: {result.stderr}")
+        _, _, names = result.stdout.partition("=")
+        return {name.strip().removeprefix("_NET_WM_ACTION_") for name in names.split(",") if name.strip()}
 
     def key(self, name):
         check(self.xdotool("key", name).returncode == 0, f"xdotool key {name} failed")
@@ -859,13 +896,17 @@ class UserRun:
         for title, window in self.secondary.items():
             owner = screen.window_property(window, "WM_TRANSIENT_FOR")
             check(owner == [self.form1], f"{title!r} is transient for {owner}, not the main window")
+            # A caption with a close box only: the window manager offers neither minimise nor
+            # maximise (openbox shows a box for each action it offers).
+            offered = screen.allowed_actions(window) & {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}
+            check(not offered, f"the window manager offers {sorted(offered)} for {title!r}")
         for title, place in CLIENT_AREAS.items():
             x, y, _, _ = screen.geometry(self.secondary[title])
             check((x, y) == place, f"the {title!r} client area stands at ({x}, {y}), not {place}")
         for title in ("Accuracy", "Manualy enter values"):
             corner = screen.outer_corner(self.secondary[title])
             check(corner == OUTER_CORNERS[title], f"the {title!r} frame stands at {corner}, not {OUTER_CORNERS[title]}")
-        log(f"secondary windows transient for the main window; result client areas at {CLIENT_AREAS}")
+        log(f"secondary windows transient for the main window, neither minimised nor maximised; result client areas at {CLIENT_AREAS}")
 
         # A bare place of the command panel, right of the Y1 box.
         screen.click_at(self.origin_x + 560, self.origin_y + 120)
@@ -891,6 +932,8 @@ class UserRun:
         box = wait_for("the message box", message_box, 10)
         owner = screen.window_property(box, "WM_TRANSIENT_FOR")
         check(owner == [key_in], f"the message box is transient for {owner}, not the key-in window")
+        offered = screen.allowed_actions(box) & {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}
+        check(not offered, f"the window manager offers {sorted(offered)} for the message box")
         wait_for(
             "the message box active", lambda: screen.window_property(None, "_NET_ACTIVE_WINDOW") == [box], 5
         )
@@ -906,7 +949,10 @@ class UserRun:
     def check_screen_reader_tree(self):
         """Roles and names as a screen reader reads them, and no hidden control in the tree."""
         reader = self.reader
+        # The result windows, which never take the focus, are frames: a screen reader counts no
+        # unanswered dialog for them on a return to the main window.
         roles = {"Tarvelo": "frame", **{title: "dialog" for title in SECONDARY_TITLES}}
+        roles.update({"Equation": "frame", "Gradient": "frame"})
         windows = {title: reader.window_node(title) for title in roles}
         for title, node in windows.items():
             check(reader.role(node) == roles[title], f"{title!r} is a {reader.role(node)!r}")

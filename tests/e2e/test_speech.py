@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Tarvelo heard through a screen reader: Orca, Debian's, with the program in a real window.
 
-Usage: test_speech.py <tarvelo executable> [gtk3] [<language> <translations folder>]
+Usage: test_speech.py <tarvelo executable> [gtk3] [later] [<language> <translations folder>]
 
 With a language ("de"), the program and Orca run in it (LANGUAGE), and every text the test looks
 for or waits to hear is the program's translation in tarvelo_<language>.ts, Orca's own words its
@@ -11,14 +11,18 @@ Starts the real-window test's private Xvfb, openbox, D-Bus session and accessibi
 (test_e2e.py), then Orca with its settings in a private home and no speech synthesizer, so that it
 makes no sound and only writes what it says to its debug file. It then uses the program and checks
 that Orca says each of these, in this order: what Alt+H needs before any point, two points placed with the pointer and one keyed in
-(the main window named once on the way back, no count of windows), the gradient and the equation (the focus staying in the main window), the line drawn, the grid
+(the main window named once on the way back, no count of windows), the gradient and the equation (the focus staying in the main window), a result window
+visited by Alt+Tab and the returns to the main window while the result windows stand open, the line drawn, the grid
 shown, the plot described (Alt+D) and the line traced (Alt+T), the scale after a spin press and
 after quick presses (each message whole, no role word, no bare value), the picture copied, the picture menu by its
 name with its entries' keys, and the plot cleared; and that moving the pointer says nothing.
 
 With gtk3, the program runs under Qt's GTK theme (QT_QPA_PLATFORMTHEME=gtk3), whose own file
 chooser is not on the accessibility bus; the test checks only that Orca says the save dialog that
-Ctrl+S opens, by its title and its name box. On a
+Ctrl+S opens, by its title and its name box. With later, the program starts on a desktop with no
+assistive technology on, and Orca only once the start-up window shows; the test checks that Orca
+hears the program all the same: the two points and the gradient (and with gtk3 the save dialog,
+which is then Qt's own). On a
 failure Orca's speech and debug file and the program's output are kept
 in ./e2e-speech-artifacts; TARVELO_E2E_KEEP=<dir> keeps them after a pass too.
 """
@@ -299,6 +303,39 @@ class Listening:
             self.orca.wait_to_say(WORDS(*result))
             check(self.active_window() == [self.form1], f"after {command!r} the active window is {self.active_window()}")
 
+    def return_with_results_open(self):
+        """With the result windows open: Alt+Tab to one of them hears it and its result; back in
+        the main window, by Alt+Tab or by the key-in window's Done, Orca names it once, with no
+        count of unfocused dialogs (the result windows are frames)."""
+        frame = WORDS.roles("frame")
+        results = (WORDS("Y = 1 X + 0.08"), WORDS("The Gradient is %1", 1))
+        self.screen.key("alt+Tab")
+
+        def active_result_window():
+            app = self.reader.application()
+            windows = [app.getChildAtIndex(index) for index in range(app.childCount)] if app else []
+            active = [w for w in windows if w is not None and w.getState().contains(self.reader.pyatspi.STATE_ACTIVE)]
+            return next((w for w in active if w.description in results), None)
+
+        visited = wait_for("a result window active after Alt+Tab", active_result_window, 10)
+        self.orca.wait_to_say(f"{visited.name} {frame}")
+        self.orca.wait_to_say(visited.description)
+        back = len(self.orca.said())
+        self.screen.key("alt+Tab")
+        wait_for("the main window active again", lambda: self.active_window() == [self.form1], 10)
+        self.orca.wait_to_say(WORDS("Find Equation"))
+        key_in = WORDS("Manualy enter values")
+        self.click("Key in X,Y values")
+        wait_for("the key-in window again", lambda: self.screen.visible_windows(key_in), 10)
+        # Its focus where Done left it, on Done (Orca may leave out the window's name for it).
+        self.orca.wait_to_say(WORDS("Done"))
+        self.click("Done")
+        wait_for("the key-in window gone", lambda: not self.screen.visible_windows(key_in), 10)
+        self.orca.wait_to_say(WORDS("Key in X,Y values"))
+        said = self.orca.said_since(back)
+        named = [line for line in said if line.startswith("Tarvelo")]
+        check(named == [f"Tarvelo {frame}."] * 2, f"back in the main window Orca said {said}")
+
     def draw_and_show_grid(self):
         self.click("Draw")
         self.orca.wait_to_say(WORDS("A line is drawn"))
@@ -431,24 +468,39 @@ class Listening:
         check(all(line.startswith("tab") or "push button" in line for line in said), f"Orca said {said}")
 
 
-def run(executable, work, gtk_theme):
+def run(executable, work, gtk_theme, later):
     session = desktop.Session(work)
+    # Started later, Orca finds the program as a desktop without assistive technology left it.
+    session.program_on_accessibility_bus = not later
     orca = None
     try:
         session.start("openbox")
         log(f"Xvfb on {session.display} with openbox, private D-Bus session and accessibility bus up")
-        orca = Orca(session, work)
+        if not later:
+            orca = Orca(session, work)
         if gtk_theme:
             session.env["QT_QPA_PLATFORMTHEME"] = "gtk3"
-        user = Listening(session, session.start_program(executable), orca, work)
+        app = session.start_program(executable)
+        if later:
+            screen = desktop.Screen(session)
+            wait_for("the start-up window", lambda: screen.visible_windows("Tarvelo"), 20)
+            orca = Orca(session, work)
+        user = Listening(session, app, orca, work)
         user.start()
+        if later:
+            user.place_points()
+            user.click("Find Gradient")
+            orca.wait_to_say(desktop.WORKED_GRADIENT)
         if gtk_theme:
             user.save_dialog()
+            return
+        if later:
             return
         user.hear_without_points()
         user.place_points()
         user.key_in_point()
         user.find_results()
+        user.return_with_results_open()
         user.draw_and_show_grid()
         user.trace_and_describe()
         user.press_spin()
@@ -469,14 +521,14 @@ def run(executable, work, gtk_theme):
 
 def main():
     global WORDS
-    if len(sys.argv) not in (2, 3, 4, 5):
+    if len(sys.argv) not in (2, 3, 4, 5, 6):
         print(__doc__, file=sys.stderr)
         return 2
     executable = os.path.abspath(sys.argv[1])
     arguments = sys.argv[2:]
-    gtk_theme = arguments[:1] == ["gtk3"]
-    if gtk_theme:
-        arguments = arguments[1:]
+    gtk_theme = "gtk3" in arguments
+    later = "later" in arguments
+    arguments = [argument for argument in arguments if argument not in ("gtk3", "later")]
     if len(arguments) == 2:
         WORDS = Words(*arguments)
         # Orca takes LANGUAGE only under a locale of that language.
@@ -486,7 +538,7 @@ def main():
         os.environ.pop("LC_MESSAGES", None)
     return desktop.run_test(
         ("Xvfb", "openbox", "dbus-daemon", "xdotool", "xprop", "xwininfo", "import", "orca"),
-        lambda work: run(executable, work, gtk_theme),
+        lambda work: run(executable, work, gtk_theme, later),
         "tarvelo-speech-",
         "e2e-speech-artifacts",
         "Orca's speech, its debug file and the program's output",

@@ -521,6 +521,18 @@ class WaylandRun:
         self.shot("after-maximise.png")
 
 
+def ink_runs(columns, gap=4):
+    """The inked columns, in order, grouped in runs with more than `gap` - 1 bare columns between
+    them: the marks on a title bar (an icon, a title, a box)."""
+    runs = []
+    for column in columns:
+        if runs and column - runs[-1][-1] <= gap:
+            runs[-1].append(column)
+        else:
+            runs.append([column])
+    return runs
+
+
 def changed_box(before, after, from_row=0):
     """The smallest box (left, top, right, bottom) holding every pixel that differs from the row
     given down, or None."""
@@ -606,6 +618,25 @@ class XwaylandRun(WaylandRun):
         check(x >= 0 and y >= 24 and x + width <= SCREEN[0] and y + height <= SCREEN[1], f"the {title!r} window is not whole on the screen: {(x, y, width, height)}")
         log(f"the {title!r} window at {(x, y)} with its title on weston's bar")
 
+    def check_narrow_title(self, window, title):
+        """A window too narrow for its whole title in weston's frame: the bar holds weston's window
+        icon, the title, and one box, the close box, and the title takes all the room between them
+        (weston shortens it only as far as its room requires). weston's frame has no minimise box;
+        it has a maximise box only for a window whose Motif hints ask for one, which would take the
+        title 30 px more; its window icon it draws before any title, whatever the window gives."""
+        x, y, width, _ = self.client_area(window)
+        picture = self.settled_shot(f"{title.lower()}-bar.ppm")
+        inked = [c - x for c in range(x - 6, x + width + 6) if any(max(picture.rgb(c, r)) < 120 for r in range(y - 22, y - 4))]
+        marks = ink_runs(inked)
+        spans = [(mark[0], mark[-1]) for mark in marks]
+        check(len(marks) == 3, f"the {title!r} window's bar holds {len(marks)} marks at {spans}, not an icon, its title and a close box")
+        (icon_left, icon_right), (title_left, title_right), (box_left, box_right) = spans
+        check(icon_left <= 1 and icon_right <= 17, f"no window icon at the {title!r} window's bar's left: {spans}")
+        check(title_left <= icon_right + 6, f"the {title!r} window's title starts at {title_left}, not at weston's icon: {spans}")
+        check(box_left - title_right <= 14, f"the {title!r} window's title ends {box_left - title_right} px before the close box: {spans}")
+        check(box_right >= width - 2 and box_right - box_left <= 28, f"no single close box at the {title!r} window's bar's right: {spans}")
+        log(f"the {title!r} window's bar holds weston's icon, the title in all the room left, and a close box")
+
     def maximise_requests(self, window, title):
         """weston's maximise and full-screen, each on and off again: weston gives the window its
         maximised sizes, and it is back at its own size with its title bar whole."""
@@ -681,8 +712,8 @@ def run_xwayland(executable, work):
         for button, title in (("Find Equation", "Equation"), ("Find Gradient", "Gradient"), ("Accuracy", "Accuracy")):
             user.press(button)
             secondary[title] = user.opened(title)
-            # Too narrow for its whole title beside weston's two boxes: weston shortens it.
             user.check_title(secondary[title], title, f"{title.lower()}.ppm")
+        user.check_narrow_title(secondary["Accuracy"], "Accuracy")
         user.shot("windows.png")
         boxes["X1"].queryEditableText().setTextContents("x")
         user.press("Set X1,Y1")

@@ -625,10 +625,10 @@ void TestDesktop::windowsAsAScreenReaderSeesThem_data() {
       << u"Form1"_s << int(QAccessible::Window) << u"Tarvelo"_s << u""_s << 20;
   QTest::newRow("accuracy, without its hidden digits box")
       << u"Form2"_s << int(QAccessible::Dialog) << u"Accuracy"_s << u""_s << 7;
-  QTest::newRow("equation, only the equation")
-      << u"Form3"_s << int(QAccessible::Dialog) << u"Equation"_s << u"Y = 1.11 X + 0.22"_s << 1;
-  QTest::newRow("gradient") << u"Form4"_s << int(QAccessible::Dialog) << u"Gradient"_s
-                            << u"The Gradient is 1.11"_s << 1;
+  QTest::newRow("equation, a frame with only the equation")
+      << u"Form3"_s << int(QAccessible::Window) << u"Equation"_s << u"Y = 1.11 X + 0.22"_s << 1;
+  QTest::newRow("gradient, a frame")
+      << u"Form4"_s << int(QAccessible::Window) << u"Gradient"_s << u"The Gradient is 1.11"_s << 1;
   QTest::newRow("key-in") << u"Form5"_s << int(QAccessible::Dialog) << u"Manualy enter values"_s
                           << u""_s << 11;
   QTest::newRow("start-up, during the countdown")
