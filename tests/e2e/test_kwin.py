@@ -27,7 +27,8 @@ windows and the key-in window's message box each open with one whole Breeze titl
 client area the program has drawn (found on KWin's screenshot); KWin offers none of them maximise
 and leaves each at its size on a maximise request; the secondary windows are the main window's
 and stand above it while it is active, and the message box is the key-in window's and stands
-above it. Buttons are pressed and boxes filled through AT-SPI.
+above it. Buttons are pressed and boxes filled through AT-SPI. The tests' pointer then drags the
+Gradient window by its Breeze title bar and closes it by the bar's close box.
 """
 
 import itertools
@@ -70,6 +71,11 @@ class KWinSession(WestonSession):
         env = dict(self.env, KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1")
         # Its fake input for the tests' own pointer without the grant of a desktop file.
         env.update(KWIN_WAYLAND_NO_PERMISSION_CHECKS="1")
+        # No snapping to the screen's edges or other windows: a window dragged goes as far as the drag.
+        config = os.path.join(self.env.get("XDG_CONFIG_HOME", os.path.join(self.env["HOME"], ".config")))
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "kwinrc"), "a") as out:
+            out.write("[Windows]\nBorderSnapZone=0\nWindowSnapZone=0\nCenterSnapZone=0\n")
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             env.pop(name, None)
         self.kwin = subprocess.Popen(
@@ -478,9 +484,7 @@ class KWinRun(WaylandRun):
 
     def title_bar_by_pointer(self, helper):
         """With a pointer device of the tests' own (KWin's fake input), once the message box is
-        answered: a drag on the Gradient window's caption moves the window by the drag, in KWin's
-        own account and on the screen; a click on the caption's close box closes it, and the
-        program goes on."""
+        answered: the Gradient window moved and closed by its caption (the program's own)."""
         session = self.session
         ok = wait_for("the message box's OK", self.message_box_ok, 10)
         action = ok.queryAction()
@@ -488,18 +492,35 @@ class KWinRun(WaylandRun):
         # KWin tells the message box from the main window by a number after its caption.
         wait_for("the message box gone", lambda: sum(f[0].startswith("Tarvelo") for f in session.window_frames()) == 1, 10, interval=0.2)
         pointer = FakePointer(session, helper, dict(session.env, WAYLAND_DISPLAY=SOCKET), SCREEN)
-        aside = (SCREEN[0] - 4, SCREEN[1] - 4)
-        pointer.move(*aside)
 
-        def gradient(activate=None):
+        def place(activate=None):
             frames = [tuple(round(v) for v in f[1:]) for f in session.window_frames(activate) if f[0] == "Gradient"]
-            return frames[0] if frames else None
+            return (frames[0], frames[0][3] - CLIENT_SIZES["Gradient"][1]) if frames else None
 
         # KWin raised the key-in window over its siblings with its message box.
-        frame = gradient(activate="Gradient")
-        width, height = CLIENT_SIZES["Gradient"]
-        bar = frame[3] - height
-        check(frame[2] == width and bar >= 16, f"the Gradient window is {frame} on the screen, no {width}-px client area under a title bar")
+        place(activate="Gradient")
+        moves = self.move_requests()
+        # The program asks KWin to move the window on the press; KWin follows the pointer from
+        # then on, while the button is down.
+        self.drag_and_close(
+            pointer,
+            "Gradient",
+            place,
+            lambda: wait_for("KWin moving the window on the program's request", lambda: self.move_requests() > moves and session.moving("Gradient"), 10),
+        )
+        check(any(f[0] == "Tarvelo" for f in session.window_frames()), "the main window is gone")
+
+    def drag_and_close(self, pointer, title, place, pressed=None):
+        """A drag on the window's title bar moves the window by the drag, where `place` (its
+        frame (x, y, width, height) and bar height, or None once gone) tells and on the screen; a
+        click on the bar's close box closes it, and the program goes on. `pressed` waits while the
+        button is down."""
+        session = self.session
+        aside = (SCREEN[0] - 4, SCREEN[1] - 4)
+        pointer.move(*aside)
+        frame, bar = place()
+        width, height = frame[2], frame[3] - bar
+        check(bar >= 16, f"the {title!r} window is {frame} on the screen, with {bar} px above its client area, no title bar")
         left, top = frame[0], frame[1] + bar
 
         def client_rows(picture, dx=0, dy=0):
@@ -518,45 +539,38 @@ class KWinRun(WaylandRun):
             # Drawn (a frame of the screen may come blank), and the same twice.
             return len(shots) > 1 and len(set(b"".join(rows))) > 1 and rows == client_rows(shots[-2])
 
-        wait_for("the Gradient window settled on KWin's screen", settled, 10)
+        wait_for(f"the {title!r} window settled on KWin's screen", settled, 10)
         before = client_rows(shots[-1])
         shift = (-200 if frame[0] > 300 else 200, -150 if frame[1] > 300 else 150)
-        moves = self.move_requests()
-        # The middle of the bar, on the title: no box there. The program asks KWin to move the
-        # window on the press; KWin follows the pointer from then on, while the button is down.
-        pointer.drag(
-            (frame[0] + width // 2, frame[1] + bar // 2),
-            shift,
-            pressed=lambda: wait_for("KWin moving the window on the program's request", lambda: self.move_requests() > moves and session.moving("Gradient"), 10),
-        )
+        # The middle of the bar, on the title: no box there.
+        pointer.drag((frame[0] + width // 2, frame[1] + bar // 2), shift, pressed=pressed)
         pointer.move(*aside)
 
         def moved():
-            now = gradient()
+            now = place()[0]
             return (now[0] - frame[0], now[1] - frame[1]) == shift
 
         try:
-            wait_for("the Gradient window moved by the drag on its title bar", moved, 10, interval=0.2)
+            wait_for(f"the {title!r} window moved by the drag on its title bar", moved, 10, interval=0.2)
         except Failure:
-            raise Failure(f"the Gradient window is at {gradient()}, not moved by {shift} from {frame}")
+            raise Failure(f"the {title!r} window is at {place()}, not moved by {shift} from {frame}")
         shots = []
 
         def drawn_there():
             shots.append(session.screen("after-drag.ppm"))
             return client_rows(shots[-1], *shift) == before
 
-        wait_for("the Gradient window drawn where the drag left it", drawn_there, 10)
+        wait_for(f"the {title!r} window drawn where the drag left it", drawn_there, 10)
         self.running()
-        log(f"a drag on the Gradient window's title bar moved it by {shift}")
-        frame = gradient()
+        log(f"a drag on the {title!r} window's title bar moved it by {shift}")
+        frame, bar = place()
         close = wait_for("the close box on the title bar", lambda: self.close_box(session.screen("after-drag.ppm"), frame, bar), 10)
         pointer.click(*close)
         pointer.move(*aside)
-        wait_for("the Gradient window closed by its close box", lambda: gradient() is None, 10, interval=0.2)
+        wait_for(f"the {title!r} window closed by its close box", lambda: place() is None, 10, interval=0.2)
         self.running()
-        check(any(f[0] == "Tarvelo" for f in session.window_frames()), "the main window is gone")
         session.screen("after-close.ppm")
-        log(f"a click on the close box at {close} closed the Gradient window; the program goes on")
+        log(f"a click on the close box at {close} closed the {title!r} window; the program goes on")
 
     def move_requests(self):
         """How many times the program has asked the compositor to move a window by the pointer."""
@@ -689,6 +703,21 @@ class KWinXwaylandRun(KWinRun):
     def stacking(self):
         return self.x.window_property(None, "_NET_CLIENT_LIST_STACKING")
 
+    def title_bar_by_pointer(self, helper, window, title):
+        """With the tests' own pointer (KWin's fake input), the window moved and closed by its
+        Breeze title bar."""
+        self.activate(window)
+        pointer = FakePointer(self.session, helper, dict(self.session.env, WAYLAND_DISPLAY=SOCKET), SCREEN)
+
+        def place():
+            if not self.viewable(window):
+                return None
+            x, y, width, height = self.x.geometry(window)
+            top = self.frame_top(window)
+            return (x, y - top, width, height + top), top
+
+        self.drag_and_close(pointer, title, place)
+
     def activate(self, window):
         """Brings the window to the front as a task bar does (source 2: a pager)."""
         send_client_message(self.session.env["DISPLAY"], window, "_NET_ACTIVE_WINDOW", [2, 0, 0], to_root=True)
@@ -757,6 +786,8 @@ def run_xwayland(executable, desktop_id, work):
         wait_for("the message box gone", lambda: not user.viewable(box), 10)
         user.running()
         log("the failing Set's message box, the key-in window's, came above it and went")
+        user.title_bar_by_pointer(helper_path(executable), secondary["Gradient"], "Gradient")
+        check(user.viewable(main), "the main window is gone")
         said = user.said()
         check(not said, f"the program said on its output: {said}")
     finally:
