@@ -4,8 +4,6 @@
 
 #include <QPushButton>
 
-class QPainter;
-class QRegion;
 class QStyleOptionButton;
 
 namespace tarvelo {
@@ -25,14 +23,6 @@ class CommandButton : public QPushButton {
   QRect CaptionPlace(const QStyleOptionButton& option) const;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-
- private:
-  void Paint(QPainter& painter, const QRegion& dirty, bool focused) const;
-  // Repaints what the focus coming or going changes, not the whole button: the panel's buttons
-  // overlap by a pixel, so a whole button's repaint repaints its neighbours too.
-  void UpdateFocusLook();
 };
 
 }  // namespace tarvelo

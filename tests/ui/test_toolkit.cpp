@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRasterWindow>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
@@ -17,10 +16,8 @@
 #include "messagecatcher.h"
 #include "toolkit/appicon.h"
 #include "toolkit/colours.h"
-#include "toolkit/commandbutton.h"
 #include "toolkit/fonts.h"
 #include "toolkit/messagebox.h"
-#include "toolkit/programstyle.h"
 #include "toolkit/ratiolayout.h"
 #include "toolkit/screenfit.h"
 #include "toolkit/shownlabel.h"
@@ -74,7 +71,6 @@ class TestToolkit : public QObject {
   void spinLookFollowsItsState();
   void shownTextFollowsItsFont_data();
   void shownTextFollowsItsFont();
-  void commandButtonFocusRepaintsWhatItChanges();
 };
 
 void TestToolkit::iconIsTheDrawnPictureAndLoadsNoImagePlugin() {
@@ -715,45 +711,6 @@ void TestToolkit::shownTextFollowsItsFont() {
   const QImage after = changed(*painted);
   QVERIFY(after != before);
   QCOMPARE(after, changed(*placed(30)));
-}
-
-// A focus move repaints only what it changes of the two buttons, as the panel's buttons overlap:
-// the window must then show what a window painted afresh in the same state shows.
-void TestToolkit::commandButtonFocusRepaintsWhatItChanges() {
-  // The program's style, whose focus frame shows however the focus came.
-  UseProgramStyle();
-  const auto panel = [](QWidget& window) {
-    std::vector<CommandButton*> buttons;
-    for (int at = 0; at < 4; ++at) {
-      auto* button = new CommandButton(QStringLiteral("Find Gradient"), &window);
-      // Each overlaps its neighbours by a pixel, as in the main window.
-      button->setGeometry(at % 2 * 80, at / 2 * 32, 81, 33);
-      buttons.push_back(button);
-    }
-    window.resize(161, 65);
-    window.show();
-    return buttons;
-  };
-  QWidget window;
-  const std::vector<CommandButton*> buttons = panel(window);
-  QVERIFY(QTest::qWaitForWindowActive(&window));
-  const auto shown = [](QWidget& shownWindow) {
-    QCoreApplication::processEvents();
-    return shownWindow.screen()->grabWindow(shownWindow.winId()).toImage();
-  };
-  // By the pointer, and by Tab, whose focus the style may mark on the button's edge too.
-  buttons[1]->setFocus(Qt::MouseFocusReason);
-  const QImage before = shown(window);
-  buttons[2]->setFocus(Qt::MouseFocusReason);
-  const QImage moved = shown(window);
-  QVERIFY(moved != before);
-  buttons[3]->setFocus(Qt::TabFocusReason);
-  const QImage tabbed = shown(window);
-  QWidget fresh;
-  const std::vector<CommandButton*> freshButtons = panel(fresh);
-  QVERIFY(QTest::qWaitForWindowActive(&fresh));
-  freshButtons[3]->setFocus(Qt::TabFocusReason);
-  QCOMPARE(tabbed, shown(fresh));
 }
 
 QTEST_MAIN(TestToolkit)
