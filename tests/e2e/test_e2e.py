@@ -492,11 +492,18 @@ class Screen:
 
     def allowed_actions(self, window):
         """What the window manager lets the user do with the window (_NET_WM_ALLOWED_ACTIONS), as
-        the actions' names: "MOVE", "CLOSE", "MINIMIZE" ..."""
-        result = self.session.run(["xprop", "-id", str(window), "_NET_WM_ALLOWED_ACTIONS"])
-        check(result.returncode == 0, f"xprop _NET_WM_ALLOWED_ACTIONS failed: {result.stderr}")
-        _, _, names = result.stdout.partition("=")
-        return {name.strip().removeprefix("_NET_WM_ACTION_") for name in names.split(",") if name.strip()}
+        the actions' names: "MOVE", "CLOSE", "MINIMIZE" ... Waits for the window manager to tell
+        them: a window it has not told them of yet would seem to be offered nothing at all."""
+
+        def told():
+            result = self.session.run(["xprop", "-id", str(window), "_NET_WM_ALLOWED_ACTIONS"])
+            check(result.returncode == 0, f"xprop _NET_WM_ALLOWED_ACTIONS failed: {result.stderr}")
+            _, equals, names = result.stdout.partition("=")
+            actions = {name.strip().removeprefix("_NET_WM_ACTION_") for name in names.split(",") if name.strip()}
+            # Every window of the program can be closed.
+            return actions if equals and "CLOSE" in actions else None
+
+        return wait_for(f"the window manager's actions for window {window}", told, 5)
 
     def key(self, name):
         check(self.xdotool("key", name).returncode == 0, f"xdotool key {name} failed")
