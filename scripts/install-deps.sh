@@ -49,6 +49,9 @@ test_packages=(
   # a tiling Wayland compositor that draws the windows' frames, and its screen read back; GNOME's
   # shell, which draws none; KWin, which draws them, with its default frame
   sway grim gnome-shell kwin-wayland kwin-style-breeze
+  # the tests' own pointer device on those compositors' title bars, made from the protocols'
+  # descriptions: wlroots' virtual pointer (shipped with the Rust crate's sources) and KWin's fake input
+  librust-wayland-protocols-dev plasma-wayland-protocols
   # the accessibility bus a screen reader reads
   dbus dbus-x11 at-spi2-core python3-pyatspi
   # the sound test: a private sound server with a null sink (PulseAudio, and PipeWire's pulse

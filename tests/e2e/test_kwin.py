@@ -14,7 +14,9 @@ has a close box only, have the program's caption and no frame of KWin's (whose m
 would get); every window tells a minimum equal to its maximum at every request; each window
 stands on the screen with a title bar above it, the narrow Accuracy window's bearing its whole
 title and one box; the secondary windows and the message box are children of the window that
-opened them.
+opened them; with a pointer device of the tests' own (tarvelo_fakepointer, KWin's fake input), a
+drag on the Gradient window's caption moves it by the drag (in KWin's account and on the
+screen), a click on its close box closes it, and the program goes on.
 Logs and screenshots are kept in ./e2e-artifacts-kwin on a failure; TARVELO_E2E_KEEP=<dir> keeps
 them after a pass too. Where KWin cannot start, the test is skipped (exit status 77).
 
@@ -25,12 +27,14 @@ windows and the key-in window's message box each open with one whole Breeze titl
 client area the program has drawn (found on KWin's screenshot); KWin offers none of them maximise
 and leaves each at its size on a maximise request; the secondary windows are the main window's
 and stand above it while it is active, and the message box is the key-in window's and stands
-above it. Buttons are pressed and boxes filled through AT-SPI.
+above it. Buttons are pressed and boxes filled through AT-SPI. The tests' pointer then drags the
+Gradient window by its Breeze title bar and closes it by the bar's close box.
 """
 
 import itertools
 import json
 import os
+import re
 import shutil
 import socket
 import subprocess
@@ -40,6 +44,7 @@ import threading
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from test_e2e import START_BUTTON, Failure, Picture, Screen, check, log, run_test, send_client_message, wait_for  # noqa: E402
 from test_wayland import CLIENT_SIZES, SCREEN, SECONDARY_TITLES, WaylandRun, WestonSession, changed_box, ink_runs  # noqa: E402
+from fakepointer import FakePointer, helper_path  # noqa: E402
 
 SKIPPED = 77
 SOCKET = "wayland-tarvelo-kwin"
@@ -64,6 +69,13 @@ class KWinSession(WestonSession):
         binary = os.path.join(folder, "kwin_wayland")
         shutil.copy(installed, binary)  # a copy carries no file capabilities
         env = dict(self.env, KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1")
+        # Its fake input for the tests' own pointer without the grant of a desktop file.
+        env.update(KWIN_WAYLAND_NO_PERMISSION_CHECKS="1")
+        # No snapping to the screen's edges or other windows: a window dragged goes as far as the drag.
+        config = os.path.join(self.env.get("XDG_CONFIG_HOME", os.path.join(self.env["HOME"], ".config")))
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "kwinrc"), "a") as out:
+            out.write("[Windows]\nBorderSnapZone=0\nWindowSnapZone=0\nCenterSnapZone=0\n")
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             env.pop(name, None)
         self.kwin = subprocess.Popen(
@@ -106,21 +118,33 @@ class KWinSession(WestonSession):
 
     scripts = itertools.count()
 
-    def window_frames(self):
+    def window_frames(self, activate=None):
         """Where KWin has each window: its caption and frame (x, y, width, height), title bar and
-        all, from a script KWin runs, which writes them on KWin's output."""
+        all; the window captioned `activate` made the active one first."""
+        return self.script_lines(
+            "var windows = workspace.clientList();\n"
+            "for (var i = 0; i < windows.length; ++i) {\n"
+            f"  if (windows[i].caption == {json.dumps(activate)}) workspace.activeClient = windows[i];\n"
+            "  var f = windows[i].frameGeometry;\n"
+            "  say([windows[i].caption, f.x, f.y, f.width, f.height]);\n"
+            "}\n"
+        )
+
+    def moving(self, caption):
+        """Whether KWin is moving the window of that caption by the pointer."""
+        return any(self.script_lines(
+            "var windows = workspace.clientList();\n"
+            "for (var i = 0; i < windows.length; ++i)\n"
+            f"  if (windows[i].caption == {json.dumps(caption)}) say(windows[i].move);\n"
+        ))
+
+    def script_lines(self, body):
+        """What a script KWin runs gives with say(value), in order, from KWin's output."""
         number = next(self.scripts)
-        marker = f"tarvelo-frames-{number}"
+        marker = f"tarvelo-script-{number}"
         script = os.path.join(self.work, f"{marker}.js")
         with open(script, "w") as out:
-            out.write(
-                "var windows = workspace.clientList();\n"
-                "for (var i = 0; i < windows.length; ++i) {\n"
-                "  var f = windows[i].frameGeometry;\n"
-                f"  print('{marker} ' + JSON.stringify([windows[i].caption, f.x, f.y, f.width, f.height]));\n"
-                "}\n"
-                f"print('{marker} end');\n"
-            )
+            out.write(f"function say(value) {{ print('{marker} ' + JSON.stringify(value)); }}\n{body}print('{marker} end');\n")
         scripting = ["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin", "/Scripting"]
         loaded = self.run(scripting + ["org.kde.kwin.Scripting.loadScript", f"string:{script}", f"string:{marker}"])
         check(loaded.returncode == 0, f"KWin did not load the script: {loaded.stderr}")
@@ -133,7 +157,7 @@ class KWinSession(WestonSession):
                 lines = [line.split(marker, 1)[1].strip() for line in source if marker + " " in line]
             return lines if "end" in lines else None
 
-        lines = wait_for("KWin's script's list of windows", written, 10)
+        lines = wait_for("KWin's script's answer", written, 10)
         self.run(scripting + ["org.kde.kwin.Scripting.unloadScript", f"string:{marker}"])
         return [json.loads(line) for line in lines if line != "end"]
 
@@ -458,6 +482,115 @@ class KWinRun(WaylandRun):
         log("the failing Set's message box with the program's caption, a child of the key-in window")
 
 
+    def title_bar_by_pointer(self, helper):
+        """With a pointer device of the tests' own (KWin's fake input), once the message box is
+        answered: the Gradient window moved and closed by its caption (the program's own)."""
+        session = self.session
+        ok = wait_for("the message box's OK", self.message_box_ok, 10)
+        action = ok.queryAction()
+        action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+        # KWin tells the message box from the main window by a number after its caption.
+        wait_for("the message box gone", lambda: sum(f[0].startswith("Tarvelo") for f in session.window_frames()) == 1, 10, interval=0.2)
+        pointer = FakePointer(session, helper, dict(session.env, WAYLAND_DISPLAY=SOCKET), SCREEN)
+
+        def place(activate=None):
+            frames = [tuple(round(v) for v in f[1:]) for f in session.window_frames(activate) if f[0] == "Gradient"]
+            return (frames[0], frames[0][3] - CLIENT_SIZES["Gradient"][1]) if frames else None
+
+        # KWin raised the key-in window over its siblings with its message box.
+        place(activate="Gradient")
+        moves = self.move_requests()
+        # The program asks KWin to move the window on the press; KWin follows the pointer from
+        # then on, while the button is down.
+        self.drag_and_close(
+            pointer,
+            "Gradient",
+            place,
+            lambda: wait_for("KWin moving the window on the program's request", lambda: self.move_requests() > moves and session.moving("Gradient"), 10),
+        )
+        check(any(f[0] == "Tarvelo" for f in session.window_frames()), "the main window is gone")
+
+    def drag_and_close(self, pointer, title, place, pressed=None):
+        """A drag on the window's title bar moves the window by the drag, where `place` (its
+        frame (x, y, width, height) and bar height, or None once gone) tells and on the screen; a
+        click on the bar's close box closes it, and the program goes on. `pressed` waits while the
+        button is down."""
+        session = self.session
+        aside = (SCREEN[0] - 4, SCREEN[1] - 4)
+        pointer.move(*aside)
+        frame, bar = place()
+        width, height = frame[2], frame[3] - bar
+        check(bar >= 16, f"the {title!r} window is {frame} on the screen, with {bar} px above its client area, no title bar")
+        left, top = frame[0], frame[1] + bar
+
+        def client_rows(picture, dx=0, dy=0):
+            """The client area's rows on a screenshot, that many pixels to the side and down."""
+            return [
+                picture.pixels[3 * ((y + dy) * picture.width + left + dx) : 3 * ((y + dy) * picture.width + left + dx + width)]
+                for y in range(top, top + height)
+            ]
+
+        shots = []
+
+        def settled():
+            # Only the window itself: the key-in window's caret blinks beside it.
+            shots.append(session.screen("before-drag.ppm"))
+            rows = client_rows(shots[-1])
+            # Drawn (a frame of the screen may come blank), and the same twice.
+            return len(shots) > 1 and len(set(b"".join(rows))) > 1 and rows == client_rows(shots[-2])
+
+        wait_for(f"the {title!r} window settled on KWin's screen", settled, 10)
+        before = client_rows(shots[-1])
+        shift = (-200 if frame[0] > 300 else 200, -150 if frame[1] > 300 else 150)
+        # The middle of the bar, on the title: no box there.
+        pointer.drag((frame[0] + width // 2, frame[1] + bar // 2), shift, pressed=pressed)
+        pointer.move(*aside)
+
+        def moved():
+            now = place()[0]
+            return (now[0] - frame[0], now[1] - frame[1]) == shift
+
+        try:
+            wait_for(f"the {title!r} window moved by the drag on its title bar", moved, 10, interval=0.2)
+        except Failure:
+            raise Failure(f"the {title!r} window is at {place()}, not moved by {shift} from {frame}")
+        shots = []
+
+        def drawn_there():
+            shots.append(session.screen("after-drag.ppm"))
+            return client_rows(shots[-1], *shift) == before
+
+        wait_for(f"the {title!r} window drawn where the drag left it", drawn_there, 10)
+        self.running()
+        log(f"a drag on the {title!r} window's title bar moved it by {shift}")
+        frame, bar = place()
+        close = wait_for("the close box on the title bar", lambda: self.close_box(session.screen("after-drag.ppm"), frame, bar), 10)
+        pointer.click(*close)
+        pointer.move(*aside)
+        wait_for(f"the {title!r} window closed by its close box", lambda: place() is None, 10, interval=0.2)
+        self.running()
+        session.screen("after-close.ppm")
+        log(f"a click on the close box at {close} closed the {title!r} window; the program goes on")
+
+    def move_requests(self):
+        """How many times the program has asked the compositor to move a window by the pointer."""
+        with open(self.protocol.path, errors="replace") as source:
+            return sum(1 for line in source if re.search(r"-> xdg_toplevel@\d+\.move\(", line))
+
+    @staticmethod
+    def close_box(picture, frame, bar):
+        """The middle of the rightmost glyph on the window's title bar, its close box; None while
+        the bar shows nothing dark."""
+        rows = range(frame[1], frame[1] + bar)
+        dark = [x for x in range(frame[0], frame[0] + frame[2]) if any(max(picture.rgb(x, y)) < 120 for y in rows)]
+        if not dark:
+            return None
+        right = dark[-1]
+        run = [x for x in dark if right - x <= 30 and all(c in dark for c in range(x, right + 1))]
+        ys = [y for y in rows if any(max(picture.rgb(x, y)) < 120 for x in range(run[0], right + 1))]
+        return (run[0] + right) // 2, (ys[0] + ys[-1]) // 2
+
+
 class KWinXwaylandRun(KWinRun):
     """The program on X11 through KWin's XWayland: its windows as X knows them, on KWin's screen."""
 
@@ -570,6 +703,21 @@ class KWinXwaylandRun(KWinRun):
     def stacking(self):
         return self.x.window_property(None, "_NET_CLIENT_LIST_STACKING")
 
+    def title_bar_by_pointer(self, helper, window, title):
+        """With the tests' own pointer (KWin's fake input), the window moved and closed by its
+        Breeze title bar."""
+        self.activate(window)
+        pointer = FakePointer(self.session, helper, dict(self.session.env, WAYLAND_DISPLAY=SOCKET), SCREEN)
+
+        def place():
+            if not self.viewable(window):
+                return None
+            x, y, width, height = self.x.geometry(window)
+            top = self.frame_top(window)
+            return (x, y - top, width, height + top), top
+
+        self.drag_and_close(pointer, title, place)
+
     def activate(self, window):
         """Brings the window to the front as a task bar does (source 2: a pager)."""
         send_client_message(self.session.env["DISPLAY"], window, "_NET_ACTIVE_WINDOW", [2, 0, 0], to_root=True)
@@ -638,6 +786,8 @@ def run_xwayland(executable, desktop_id, work):
         wait_for("the message box gone", lambda: not user.viewable(box), 10)
         user.running()
         log("the failing Set's message box, the key-in window's, came above it and went")
+        user.title_bar_by_pointer(helper_path(executable), secondary["Gradient"], "Gradient")
+        check(user.viewable(main), "the main window is gone")
         said = user.said()
         check(not said, f"the program said on its output: {said}")
     finally:
@@ -652,6 +802,7 @@ def run(executable, desktop_id, work):
         user = KWinRun(session, session.start_program(executable), desktop_id)
         user.start()
         user.secondary_windows()
+        user.title_bar_by_pointer(helper_path(executable))
         said = user.said()
         check(not said, f"the program said on its output: {said}")
         log("the program said nothing on its output")

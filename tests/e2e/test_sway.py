@@ -10,12 +10,15 @@ the compositor is read from its protocol log (WAYLAND_DEBUG), what sway made of 
 beside it; every window tells a minimum equal to its maximum at every request, so sway floats
 each one; the secondary windows and the message box stand above the main window; sway's title
 bar shows each window's title; the compositor's full-screen leaves every window floating at its
-size, its move moves a window, its close closes one, and the program goes on. Screenshots (grim)
+size; with a pointer device of the tests' own (tarvelo_fakepointer, wlroots' virtual pointer), a
+drag on the Gradient window's title bar moves it by the drag, a middle click on the bar (bound to
+sway's close: its bars have no close box) closes it, and the program goes on. Screenshots (grim)
 are kept with the logs in ./e2e-artifacts-sway on a failure; TARVELO_E2E_KEEP=<dir> keeps them
 after a pass too. Where sway cannot start headless, the test is skipped (exit status 77).
 With "xwayland", the program runs on X11 through sway's XWayland (as the same unprivileged user,
 driven through the X server): the start-up, main, key-in and Accuracy windows each float with
-sway's title bar, the secondary windows above the main window.
+sway's title bar, the secondary windows above the main window; the tests' pointer drags the
+Accuracy window by its title bar and closes it with a middle click there.
 """
 
 import glob
@@ -26,8 +29,9 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from test_e2e import Failure, Session, check, log, run_test, wait_for  # noqa: E402
+from test_e2e import Failure, Picture, Session, check, log, run_test, wait_for  # noqa: E402
 from test_wayland import CLIENT_SIZES, SECONDARY_TITLES, WaylandRun  # noqa: E402
+from fakepointer import FakePointer, helper_path  # noqa: E402
 
 SKIPPED = 77
 SCREEN = (1024, 768)
@@ -56,6 +60,8 @@ class SwaySession(Session):
         with open(config, "w") as out:
             out.write(f"output HEADLESS-1 resolution {SCREEN[0]}x{SCREEN[1]}\n")
             out.write("default_border normal\nxwayland %s\n" % ("force" if xwayland else "disable"))
+            # i3's close by the pointer: sway's title bars have no close box.
+            out.write("bindsym --release button2 kill\n")
         env = {
             "PATH": "/usr/bin:/bin",
             "HOME": home,
@@ -145,6 +151,80 @@ class SwaySession(Session):
 
         walk(self.swaymsg("-t", "get_tree"), False)
         return found
+
+    def title_bar_by_pointer(self, helper, title, running):
+        """A pointer device of the tests' own in sway's seat: a drag on the window's title bar
+        moves the window by the drag, in sway's tree and on the screen; a middle click on the bar
+        closes it (sway's bars have no close box: the click is bound to sway's close, as i3's users
+        bind it), and the program goes on (`running` checks)."""
+        env = {"PATH": "/usr/bin:/bin", "XDG_RUNTIME_DIR": self.runtime, "WAYLAND_DISPLAY": self.socket}
+        pointer = FakePointer(self, helper, env, SCREEN, self.as_user)
+        aside = (SCREEN[0] - 4, SCREEN[1] - 4)
+        # Away from the windows, so that sway's cursor covers none of them on the screenshots.
+        pointer.move(*aside)
+
+        def window():
+            shown = [w for w in self.windows() if w.get("name") == title]
+            return shown[-1] if shown else None
+
+        rect, bar, client = (window()[key] for key in ("rect", "deco_rect", "window_rect"))
+        check(bar["height"] >= 16 and bar["y"] + bar["height"] <= rect["y"], f"no title bar above the {title!r} window: {bar}, {rect}")
+        left, top, width, height = rect["x"] + client["x"], rect["y"] + client["y"], client["width"], client["height"]
+
+        def client_rows(picture, dx=0, dy=0):
+            """The client area's rows on a screenshot, that many pixels to the side and down."""
+            return [
+                picture.pixels[3 * ((y + dy) * picture.width + left + dx) : 3 * ((y + dy) * picture.width + left + dx + width)]
+                for y in range(top, top + height)
+            ]
+
+        shots = []
+
+        def settled():
+            # Only the window itself: a caret blinking elsewhere does not count.
+            shots.append(self.screen("before-drag.ppm"))
+            rows = client_rows(shots[-1])
+            # Drawn (a frame of the screen may come blank), and the same twice.
+            return len(shots) > 1 and len(set(b"".join(rows))) > 1 and rows == client_rows(shots[-2])
+
+        wait_for(f"the {title!r} window settled on sway's screen", settled, 10)
+        before = client_rows(shots[-1])
+        shift = (-200 if rect["x"] > 300 else 200, -150 if rect["y"] > 300 else 150)
+        pointer.drag((bar["x"] + bar["width"] // 2, bar["y"] + bar["height"] // 2), shift)
+        pointer.move(*aside)
+
+        def moved():
+            now = window()["rect"]
+            return (now["x"] - rect["x"], now["y"] - rect["y"]) == shift
+
+        try:
+            wait_for(f"the {title!r} window moved by the drag on its title bar", moved, 10)
+        except Failure:
+            raise Failure(f"the {title!r} window is at {window()['rect']}, not moved by {shift} from {rect}")
+        # Its client area drawn at the new place as it was at the old one (sway's frame takes
+        # the colours of the focus the click gave).
+        wait_for(
+            f"the {title!r} window drawn where the drag left it",
+            lambda: client_rows(self.screen("after-drag.ppm"), *shift) == before,
+            10,
+        )
+        running()
+        log(f"a drag on sway's title bar moved the {title!r} window by {shift}")
+        bar = window()["deco_rect"]
+        pointer.click(bar["x"] + bar["width"] // 2, bar["y"] + bar["height"] // 2, "middle")
+        pointer.move(*aside)
+        wait_for(f"the {title!r} window closed by a middle click on its title bar", lambda: window() is None, 10)
+        running()
+        self.screen("after-close.ppm")
+        log(f"a middle click on sway's title bar closed the {title!r} window; the program goes on")
+
+    def screen(self, name):
+        """sway's screen, as a Picture."""
+        path = os.path.join(self.work, name)
+        env = dict(self.env, WAYLAND_DISPLAY=self.socket)
+        done = subprocess.run(["grim", "-t", "ppm", path], env=env, capture_output=True, timeout=30)
+        check(done.returncode == 0, f"grim failed: {done.stderr.decode(errors='replace')}")
+        return Picture(path)
 
     def shot(self, name):
         env = dict(self.env, WAYLAND_DISPLAY=self.socket)
@@ -249,20 +329,6 @@ class SwayRun(WaylandRun):
         self.running()
         log("the failing Set's message box floated with sway's frame, a child of the key-in window")
 
-    def message_box_ok(self):
-        reader = self.reader
-        app = reader.application()
-        for index in range(app.childCount if app else 0):
-            window = app.getChildAtIndex(index)
-            if window is None or window.name != "Tarvelo" or not reader.showing(window):
-                continue
-            found = reader.find(
-                lambda n: n.getRole() == reader.pyatspi.ROLE_PUSH_BUTTON and n.name == "OK", root=window
-            )
-            if found:
-                return found[0]
-        return None
-
     def compositor_commands(self):
         """sway's full-screen, move and close: the windows stay floating at their sizes."""
         for title in ("Tarvelo", *SECONDARY_TITLES):
@@ -285,23 +351,11 @@ class SwayRun(WaylandRun):
             wait_for(f"the {title!r} window floating at its own size again", normal_again, 10)
             self.running()
         log("sway's full-screen left every window floating at its own size")
-        gradient = self.sway_window("Gradient")
-        self.session.swaymsg(f"[con_id={gradient['id']}]", "move", "position", "40", "50")
-        def moved():
-            rect = self.sway_window("Gradient")["rect"]
-            # The window's content below sway's title bar.
-            return rect["x"] == 40 and rect["y"] in (50, 50 + self.sway_window("Gradient")["deco_rect"]["height"])
 
-        try:
-            wait_for("the Gradient window moved", moved, 10)
-        except Failure:
-            raise Failure(f"the Gradient window is at {self.sway_window('Gradient')['rect']}, not moved to (40, 50)")
-        self.session.swaymsg(f"[con_id={gradient['id']}]", "kill")
-        wait_for("the Gradient window closed", lambda: self.sway_window("Gradient") is None, 10)
-        self.running()
+    def title_bar_by_pointer(self, helper):
+        """The Gradient window moved and closed by its title bar, with the tests' own pointer."""
+        self.session.title_bar_by_pointer(helper, "Gradient", self.running)
         check(self.sway_window("Tarvelo") is not None, "the main window is gone")
-        self.session.shot("after-commands.png")
-        log("sway moved and closed the Gradient window; the program goes on")
 
 
 def run(executable, desktop_id, work):
@@ -313,6 +367,7 @@ def run(executable, desktop_id, work):
         user.start()
         user.secondary_windows()
         user.compositor_commands()
+        user.title_bar_by_pointer(helper_path(executable))
         said = user.said()
         check(not said, f"the program said on its output: {said}")
         log("the program said nothing on its output")
@@ -368,6 +423,8 @@ def run_xwayland(executable, work):
         log(f"sway stacks {order}: the secondary windows above the main window")
         session.shot("windows.png")
         running()
+        session.title_bar_by_pointer(helper_path(executable), "Accuracy", running)
+        check([w for w in session.windows() if w.get("name") == "Tarvelo"], "the main window is gone")
     finally:
         session.stop()
 

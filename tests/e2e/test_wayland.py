@@ -260,6 +260,21 @@ class WaylandRun:
         check("Press" in names, f"the {name!r} button offers {names}")
         action.doAction(names.index("Press"))
 
+    def message_box_ok(self):
+        """The OK of the message box on screen (not the Accuracy window's), or None."""
+        reader = self.reader
+        app = reader.application()
+        for index in range(app.childCount if app else 0):
+            window = app.getChildAtIndex(index)
+            if window is None or window.name != "Tarvelo" or not reader.showing(window):
+                continue
+            found = reader.find(
+                lambda n: n.getRole() == reader.pyatspi.ROLE_PUSH_BUTTON and n.name == "OK", root=window
+            )
+            if found:
+                return found[0]
+        return None
+
     def toplevel(self, earlier):
         """The toplevel as the protocol log tells of it now."""
         return self.protocol.toplevels()[earlier.index]
