@@ -3,6 +3,7 @@
 #include <private/qwindow_p.h>
 
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -79,7 +80,8 @@ class NormalState : public QObject {
   QSize FixedSize() const { return window.minimumSize(); }
 
   QWidget& window;
-  QWindow* watchedHandle = nullptr;
+  // Null once that window is gone, so that another made at its address is watched too.
+  QPointer<QWindow> watchedHandle;
 };
 
 }  // namespace

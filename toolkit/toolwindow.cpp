@@ -21,10 +21,11 @@ namespace tarvelo {
 
 namespace {
 
-// A slim caption with a close box only for a tool window; the main and start-up windows have a
-// minimise box too. On Wayland where the compositor's frame would not do (toolkit/waylandcaption)
-// the window has none and the program draws its caption; a close box would bring Qt's frame back
-// where the compositor draws none. Elsewhere the window asks for its frame, as on X11.
+// A slim caption with a close box only for a tool window; the main and start-up windows have the
+// frame's minimise box too where it offers one. On Wayland where the compositor's frame would
+// not do (toolkit/waylandcaption) the window has none and the program draws its caption; a
+// close box would bring Qt's frame back where the compositor draws none. Elsewhere the window
+// asks for its frame, as on X11.
 Qt::WindowFlags FrameFlags(Qt::WindowType type) {
   const CaptionBoxes boxes =
       type == Qt::Tool ? CaptionBoxes::CloseOnly : CaptionBoxes::MinimiseAndClose;

@@ -17,7 +17,8 @@ class QWidget;
 
 namespace tarvelo {
 
-// The boxes a window's caption offers beside its title.
+// The boxes a window's caption may offer beside its title. The program's own caption draws a
+// close box alone whichever is asked for: only a compositor's frame has a minimise box.
 enum class CaptionBoxes {
   CloseOnly,         // the tool windows and the message box
   MinimiseAndClose,  // the main and start-up windows

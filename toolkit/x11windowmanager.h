@@ -8,7 +8,7 @@ namespace tarvelo {
 
 enum class X11WindowManager {
   Weston,   // weston's, through XWayland (toolkit/westonx11)
-  Openbox,  //
+  Openbox,  // openbox, which frames a toolbar with a close box alone (MapAsToolbarUnderOpenbox)
   Other,    // another, or the program is not on X11
 };
 

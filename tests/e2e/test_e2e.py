@@ -307,7 +307,8 @@ class Session:
         )
         self.display = ":" + display
         self.env["DISPLAY"] = self.display
-        self.display_lock = _lock_display(display, self.services[-1].pid)
+        self.display_server = self.services[-1]
+        self.display_lock = _lock_display(display, self.display_server.pid)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_service(
             ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"], reports=True
         )
@@ -361,7 +362,7 @@ class Session:
             _end_group(process)
         _end_adopted()
         if getattr(self, "display_lock", None):
-            os.unlink(self.display_lock)
+            _unlock_display(self.display_lock, self.display_server.pid)
             self.display_lock = None
         if getattr(self, "log", None):
             self.log.close()
@@ -372,15 +373,51 @@ class Session:
 def _lock_display(number, server_pid):
     """The lock file that Xvfb started with -displayfd does not make: without it, a compositor
     that looks for a free display for its XWayland may take this one and remove its socket file.
-    Gives the path made, or None where another lock stands."""
+    A stale lock, whose server has ended without removing it, is replaced, as X servers replace
+    one. Gives the path made, or None where another server's lock stands."""
     path = f"/tmp/.X{number}-lock"
+    for _ in range(2):
+        try:
+            locked = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+        except FileExistsError:
+            holder = _lock_holder(path)
+            if holder is None or _running(holder):
+                return None
+            try:
+                os.unlink(path)
+            except FileNotFoundError:
+                pass
+            continue
+        os.write(locked, b"%10d\n" % server_pid)
+        os.close(locked)
+        return path
+    return None
+
+
+def _unlock_display(path, server_pid):
+    """Removes the lock file made for that server, and only that one: once the server has ended,
+    another X server may have taken its lock as a stale one and made its own."""
+    if _lock_holder(path) == server_pid:
+        os.unlink(path)
+
+
+def _lock_holder(path):
+    """The process id a display's lock file names, or None where there is none to read."""
     try:
-        locked = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
-    except FileExistsError:
+        with open(path, "rb") as lock:
+            return int(lock.read().strip())
+    except (FileNotFoundError, ValueError):
         return None
-    os.write(locked, b"%10d\n" % server_pid)
-    os.close(locked)
-    return path
+
+
+def _running(pid):
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    except PermissionError:
+        pass
+    return True
 
 
 def _adopt_orphans():
@@ -492,11 +529,18 @@ class Screen:
 
     def allowed_actions(self, window):
         """What the window manager lets the user do with the window (_NET_WM_ALLOWED_ACTIONS), as
-        the actions' names: "MOVE", "CLOSE", "MINIMIZE" ..."""
-        result = self.session.run(["xprop", "-id", str(window), "_NET_WM_ALLOWED_ACTIONS"])
-        check(result.returncode == 0, f"xprop _NET_WM_ALLOWED_ACTIONS failed: {result.stderr}")
-        _, _, names = result.stdout.partition("=")
-        return {name.strip().removeprefix("_NET_WM_ACTION_") for name in names.split(",") if name.strip()}
+        the actions' names: "MOVE", "CLOSE", "MINIMIZE" ... Waits for the window manager to tell
+        them: a window it has not told them of yet would seem to be offered nothing at all."""
+
+        def told():
+            result = self.session.run(["xprop", "-id", str(window), "_NET_WM_ALLOWED_ACTIONS"])
+            check(result.returncode == 0, f"xprop _NET_WM_ALLOWED_ACTIONS failed: {result.stderr}")
+            _, equals, names = result.stdout.partition("=")
+            actions = {name.strip().removeprefix("_NET_WM_ACTION_") for name in names.split(",") if name.strip()}
+            # Every window of the program can be closed.
+            return actions if equals and "CLOSE" in actions else None
+
+        return wait_for(f"the window manager's actions for window {window}", told, 5)
 
     def key(self, name):
         check(self.xdotool("key", name).returncode == 0, f"xdotool key {name} failed")

@@ -683,6 +683,7 @@ class KWinXwaylandRun(KWinRun):
         for bound in ("minimum", "maximum"):
             check(f"program specified {bound} size: {width} by {height}" in hints, f"the {title!r} window tells no {bound} size of {width}x{height}: {hints}")
         size = self.x.geometry(window)[2:]
+        check(size[0] == width and size[1] >= height, f"KWin gives the {title!r} window {size[0]}x{size[1]} for its {width}x{height}")
         if size != (width, height):
             # KWin keeps a framed X window at least as high as its title bar.
             log(f"KWin gives the {title!r} window {size[0]}x{size[1]} for its {width}x{height}")
