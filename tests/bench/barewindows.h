@@ -22,10 +22,11 @@
 namespace bare {
 
 // Stands in for a spin button: an up and a down arrow, painted; a press on the lower one counts
-// up, on the upper one down, never below 1.
+// up, on the upper one down, never below 1. Like the spin buttons it stands for, it takes the
+// focus on a click, so that a press after a command button's moves the focus in both programs.
 class ArrowPair : public QWidget {
  public:
-  explicit ArrowPair(QLabel* value = nullptr) : value(value) {}
+  explicit ArrowPair(QLabel* value = nullptr) : value(value) { setFocusPolicy(Qt::StrongFocus); }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
