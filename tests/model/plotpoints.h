@@ -1,12 +1,13 @@
-// A plot record with a point count and four coordinate texts, all else as at the start.
+// A plot record with a point count and its coordinate texts (a second point at 0, 0 unless
+// given), all else as at the start.
 #pragma once
 
 #include "model/plotstate.h"
 
 namespace tarvelo::test {
 
-inline PlotState Points(const char* count, const char* x1, const char* y1, const char* x2,
-                        const char* y2) {
+inline PlotState Points(const char* count, const char* x1, const char* y1, const char* x2 = "0",
+                        const char* y2 = "0") {
   PlotState state;
   state.PointCount = count;
   state.X1 = x1;

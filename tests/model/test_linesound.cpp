@@ -9,21 +9,12 @@
 #include <string>
 
 #include "model/linesound.h"
+#include "tests/model/plotpoints.h"
 
 using namespace tarvelo;
+using tarvelo::test::Points;
 
 namespace {
-
-PlotState Points(const char* count, const char* x1, const char* y1, const char* x2 = "0",
-                 const char* y2 = "0") {
-  PlotState state;
-  state.PointCount = count;
-  state.X1 = x1;
-  state.Y1 = y1;
-  state.X2 = x2;
-  state.Y2 = y2;
-  return state;
-}
 
 // The frames of a 40 ms window about the given second, within the sound.
 struct Window {
