@@ -36,6 +36,9 @@ class ShellUnavailable(Exception):
 class GnomeSession(WestonSession):
     """GNOME Shell nested on the private X server, and the private buses."""
 
+    wayland_socket = SOCKET
+    platform_theme = None
+
     def start(self):
         self.start_display_and_bus(f"{SCREEN[0] + 64}x{SCREEN[1] + 64}")
         self.start_accessibility_bus()
@@ -87,24 +90,6 @@ class GnomeSession(WestonSession):
 
         wait_for("the desktop settled, the overview left", settled, 15)
         self.desktop = shots[-1]
-
-    def start_program(self, executable):
-        env = dict(self.env)
-        for name in ("DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"):
-            env.pop(name, None)
-        env.update(
-            {
-                "WAYLAND_DISPLAY": SOCKET,
-                "WAYLAND_DEBUG": "client",
-                "QT_ACCESSIBILITY": "1",
-                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-            }
-        )
-        self.app_log = open(os.path.join(self.work, "tarvelo.log"), "wb")
-        self.app = subprocess.Popen(
-            [executable], env=env, start_new_session=True, stdout=self.app_log, stderr=self.app_log
-        )
-        return self.app
 
 
 class GnomeRun(WaylandRun):

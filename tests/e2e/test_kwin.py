@@ -55,6 +55,9 @@ class KWinUnavailable(Exception):
 
 
 class KWinSession(WestonSession):
+    wayland_socket = SOCKET
+    platform_theme = None
+
     def start(self):
         self.start_display_and_bus(f"{SCREEN[0]}x{SCREEN[1]}")
         self.start_accessibility_bus()
@@ -161,23 +164,6 @@ class KWinSession(WestonSession):
         self.run(scripting + ["org.kde.kwin.Scripting.unloadScript", f"string:{marker}"])
         return [json.loads(line) for line in lines if line != "end"]
 
-    def start_program(self, executable):
-        env = dict(self.env)
-        for name in ("DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"):
-            env.pop(name, None)
-        env.update(
-            {
-                "WAYLAND_DISPLAY": SOCKET,
-                "WAYLAND_DEBUG": "client",
-                "QT_ACCESSIBILITY": "1",
-                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-            }
-        )
-        self.app_log = open(os.path.join(self.work, "tarvelo.log"), "wb")
-        self.app = subprocess.Popen(
-            [executable], env=env, start_new_session=True, stdout=self.app_log, stderr=self.app_log
-        )
-        return self.app
 
     def screen(self, name):
         """KWin's whole screen, through its screenshot interface, as a Picture."""
@@ -243,7 +229,6 @@ class KWinSession(WestonSession):
         with open(path, "wb") as out:
             out.write(b"P6\n%d %d\n255\n" % (width, height) + b"".join(rows))
         return Picture(path)
-
 
 
 def claim_x_display():

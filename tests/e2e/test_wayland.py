@@ -157,6 +157,12 @@ class ProtocolLog:
 class WestonSession(Session):
     """The private X server that carries the keyboard, weston on it, and the D-Bus buses."""
 
+    # The compositor's socket, and the desktop theme the program is started with (None: Qt's own);
+    # a session of another compositor sets its own.
+    wayland_socket = SOCKET
+    # The desktop's own file chooser would be GTK's, a Wayland client of its own.
+    platform_theme = "gtk3"
+
     def start(self, xwayland=False):
         # Larger than weston's window at its corner, so that the pointer can come into it from
         # outside: weston takes the pointer's moves only once it has entered.
@@ -199,14 +205,14 @@ class WestonSession(Session):
             env.pop(name, None)
         env.update(
             {
-                "WAYLAND_DISPLAY": SOCKET,
+                "WAYLAND_DISPLAY": self.wayland_socket,
                 "WAYLAND_DEBUG": "client",
                 "QT_ACCESSIBILITY": "1",
                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             }
         )
-        # The desktop's own file chooser would be GTK's, a Wayland client of its own.
-        env["QT_QPA_PLATFORMTHEME"] = "gtk3"
+        if self.platform_theme:
+            env["QT_QPA_PLATFORMTHEME"] = self.platform_theme
         self.app_log = open(os.path.join(self.work, "tarvelo.log"), "wb")
         self.app = subprocess.Popen(
             [executable], env=env, start_new_session=True, stdout=self.app_log, stderr=self.app_log
