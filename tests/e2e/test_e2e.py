@@ -559,6 +559,20 @@ class Screen:
         return Picture(path)
 
 
+def settled_rows(shoot, box, what):
+    """The rows of the box (left, top, width, height) once two screenshots in a row show it drawn
+    (a frame of the screen may come blank) and the same; only the box counts, so that what changes
+    elsewhere on the screen does not hold the screenshots back."""
+    shots = []
+
+    def settled():
+        shots.append(shoot().rows(*box))
+        return len(shots) > 1 and len(set(b"".join(shots[-1]))) > 1 and shots[-1] == shots[-2]
+
+    wait_for(what, settled, 10)
+    return shots[-1]
+
+
 class Picture:
     def __init__(self, path):
         with open(path, "rb") as source:
@@ -579,6 +593,10 @@ class Picture:
         check(fields[0] == b"P6" and fields[3] == b"255", "the screenshot is not an 8-bit PPM")
         self.width, self.height = int(fields[1]), int(fields[2])
         self.pixels = data[position + 1 :]
+
+    def rows(self, left, top, width, height):
+        """The box's rows of pixels, each as bytes."""
+        return [self.pixels[3 * (y * self.width + left) : 3 * (y * self.width + left + width)] for y in range(top, top + height)]
 
     def rgb(self, x, y):
         offset = 3 * (y * self.width + x)

@@ -42,7 +42,7 @@ import sys
 import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from test_e2e import START_BUTTON, Failure, Picture, Screen, check, log, run_test, send_client_message, wait_for  # noqa: E402
+from test_e2e import START_BUTTON, Failure, Picture, Screen, check, log, run_test, send_client_message, settled_rows, wait_for  # noqa: E402
 from test_wayland import CLIENT_SIZES, SCREEN, SECONDARY_TITLES, WaylandRun, WestonSession, changed_box, ink_runs  # noqa: E402
 from fakepointer import FakePointer, helper_path  # noqa: E402
 
@@ -508,24 +508,10 @@ class KWinRun(WaylandRun):
         check(bar >= 16, f"the {title!r} window is {frame} on the screen, with {bar} px above its client area, no title bar")
         left, top = frame[0], frame[1] + bar
 
-        def client_rows(picture, dx=0, dy=0):
-            """The client area's rows on a screenshot, that many pixels to the side and down."""
-            return [
-                picture.pixels[3 * ((y + dy) * picture.width + left + dx) : 3 * ((y + dy) * picture.width + left + dx + width)]
-                for y in range(top, top + height)
-            ]
-
-        shots = []
-
-        def settled():
-            # Only the window itself: the key-in window's caret blinks beside it.
-            shots.append(session.screen("before-drag.ppm"))
-            rows = client_rows(shots[-1])
-            # Drawn (a frame of the screen may come blank), and the same twice.
-            return len(shots) > 1 and len(set(b"".join(rows))) > 1 and rows == client_rows(shots[-2])
-
-        wait_for(f"the {title!r} window settled on KWin's screen", settled, 10)
-        before = client_rows(shots[-1])
+        # Only the window itself: the key-in window's caret blinks beside it.
+        before = settled_rows(
+            lambda: session.screen("before-drag.ppm"), (left, top, width, height), f"the {title!r} window settled on KWin's screen"
+        )
         shift = (-200 if frame[0] > 300 else 200, -150 if frame[1] > 300 else 150)
         # The middle of the bar, on the title: no box there.
         pointer.drag((frame[0] + width // 2, frame[1] + bar // 2), shift, pressed=pressed)
@@ -539,11 +525,8 @@ class KWinRun(WaylandRun):
             wait_for(f"the {title!r} window moved by the drag on its title bar", moved, 10, interval=0.2)
         except Failure:
             raise Failure(f"the {title!r} window is at {place()}, not moved by {shift} from {frame}")
-        shots = []
-
         def drawn_there():
-            shots.append(session.screen("after-drag.ppm"))
-            return client_rows(shots[-1], *shift) == before
+            return session.screen("after-drag.ppm").rows(left + shift[0], top + shift[1], width, height) == before
 
         wait_for(f"the {title!r} window drawn where the drag left it", drawn_there, 10)
         self.running()

@@ -29,7 +29,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from test_e2e import Failure, Picture, Session, check, log, run_test, wait_for  # noqa: E402
+from test_e2e import Failure, Picture, Session, check, log, run_test, settled_rows, wait_for  # noqa: E402
 from test_wayland import CLIENT_SIZES, SECONDARY_TITLES, WaylandRun  # noqa: E402
 from fakepointer import FakePointer, helper_path  # noqa: E402
 
@@ -171,24 +171,10 @@ class SwaySession(Session):
         check(bar["height"] >= 16 and bar["y"] + bar["height"] <= rect["y"], f"no title bar above the {title!r} window: {bar}, {rect}")
         left, top, width, height = rect["x"] + client["x"], rect["y"] + client["y"], client["width"], client["height"]
 
-        def client_rows(picture, dx=0, dy=0):
-            """The client area's rows on a screenshot, that many pixels to the side and down."""
-            return [
-                picture.pixels[3 * ((y + dy) * picture.width + left + dx) : 3 * ((y + dy) * picture.width + left + dx + width)]
-                for y in range(top, top + height)
-            ]
-
-        shots = []
-
-        def settled():
-            # Only the window itself: a caret blinking elsewhere does not count.
-            shots.append(self.screen("before-drag.ppm"))
-            rows = client_rows(shots[-1])
-            # Drawn (a frame of the screen may come blank), and the same twice.
-            return len(shots) > 1 and len(set(b"".join(rows))) > 1 and rows == client_rows(shots[-2])
-
-        wait_for(f"the {title!r} window settled on sway's screen", settled, 10)
-        before = client_rows(shots[-1])
+        # Only the window itself: a caret blinking elsewhere does not count.
+        before = settled_rows(
+            lambda: self.screen("before-drag.ppm"), (left, top, width, height), f"the {title!r} window settled on sway's screen"
+        )
         shift = (-200 if rect["x"] > 300 else 200, -150 if rect["y"] > 300 else 150)
         pointer.drag((bar["x"] + bar["width"] // 2, bar["y"] + bar["height"] // 2), shift)
         pointer.move(*aside)
@@ -205,7 +191,7 @@ class SwaySession(Session):
         # the colours of the focus the click gave).
         wait_for(
             f"the {title!r} window drawn where the drag left it",
-            lambda: client_rows(self.screen("after-drag.ppm"), *shift) == before,
+            lambda: self.screen("after-drag.ppm").rows(left + shift[0], top + shift[1], width, height) == before,
             10,
         )
         running()
