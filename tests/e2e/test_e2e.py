@@ -377,21 +377,27 @@ def _lock_display(number, server_pid):
     one. Gives the path made, or None where another server's lock stands."""
     path = f"/tmp/.X{number}-lock"
     for _ in range(2):
+        if make_lock_file(path, server_pid):
+            return path
+        holder = _lock_holder(path)
+        if holder is None or _running(holder):
+            return None
         try:
-            locked = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
-        except FileExistsError:
-            holder = _lock_holder(path)
-            if holder is None or _running(holder):
-                return None
-            try:
-                os.unlink(path)
-            except FileNotFoundError:
-                pass
-            continue
-        os.write(locked, b"%10d\n" % server_pid)
-        os.close(locked)
-        return path
+            os.unlink(path)
+        except FileNotFoundError:
+            pass
     return None
+
+
+def make_lock_file(path, pid):
+    """A display's lock file naming that process, as X servers write it; False where one stands."""
+    try:
+        locked = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+    except FileExistsError:
+        return False
+    os.write(locked, b"%10d\n" % pid)
+    os.close(locked)
+    return True
 
 
 def _unlock_display(path, server_pid):

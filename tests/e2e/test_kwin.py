@@ -42,7 +42,7 @@ import sys
 import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from test_e2e import START_BUTTON, Failure, Picture, Screen, check, log, run_test, send_client_message, settled_rows, wait_for  # noqa: E402
+from test_e2e import START_BUTTON, Failure, Picture, Screen, check, log, run_test, make_lock_file, send_client_message, settled_rows, wait_for  # noqa: E402
 from test_wayland import CLIENT_SIZES, SCREEN, SECONDARY_TITLES, WaylandRun, WestonSession, changed_box, ink_runs  # noqa: E402
 from fakepointer import FakePointer, helper_path  # noqa: E402
 
@@ -246,13 +246,9 @@ def claim_x_display():
         except OSError:
             abstract.close()
             continue
-        try:
-            locked = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
-        except FileExistsError:
+        if not make_lock_file(lock, os.getpid()):
             abstract.close()
             continue
-        os.write(locked, b"%10d\n" % os.getpid())
-        os.close(locked)
         unix = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         try:
             unix.bind(path)
