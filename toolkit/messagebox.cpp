@@ -6,7 +6,6 @@
 #include "toolkit/compositorstates.h"
 #include "toolkit/fonts.h"
 #include "toolkit/waylandcaption.h"
-#include "toolkit/westonx11.h"
 #include "toolkit/windowsystem.h"
 #include "toolkit/x11windowmanager.h"
 
@@ -30,9 +29,8 @@ void ShowMessageBox(QWidget* parent, const QString& message) {
     box.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
   }
-  // Under weston's, both that window and the box are dialogs (toolkit/westonx11).
-  MapAsDialogUnderWeston(box);
-  MapAsToolbarUnderOpenbox(box);
+  // Under weston's, both that window and the box are dialogs (toolkit/x11windowmanager).
+  TellToolWindowType(box);
   AddWaylandCaption(box);
   box.exec();
   // The window that asked is active again, its texts and focus as they were; left to itself the

@@ -53,8 +53,7 @@ void SetUpToolWindow(QWidget& window, const char* objectName, const QString& cap
   KeepOnScreen(window, PlacedBy::OuterCorner);
   KeepNormalState(window);
   AddWaylandCaption(window);
-  MapAsDialogUnderWeston(window);
-  MapAsToolbarUnderOpenbox(window);
+  TellToolWindowType(window);
   KeepFixedSizeUnderWeston(window);
 }
 

@@ -39,10 +39,6 @@ bool UnderWestonX11() {
   return TheX11WindowManager() == X11WindowManager::Weston;
 }
 
-void MapAsDialogUnderWeston(QWidget& window) {
-  if (UnderWestonX11()) TellTypeOnShow(window, ToolWindowType::Dialog);
-}
-
 void KeepFixedSizeUnderWeston(QWidget& window) {
   if (!UnderWestonX11()) return;
   window.installEventFilter(new FixedSizeOnResize(&window));

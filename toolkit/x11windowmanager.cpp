@@ -58,7 +58,8 @@ X11WindowManager AskWindowManager() {
 // Qt maps the window after the window's Show event, with the type it holds then.
 class TypeOnShow final : public QObject {
  public:
-  TypeOnShow(QObject* parent, ToolWindowType told) : QObject(parent), type(told) {}
+  using Type = QNativeInterface::Private::QXcbWindow::WindowType;
+  TypeOnShow(QObject* parent, Type told) : QObject(parent), type(told) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -67,14 +68,14 @@ class TypeOnShow final : public QObject {
       QWindow* window = widget->windowHandle();
       using XcbWindow = QNativeInterface::Private::QXcbWindow;
       if (auto* xcb = window ? window->nativeInterface<XcbWindow>() : nullptr) {
-        xcb->setWindowType(type == ToolWindowType::Dialog ? XcbWindow::Dialog : XcbWindow::Toolbar);
+        xcb->setWindowType(type);
       }
     }
     return false;
   }
 
  private:
-  ToolWindowType type;
+  Type type;
 };
 
 }  // namespace
@@ -84,14 +85,17 @@ X11WindowManager TheX11WindowManager() {
   return manager;
 }
 
-void TellTypeOnShow(QWidget& window, ToolWindowType type) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  window.installEventFilter(new TypeOnShow(&window, type));
-}
-
-void MapAsToolbarUnderOpenbox(QWidget& window) {
-  if (TheX11WindowManager() == X11WindowManager::Openbox) {
-    TellTypeOnShow(window, ToolWindowType::Toolbar);
+void TellToolWindowType(QWidget& window) {
+  using XcbWindow = QNativeInterface::Private::QXcbWindow;
+  switch (TheX11WindowManager()) {
+    case X11WindowManager::Weston:
+      window.installEventFilter(new TypeOnShow(&window, XcbWindow::Dialog));
+      return;
+    case X11WindowManager::Openbox:
+      window.installEventFilter(new TypeOnShow(&window, XcbWindow::Toolbar));
+      return;
+    case X11WindowManager::Other:
+      return;
   }
 }
 
