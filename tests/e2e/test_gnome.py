@@ -133,12 +133,7 @@ class GnomeRun(WaylandRun):
         for title, button in (("Accuracy", "Accuracy"), ("Manualy enter values", "Key in X,Y values")):
             self.press(button)
             self.secondary[title] = self.window(title)
-        key_in = wait_for("the key-in window", lambda: reader.frames("Manualy enter values"), 10)[0]
-        boxes = {n.name: n for n in reader.find(lambda n: reader.role(n) == "text", root=key_in)}
-        for name, text in (("X1", "-2"), ("Y1", "-1"), ("X2", "3"), ("Y2", "2")):
-            boxes[name].queryEditableText().setTextContents(text)
-        self.press("Set X1,Y1")
-        self.press("Set X2,Y2")
+        boxes = self.set_both_points()
         self.press("Find Equation")
         self.secondary["Equation"] = self.window("Equation")
         before = self.settled_shot("before-gradient.ppm")
@@ -151,15 +146,7 @@ class GnomeRun(WaylandRun):
             self.check_hints(window, title)
         self.shot("windows.png")
         log(f"{', '.join(SECONDARY_TITLES)} open, children of the main window, captions declared")
-        known = {t.index for t in self.protocol.toplevels()}
-        boxes["X1"].queryEditableText().setTextContents("x")
-        self.press("Set X1,Y1")
-
-        def message_box():
-            shown = [t for t in self.protocol.shown("Tarvelo") if t.index not in known]
-            return shown[0] if shown else None
-
-        box = wait_for("the message box", message_box, 10)
+        box = self.failing_set_message_box(boxes)
         check(box.parent and box.parent.index == self.secondary["Manualy enter values"].index, "the message box is not a child of the key-in window")
         check(self.toplevel(box).captioned, "the message box has no caption of the program's")
         self.check_hints(box, "message box")

@@ -424,12 +424,7 @@ class KWinRun(WaylandRun):
         self.check_frame(self.window("Accuracy"), "Accuracy")
         self.accuracy_title()
         self.press("Key in X,Y values")
-        key_in = wait_for("the key-in window", lambda: reader.frames("Manualy enter values"), 10)[0]
-        boxes = {n.name: n for n in reader.find(lambda n: reader.role(n) == "text", root=key_in)}
-        for name, text in (("X1", "-2"), ("Y1", "-1"), ("X2", "3"), ("Y2", "2")):
-            boxes[name].queryEditableText().setTextContents(text)
-        self.press("Set X1,Y1")
-        self.press("Set X2,Y2")
+        boxes = self.set_both_points()
         self.press("Find Equation")
         self.window("Equation")
         before = self.settled_shot("before-gradient.ppm")
@@ -444,15 +439,7 @@ class KWinRun(WaylandRun):
             self.secondary[title] = window
         self.settled_shot("windows.ppm")
         log(f"{', '.join(SECONDARY_TITLES)} open with the program's captions, children of the main window")
-        known = {t.index for t in self.protocol.toplevels()}
-        boxes["X1"].queryEditableText().setTextContents("x")
-        self.press("Set X1,Y1")
-
-        def message_box():
-            shown = [t for t in self.protocol.shown("Tarvelo") if t.index not in known]
-            return shown[0] if shown else None
-
-        box = wait_for("the message box", message_box, 10)
+        box = self.failing_set_message_box(boxes)
         check(self.toplevel(box).captioned, "the message box has no caption of the program's")
         check(self.toplevel(box).frame_mode is None, "the message box asked for KWin's frame")
         hints = self.toplevel(box).size_hints
@@ -713,13 +700,7 @@ def run_xwayland(executable, desktop_id, work):
         user.press("Key in X,Y values")
         secondary = {"Manualy enter values": user.opened("Manualy enter values")}
         user.check_bar(secondary["Manualy enter values"], "Manualy enter values", "key-in.ppm")
-        key_in = wait_for("the key-in window", lambda: reader.frames("Manualy enter values"), 10)[0]
-        boxes = {n.name: n for n in reader.find(lambda n: reader.role(n) == "text", root=key_in)}
-        for name, text in (("X1", "-2"), ("Y1", "-1"), ("X2", "3"), ("Y2", "2")):
-            check(name in boxes, f"no {name} box in the key-in window: {sorted(boxes)}")
-            boxes[name].queryEditableText().setTextContents(text)
-        user.press("Set X1,Y1")
-        user.press("Set X2,Y2")
+        boxes = user.set_both_points()
         for button, title in (("Find Equation", "Equation"), ("Find Gradient", "Gradient"), ("Accuracy", "Accuracy")):
             user.press(button)
             secondary[title] = user.opened(title)

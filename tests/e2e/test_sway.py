@@ -268,13 +268,7 @@ class SwayRun(WaylandRun):
         reader = self.reader
         self.press("Accuracy")
         self.press("Key in X,Y values")
-        key_in = wait_for("the key-in window", lambda: reader.frames("Manualy enter values"), 10)[0]
-        boxes = {n.name: n for n in reader.find(lambda n: reader.role(n) == "text", root=key_in)}
-        for name, text in (("X1", "-2"), ("Y1", "-1"), ("X2", "3"), ("Y2", "2")):
-            check(name in boxes, f"no {name} box in the key-in window: {sorted(boxes)}")
-            boxes[name].queryEditableText().setTextContents(text)
-        self.press("Set X1,Y1")
-        self.press("Set X2,Y2")
+        boxes = self.set_both_points()
         self.press("Find Equation")
         self.press("Find Gradient")
         self.secondary = {}

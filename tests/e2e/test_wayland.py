@@ -285,6 +285,32 @@ class WaylandRun:
         """The toplevel as the protocol log tells of it now."""
         return self.protocol.toplevels()[earlier.index]
 
+    def set_both_points(self):
+        """In the key-in window, open: the two points (-2, -1) and (3, 2) typed and set. Gives the
+        window's boxes by name."""
+        reader = self.reader
+        key_in = wait_for("the key-in window", lambda: reader.frames("Manualy enter values"), 10)[0]
+        boxes = {n.name: n for n in reader.find(lambda n: reader.role(n) == "text", root=key_in)}
+        for name, text in (("X1", "-2"), ("Y1", "-1"), ("X2", "3"), ("Y2", "2")):
+            check(name in boxes, f"no {name} box in the key-in window: {sorted(boxes)}")
+            boxes[name].queryEditableText().setTextContents(text)
+        self.press("Set X1,Y1")
+        self.press("Set X2,Y2")
+        return boxes
+
+    def failing_set_message_box(self, boxes):
+        """A Set that fails (X1 is "x"), and the message box it brings up, a window new on the
+        compositor."""
+        known = {t.index for t in self.protocol.toplevels()}
+        boxes["X1"].queryEditableText().setTextContents("x")
+        self.press("Set X1,Y1")
+
+        def message_box():
+            shown = [t for t in self.protocol.shown("Tarvelo") if t.index not in known]
+            return shown[0] if shown else None
+
+        return wait_for("the message box", message_box, 10)
+
     def check_frame(self, toplevel, role):
         """No frame of Qt's (whose maximise box the window would offer): the window is its client
         area with the program's own caption tied to it just above, and declares the two as the
@@ -347,13 +373,7 @@ class WaylandRun:
         reader = self.reader
         self.press("Accuracy")
         self.press("Key in X,Y values")
-        key_in = wait_for("the key-in window", lambda: reader.frames("Manualy enter values"), 10)[0]
-        boxes = {n.name: n for n in reader.find(lambda n: reader.role(n) == "text", root=key_in)}
-        for name, text in (("X1", "-2"), ("Y1", "-1"), ("X2", "3"), ("Y2", "2")):
-            check(name in boxes, f"no {name} box in the key-in window: {sorted(boxes)}")
-            boxes[name].queryEditableText().setTextContents(text)
-        self.press("Set X1,Y1")
-        self.press("Set X2,Y2")
+        boxes = self.set_both_points()
         self.press("Find Equation")
         self.window("Equation")
         # The save's note beside the plot goes by itself after a few seconds: the screen is compared
@@ -389,15 +409,7 @@ class WaylandRun:
         self.running()
         log(f"{', '.join(SECONDARY_TITLES)} open, children of the main window")
         # A failing Set: its message box is a child of the key-in window, whose Set asked.
-        known = {t.index for t in self.protocol.toplevels()}
-        boxes["X1"].queryEditableText().setTextContents("x")
-        self.press("Set X1,Y1")
-
-        def message_box():
-            boxes = [t for t in self.protocol.shown("Tarvelo") if t.index not in known]
-            return boxes[0] if boxes else None
-
-        box = wait_for("the message box", message_box, 10)
+        box = self.failing_set_message_box(boxes)
         check(box.captioned, "the message box has no caption of the program's")
         key_in_window = self.secondary["Manualy enter values"]
         check(box.parent and box.parent.index == key_in_window.index, "the message box is not a child of the key-in window")
@@ -708,12 +720,7 @@ def run_xwayland(executable, work):
         user.press("Key in X,Y values")
         key_in_window = user.opened("Manualy enter values")
         user.check_title(key_in_window, "Manualy enter values", "key-in.ppm")
-        key_in = wait_for("the key-in window", lambda: reader.frames("Manualy enter values"), 10)[0]
-        boxes = {n.name: n for n in reader.find(lambda n: reader.role(n) == "text", root=key_in)}
-        for name, text in (("X1", "-2"), ("Y1", "-1"), ("X2", "3"), ("Y2", "2")):
-            boxes[name].queryEditableText().setTextContents(text)
-        user.press("Set X1,Y1")
-        user.press("Set X2,Y2")
+        boxes = user.set_both_points()
         secondary = {}
         for button, title in (("Find Equation", "Equation"), ("Find Gradient", "Gradient"), ("Accuracy", "Accuracy")):
             user.press(button)
